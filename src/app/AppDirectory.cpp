@@ -1,0 +1,41 @@
+#include "app/AppDirectory.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace vellaro {
+
+QString userDataDirectory(const QString& xdgDataHome, const QString& home) {
+    // A relative XDG path is invalid by the base-directory rules and is ignored.
+    QString base = (!xdgDataHome.isEmpty() && QDir::isAbsolutePath(xdgDataHome))
+                       ? xdgDataHome
+                       : home + QStringLiteral("/.local/share");
+    return QDir::cleanPath(base + QStringLiteral("/vellaro"));
+}
+
+bool seedDirectory(const QString& from, const QString& to, const QString& skipFileName) {
+    if (!QDir().mkpath(to))
+        return false;
+    const auto entries = QDir(from).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
+    for (const QFileInfo& f : entries) {
+        if (f.fileName() == skipFileName)
+            continue;
+        QString target = to + QLatin1Char('/') + f.fileName();
+        if (!QFileInfo::exists(target))
+            QFile::copy(f.absoluteFilePath(), target);
+    }
+    return true;
+}
+
+QString applicationDirectory(const QString& programDir, const QString& programFileName,
+                             bool programDirWritable, const QString& xdgDataHome,
+                             const QString& home) {
+    if (programDirWritable)
+        return programDir;
+    QString data = userDataDirectory(xdgDataHome, home);
+    seedDirectory(programDir, data, programFileName);
+    return data;
+}
+
+}  // namespace vellaro

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QFrame>
+#include <array>
+
+class QLabel;
+class QPushButton;
+class QGroupBox;
+
+namespace vellaro {
+
+// The main menu: the button panel, the logo, and room for the maintenance panels that open
+// over the logo.
+class MainMenuPanel final : public QFrame {
+    Q_OBJECT
+  public:
+    MainMenuPanel(const QString& appDir, QWidget* parent);
+
+    QFrame* FrameFileButtons;
+    QLabel* ImLogo;
+    QGroupBox* FramePlaylistMaintenance;
+
+    QPushButton* CmdPlayAll;
+    QPushButton* CmdGlobalOptions;
+    QPushButton* CmdUserGuide;
+    QPushButton* CmdPlaylistMainmenu;
+    QPushButton* CmdNewPlaylist;
+    QPushButton* CmdEditPlaylist;
+    QPushButton* CmdCopyPlaylist;
+    QPushButton* CmdDeletePlaylist;
+    QPushButton* CmdLang;
+
+    // The nine menu buttons in their tab order.
+    std::array<QPushButton*, 9> tabOrder() const;
+    void applyTabOrder();
+};
+
+}  // namespace vellaro

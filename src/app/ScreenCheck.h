@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <optional>
+
+namespace vellaro {
+
+inline constexpr int kMinScreenWidth = 1000;
+inline constexpr int kMinScreenHeight = 700;
+inline const QString kScreenCheckTitle = QStringLiteral("Switch Accessible Vellaro");
+
+// The message that ends the program on a screen that is too small; nothing for one that fits.
+std::optional<QString> screenTooSmallMessage(QSize screenPixels);
+
+}  // namespace vellaro

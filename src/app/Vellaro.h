@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QWidget>
+
+#include "app/Platform.h"
+#include "app/RunState.h"
+#include "settings/Options.h"
+#include "speech/SpeechControl.h"
+#include "volume/MasterVolume.h"
+
+class QFrame;
+class QLabel;
+
+namespace vellaro {
+
+class MainMenuPanel;
+class MediaPlayerControl;
+
+// The one window of the program. It owns the run state, one of each screen, and wires them.
+class Vellaro final : public QWidget {
+    Q_OBJECT
+  public:
+    explicit Vellaro(const Platform& platform);
+    ~Vellaro() override;
+
+    // Window load: the screen check, then the mixer. False when the program has ended.
+    bool Load();
+    // Shows the window over the whole screen and runs the activation steps.
+    void ShowAndActivate();
+    // The steps that run each time the window becomes the program's active window again.
+    void Activate();
+    // For the program's own secondary windows: the main window comes back and activates.
+    void SecondaryWindowClosed();
+
+    void EnableMainMenu();
+    void DisableMainMenu();
+    void ShowMainMenu();
+    void QuitProgram();
+    void OpenUserGuide();
+
+    RunState& state() { return state_; }
+    Options& options() { return options_; }
+    const Platform& platform() const { return platform_; }
+
+    // Panels, front to back as the table orders them (FrameGlobalOptions in front).
+    QFrame* FrameQuitYesNo;
+    MainMenuPanel* FramePlaylistName;
+    QFrame* FrameControl;
+    QFrame* framePickPlaylist;
+    QFrame* FramePlayer;
+    QFrame* FrameGlobalOptions;
+
+    // Panels inside the main menu.
+    QFrame* FrameNewPlaylistName;
+    QFrame* FrameModName;
+    QFrame* FrameCopyPlaylist;
+    QFrame* FrameDeletePlaylist;
+    QFrame* FrameLang;
+
+    QLabel* PicSkin;
+    MediaPlayerControl* MP1;
+
+    // The eleven buttons that enabling and disabling the main menu switch together.
+    QList<QWidget*> mainMenuButtons() const;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void buildPanels();
+    void connectMainMenu();
+    void fillScreen();
+
+    Platform platform_;
+    RunState state_;
+    Options options_;
+    SpeechControl speech_;
+    MasterVolume volume_;
+    QList<QWidget*> speechButtons_;
+};
+
+}  // namespace vellaro

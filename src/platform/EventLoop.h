@@ -1,0 +1,16 @@
+#pragma once
+
+namespace vellaro {
+
+// Lets the window system deliver events while one of the polling loops runs.
+class EventLoop {
+  public:
+    virtual ~EventLoop() = default;
+    // Delivers what is pending and returns at once.
+    virtual void yield() = 0;
+    // The top of a polling pass: waits for the next event, or about one display frame at most,
+    // so that a loop with nothing to do costs almost nothing.
+    virtual void waitForEvent() = 0;
+};
+
+}  // namespace vellaro

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QTimer>
+
+#include "platform/EventLoop.h"
+
+namespace vellaro {
+
+class QtEventLoop final : public EventLoop {
+  public:
+    QtEventLoop();
+    void yield() override;
+    void waitForEvent() override;
+
+  private:
+    // Wakes a waiting pass after one frame; single-shot, so an idle program has no timer at all.
+    QTimer tick_;
+};
+
+}  // namespace vellaro

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/MessageBoxes.h"
+
+class QWidget;
+
+namespace vellaro {
+
+class QtMessageBoxes final : public MessageBoxes {
+  public:
+    explicit QtMessageBoxes(QWidget* owner) : owner_(owner) {}
+    MessageAnswer show(const QString& text, MessageButtons buttons, const QString& title) override;
+
+  private:
+    QWidget* owner_;
+};
+
+// A lone CR (as the carer screens' messages use) is a line break; CR LF stays one break.
+QString messageBoxText(const QString& text);
+
+}  // namespace vellaro

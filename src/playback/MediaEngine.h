@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace vellaro {
+
+// The play states that the loops read.
+inline constexpr int kPlayStateStopped = 0;
+inline constexpr int kPlayStatePaused = 1;
+inline constexpr int kPlayStatePlaying = 2;
+
+// Why the last file did not play: a bad file is passed over; a broken engine plays nothing.
+enum class MediaError { None, FileUnplayable, EngineBroken };
+
+// One decoded video frame, 32-bit BGRx rows; valid only during the call that hands it over.
+struct VideoFrame {
+    const uchar* bgrx = nullptr;
+    int width = 0;
+    int height = 0;
+    int stride = 0;
+};
+
+class VideoOutput {
+  public:
+    virtual ~VideoOutput() = default;
+    virtual void showFrame(const VideoFrame& frame) = 0;
+    virtual void clearFrame() = 0;
+};
+
+// The sound and movie engine behind the media control.
+class MediaEngine {
+  public:
+    virtual ~MediaEngine() = default;
+    // Loads the file and returns once it is ready to play or has failed (bounded wait).
+    // An empty path unloads.
+    virtual void setFileName(const QString& path) = 0;
+    virtual QString fileName() const = 0;
+    // After play() the state reads 2 at once for a good file, until it ends, fails or stops.
+    virtual void play() = 0;
+    virtual void pause() = 0;
+    virtual void stop() = 0;
+    virtual int playState() const = 0;
+    virtual MediaError lastError() const = 0;
+    // Where movie frames go; nullptr drops them.
+    virtual void setVideoOutput(VideoOutput* output) = 0;
+};
+
+}  // namespace vellaro

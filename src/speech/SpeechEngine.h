@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace vellaro {
+
+inline constexpr int kSpeaking = 1;
+inline constexpr int kSpeechIdle = 0;
+
+// A speech synthesizer: speaks without blocking, stops at once, and tells whether it speaks.
+class SpeechEngine {
+  public:
+    virtual ~SpeechEngine() = default;
+    // Returns at once; the status reads 1 from this call until the last sample has played.
+    // With no working voice nothing is heard and the status soon reads idle again.
+    virtual void speak(const QString& text) = 0;
+    // Ends speech at once; harmless when idle.
+    virtual void stop() = 0;
+    virtual int speakingStatus() const = 0;
+};
+
+}  // namespace vellaro

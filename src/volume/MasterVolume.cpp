@@ -1,0 +1,26 @@
+#include "volume/MasterVolume.h"
+
+#include "platform/MessageBoxes.h"
+#include "volume/Mixer.h"
+
+namespace vellaro {
+
+void MasterVolume::OpenMixer() {
+    open_ = mixer_.open();
+    if (!open_)
+        messages_.show(QStringLiteral("Couldn't open the mixer."));
+}
+
+void MasterVolume::ReadVolume() {
+    if (!open_)
+        return;
+    if (auto v = mixer_.readVolume())
+        saved_ = v;
+}
+
+void MasterVolume::RestoreVolume() {
+    if (saved_)
+        mixer_.writeVolume(*saved_);
+}
+
+}  // namespace vellaro

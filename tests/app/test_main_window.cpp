@@ -1,0 +1,251 @@
+// The main window on fakes: panels, activation, the main menu, the user guide and shutdown.
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include "TestRig.h"
+#include "app/MainMenuPanel.h"
+#include "app/Twips.h"
+#include "app/Vellaro.h"
+#include "playback/MediaPlayerControl.h"
+
+using namespace vellaro;
+using namespace vellaro::test;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void windowLooksAsSpecified() {
+        TestRig rig;
+        auto w = rig.makeWindow();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Orvane Software - Switch Accessible Vellaro"));
+        QCOMPARE(w->palette().color(QPalette::Window), QColor(Qt::black));
+        QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
+        w->ShowAndActivate();
+        QVERIFY(w->windowState() & Qt::WindowMaximized);
+    }
+
+    void panelsLieFrontToBackInTableOrder() {
+        TestRig rig;
+        auto w = rig.makeWindow();
+        QStringList order;
+        for (QObject* child : w->children())
+            if (auto* widget = qobject_cast<QWidget*>(child))
+                order.append(widget->objectName());
+        QCOMPARE(order, (QStringList{"FrameQuitYesNo", "FramePlaylistName", "FrameControl",
+                                     "framePickPlaylist", "FramePlayer", "FrameGlobalOptions"}));
+    }
+
+    void activationShowsTheCentredMenuAndPlaysTheGong() {
+        TestRig rig;
+        auto w = rig.makeWindow();
+        w->state().QuitClicked = 1;
+        w->state().KeyReady = 0;
+        w->FrameControl->show();
+        w->FramePlayer->show();
+        w->framePickPlaylist->show();
+        w->PicSkin->show();
+        w->ShowAndActivate();
+
+        QCOMPARE(w->state().QuitClicked, qint16(0));
+        QCOMPARE(w->state().KeyReady, qint16(1));
+        QVERIFY(w->PicSkin->isHidden());
+        QVERIFY(w->FrameControl->isHidden());
+        QCOMPARE(w->FrameControl->pos(), QPoint(0, 0));
+        QVERIFY(w->FramePlayer->isHidden());
+        QVERIFY(w->framePickPlaylist->isHidden());
+        QVERIFY(w->FramePlaylistName->isVisible());
+
+        QWidget* menu = w->FramePlaylistName;
+        QCOMPARE(menu->size(), QSize(twipsToPixels(9870), twipsToPixels(7785)));
+        QCOMPARE(menu->x(), twipsToPixels((w->width() * 15.0 - 9870) / 2));
+        QCOMPARE(menu->y(), twipsToPixels((w->height() * 15.0 - 7785) / 2));
+
+        // The gong is the last step: nothing waits for it.
+        QCOMPARE(rig.media.calls.mid(rig.media.calls.size() - 2),
+                 (QStringList{"file " + rig.appDir + "/aobj_gong.wav", "play"}));
+    }
+
+    void activationLeavesTheSettingsScreenInFront() {
+        TestRig rig;
+        auto w = rig.makeWindow();
+        w->ShowAndActivate();
+        w->FrameGlobalOptions->show();
+        w->SecondaryWindowClosed();
+        QVERIFY(w->FrameGlobalOptions->isVisible());
+        QCOMPARE(rig.media.calls.count("play"), 2);
+    }
+
+    void menuButtonsHaveTheirCaptionsPlacesAndTabOrder() {
+        TestRig rig;
+        auto w = rig.makeWindow();
+        w->ShowAndActivate();
+        struct Expected {
+            const char* caption;
+            QRect twips;
+        };
+        const Expected expected[] = {
+            {"Play", {555, 240, 2355, 495}},
+            {"Settings", {555, 855, 2355, 495}},
+            {"User Guide", {555, 1440, 2355, 495}},
+            {"Quit", {555, 2040, 2355, 495}},
+            {"Create A New Playlist", {195, 375, 2355, 360}},
+            {"Modify an Existing Playlist", {195, 915, 2355, 360}},
+            {"Copy a Playlist", {195, 1455, 2355, 360}},
+            {"Delete a Playlist", {195, 1995, 2355, 360}},
+            {"Language Customization", {555, 5760, 2355, 495}},
+        };
+        auto buttons = w->FramePlaylistName->tabOrder();
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            QCOMPARE(buttons[i]->text(), QString::fromLatin1(expected[i].caption));
+            const QRect& t = expected[i].twips;
+            QCOMPARE(buttons[i]->geometry(), twipsRect(t.x(), t.y(), t.width(), t.height()));
+        }
+        auto* group = w->FramePlaylistName->FramePlaylistMaintenance;
+        QCOMPARE(group->title(), QStringLiteral("Playlist Maintenance"));
+        for (int i = 4; i < 8; ++i)
+            QCOMPARE(buttons[i]->parentWidget(), group);
+
+        // Tab walks the nine buttons in table order.
+        for (size_t i = 0; i + 1 < buttons.size(); ++i) {
+            QWidget* next = buttons[i]->nextInFocusChain();
+            while (!(next->focusPolicy() & Qt::TabFocus))
+                next = next->nextInFocusChain();
+            QCOMPARE(next, buttons[i + 1]);
+        }
+    }
+
+    void disablingTheMenuDimsElevenButtonsAndHidesTheLogo() {
+        TestRig rig;
+        auto w = rig.makeWindow();
+        w->ShowAndActivate();
+        auto buttons = w->mainMenuButtons();
+        QCOMPARE(buttons.size(), 11);
+        QStringList names;
+        for (QWidget* b : buttons)
+            names.append(b->objectName());
+        QVERIFY(names.contains("CmdTestSpeech") && names.contains("CmdInstallSpeech"));
+
+        w->state().PlaylistChanged = 1;
+        w->DisableMainMenu();
+        for (QWidget* b : buttons)
+            QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+        QVERIFY(w->FramePlaylistName->ImLogo->isHidden());
+        QCOMPARE(w->state().PlaylistChanged, qint16(1));
+
+        w->EnableMainMenu();
+        for (QWidget* b : buttons)
+            QVERIFY(b->isEnabled());
+        QVERIFY(w->FramePlaylistName->ImLogo->isVisible());
+        QCOMPARE(w->state().PlaylistChanged, qint16(0));
+    }
+
+    void showMainMenuHidesOnlyTheNewModifyAndDeletePanels() {
+        TestRig rig;
+        auto w = rig.makeWindow();
+        w->ShowAndActivate();
+        QFrame* panels[] = {w->FrameNewPlaylistName, w->FrameModName, w->FrameDeletePlaylist,
+                            w->FrameCopyPlaylist, w->FrameLang};
+        for (QFrame* p : panels)
+            p->show();
+        w->FramePlaylistName->hide();
+        w->DisableMainMenu();
+        w->ShowMainMenu();
+        QVERIFY(w->FrameNewPlaylistName->isHidden());
+        QVERIFY(w->FrameModName->isHidden());
+        QVERIFY(w->FrameDeletePlaylist->isHidden());
+        QVERIFY(w->FrameCopyPlaylist->isVisible());
+        QVERIFY(w->FrameLang->isVisible());
+        QVERIFY(w->FramePlaylistName->isVisible());
+        QVERIFY(w->FramePlaylistName->CmdPlayAll->isEnabled());
+    }
+
+    void userGuideOpensTheDocumentInTheApplicationDirectory() {
+        TestRig rig;
+        auto w = rig.makeWindow();
+        w->ShowAndActivate();
+        w->FramePlaylistName->CmdUserGuide->click();
+        QCOMPARE(rig.shell.opened, QStringList{rig.appDir + "/aobj_user_guide.htm"});
+        QVERIFY(!rig.exit.ended());
+    }
+
+    void startupKeepsTheVolumeAndQuitRestoresIt() {
+        TestRig rig;
+        rig.mixer.volume = 30000;
+        auto w = rig.makeWindow();
+        QVERIFY(w->Load());
+        w->ShowAndActivate();
+        rig.mixer.volume = 65536;  // someone turns it up while the program runs
+
+        QStringList mediaAtEnd;
+        QList<quint32> writesAtEnd;
+        int speechStopsAtEnd = 0;
+        rig.exit.onEnd = [&] {
+            mediaAtEnd = rig.media.calls;
+            writesAtEnd = rig.mixer.writes;
+            speechStopsAtEnd = rig.speech.stops;
+        };
+        w->FramePlaylistName->CmdPlaylistMainmenu->click();
+        QCOMPARE(rig.exit.ends, 1);
+        QCOMPARE(mediaAtEnd.last(), QStringLiteral("stop"));
+        QCOMPARE(speechStopsAtEnd, 1);
+        QCOMPARE(writesAtEnd, QList<quint32>{30000});
+        QVERIFY(rig.messages.shown.isEmpty());
+    }
+
+    void closingTheWindowQuitsTheSameWay() {
+        TestRig rig;
+        rig.mixer.volume = 12345;
+        auto w = rig.makeWindow();
+        QVERIFY(w->Load());
+        w->ShowAndActivate();
+        rig.mixer.volume = 1;
+        w->close();
+        QCOMPARE(rig.exit.ends, 1);
+        QCOMPARE(rig.mixer.writes, QList<quint32>{12345});
+        QCOMPARE(rig.media.calls.last(), QStringLiteral("stop"));
+    }
+
+    void quitDuringALoopEndsTheLoop() {
+        // A close request delivered inside a polling loop's yield ends the program there.
+        TestRig rig;
+        auto w = rig.makeWindow();
+        QVERIFY(w->Load());
+        w->ShowAndActivate();
+        rig.events.after(3.0, [&] { w->close(); });
+        double start = rig.clock.t;
+        bool ended = false;
+        try {
+            for (;;)
+                rig.events.waitForEvent();
+        } catch (const ProgramEnded&) {
+            ended = true;
+        }
+        QVERIFY(ended);
+        QVERIFY(rig.clock.t - start >= 3.0 && rig.clock.t - start < 3.1);
+        QCOMPARE(rig.exit.ends, 1);
+    }
+
+    void noSoundServerIsToldOnceAndStartupGoesOn() {
+        TestRig rig;
+        rig.mixer.noServer = true;
+        auto w = rig.makeWindow();
+        QVERIFY(w->Load());
+        w->ShowAndActivate();
+        QCOMPARE(rig.messages.shown.size(), 1);
+        QCOMPARE(rig.messages.shown[0].text, QStringLiteral("Couldn't open the mixer."));
+        QCOMPARE(rig.messages.shown[0].title, QStringLiteral("vellaro"));
+        QCOMPARE(rig.messages.shown[0].buttons, MessageButtons::Ok);
+        QVERIFY(w->FramePlaylistName->isVisible());
+        w->SecondaryWindowClosed();  // activation again: no second message
+        w->QuitProgram();
+        QCOMPARE(rig.messages.shown.size(), 1);
+        QVERIFY(rig.mixer.writes.isEmpty());
+        QCOMPARE(rig.exit.ends, 1);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "test_main_window.moc"

@@ -1,0 +1,97 @@
+#include "Fakes.h"
+
+#include "FakeClock.h"
+
+namespace vellaro::test {
+
+MessageAnswer FakeMessageBoxes::show(const QString& text, MessageButtons buttons,
+                                     const QString& title) {
+    shown.append({text, buttons, title});
+    if (buttons == MessageButtons::Ok || answers.isEmpty())
+        return MessageAnswer::Ok;
+    return answers.takeFirst();
+}
+
+void FakeMediaEngine::setFileName(const QString& path) {
+    calls.append(QStringLiteral("file ") + path);
+    file_ = path;
+    state_ = kPlayStateStopped;
+    position_ = 0;
+    ended_ = false;
+    error_ = (!path.isEmpty() && unplayable.contains(path)) ? MediaError::FileUnplayable
+                                                            : MediaError::None;
+}
+
+void FakeMediaEngine::play() {
+    calls.append(QStringLiteral("play"));
+    if (file_.isEmpty() || error_ != MediaError::None)
+        return;
+    if (ended_ || reachedEnd()) {
+        // Playing again after the end starts from the beginning.
+        position_ = 0;
+        ended_ = false;
+        state_ = kPlayStateStopped;
+    }
+    if (state_ != kPlayStatePlaying)
+        startedAt_ = clock_.now();
+    state_ = kPlayStatePlaying;
+}
+
+void FakeMediaEngine::pause() {
+    calls.append(QStringLiteral("pause"));
+    if (playState() != kPlayStatePlaying)
+        return;
+    position_ += clock_.now() - startedAt_;
+    state_ = kPlayStatePaused;
+}
+
+void FakeMediaEngine::stop() {
+    calls.append(QStringLiteral("stop"));
+    state_ = kPlayStateStopped;
+    position_ = 0;
+}
+
+void FakeMediaEngine::finish() {
+    state_ = kPlayStateStopped;
+    ended_ = true;
+}
+
+bool FakeMediaEngine::reachedEnd() const {
+    return state_ == kPlayStatePlaying && position_ + (clock_.now() - startedAt_) >= length();
+}
+
+int FakeMediaEngine::playState() const {
+    return reachedEnd() ? kPlayStateStopped : state_;
+}
+
+void FakeSpeechEngine::speak(const QString& text) {
+    if (broken)
+        return;
+    spoken.append(text);
+    speakingUntil_ = text.isEmpty() ? clock_.now() : clock_.now() + secondsPerText;
+}
+
+void FakeSpeechEngine::stop() {
+    ++stops;
+    speakingUntil_.reset();
+}
+
+int FakeSpeechEngine::speakingStatus() const {
+    return speakingUntil_ && clock_.now() < *speakingUntil_ ? kSpeaking : kSpeechIdle;
+}
+
+std::optional<quint32> FakeMixer::readVolume() {
+    if (!opens)
+        return std::nullopt;
+    return volume;
+}
+
+bool FakeMixer::writeVolume(quint32 value) {
+    if (!opens)
+        return false;
+    writes.append(value);
+    volume = value;
+    return true;
+}
+
+}  // namespace vellaro::test

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+#include "platform/MessageBoxes.h"
+#include "platform/ProgramExit.h"
+#include "platform/ShellOpen.h"
+#include "playback/MediaEngine.h"
+#include "speech/SpeechEngine.h"
+#include "volume/Mixer.h"
+
+namespace vellaro::test {
+
+class FakeClock;
+
+// Records the end of the program instead of ending the test process.
+class RecordingExit final : public ProgramExit {
+  public:
+    void endProgram() override {
+        ++ends;
+        if (onEnd)
+            onEnd();
+    }
+    bool ended() const { return ends > 0; }
+    int ends = 0;
+    std::function<void()> onEnd;  // lets a test look at the other fakes at that moment
+};
+
+struct ShownMessage {
+    QString text;
+    MessageButtons buttons;
+    QString title;
+};
+
+// Records every message box and answers from a queue (OK when the queue is empty).
+class FakeMessageBoxes final : public MessageBoxes {
+  public:
+    MessageAnswer show(const QString& text, MessageButtons buttons, const QString& title) override;
+    QList<ShownMessage> shown;
+    QList<MessageAnswer> answers;
+};
+
+class FakeShellOpen final : public ShellOpen {
+  public:
+    void openDocument(const QString& path) override { opened.append(path); }
+    QStringList opened;
+};
+
+// Media on the fake clock: a file plays for its scripted length (default 180 s) and then ends.
+// Files named in `unplayable` never play.
+class FakeMediaEngine final : public MediaEngine {
+  public:
+    explicit FakeMediaEngine(const FakeClock& clock) : clock_(clock) {}
+
+    void setFileName(const QString& path) override;
+    QString fileName() const override { return file_; }
+    void play() override;
+    void pause() override;
+    void stop() override;
+    int playState() const override;
+    MediaError lastError() const override { return error_; }
+    void setVideoOutput(VideoOutput* output) override { output_ = output; }
+
+    // Ends the playing file now, as if it had reached its end.
+    void finish();
+
+    QMap<QString, double> lengths;
+    QStringList unplayable;
+    QStringList calls;  // "file <path>", "play", "pause", "stop"
+    VideoOutput* output() const { return output_; }
+
+  private:
+    const FakeClock& clock_;
+    QString file_;
+    int state_ = kPlayStateStopped;
+    double position_ = 0;   // seconds played before the current run
+    double startedAt_ = 0;  // clock reading when the current run started
+    bool ended_ = false;
+    MediaError error_ = MediaError::None;
+    VideoOutput* output_ = nullptr;
+    double length() const { return lengths.value(file_, 180.0); }
+    bool reachedEnd() const;
+};
+
+// Speech on the fake clock: each text speaks for `secondsPerText` unless stopped.
+class FakeSpeechEngine final : public SpeechEngine {
+  public:
+    explicit FakeSpeechEngine(const FakeClock& clock) : clock_(clock) {}
+    void speak(const QString& text) override;
+    void stop() override;
+    int speakingStatus() const override;
+
+    QStringList spoken;
+    int stops = 0;
+    double secondsPerText = 1.0;
+    bool broken = false;  // no working voice: nothing is spoken
+
+  private:
+    const FakeClock& clock_;
+    std::optional<double> speakingUntil_;
+};
+
+class FakeMixer final : public Mixer {
+  public:
+    bool open() override { return opens = !noServer; }
+    std::optional<quint32> readVolume() override;
+    bool writeVolume(quint32 value) override;
+
+    bool noServer = false;
+    bool opens = false;
+    quint32 volume = 40000;
+    QList<quint32> writes;
+};
+
+}  // namespace vellaro::test

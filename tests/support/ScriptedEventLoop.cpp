@@ -1,0 +1,42 @@
+#include "ScriptedEventLoop.h"
+
+#include <QCoreApplication>
+
+#include "FakeClock.h"
+#include "Fakes.h"
+
+namespace vellaro::test {
+
+void ScriptedEventLoop::at(double time, std::function<void()> step) {
+    steps_.emplace(time, std::move(step));
+}
+
+void ScriptedEventLoop::after(double delay, std::function<void()> step) {
+    at(clock_.t + delay, std::move(step));
+}
+
+void ScriptedEventLoop::runDue() {
+    while (!steps_.empty() && steps_.begin()->first <= clock_.t) {
+        auto step = std::move(steps_.begin()->second);
+        steps_.erase(steps_.begin());
+        step();
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (exit_.ended())
+        throw ProgramEnded();
+    if (clock_.t > limit)
+        throw ScenarioTimeout();
+}
+
+void ScriptedEventLoop::yield() {
+    ++yields;
+    runDue();
+}
+
+void ScriptedEventLoop::waitForEvent() {
+    ++waits;
+    clock_.t += frame;
+    runDue();
+}
+
+}  // namespace vellaro::test

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+#include "platform/EventLoop.h"
+
+namespace vellaro::test {
+
+class FakeClock;
+class RecordingExit;
+
+// Thrown by the next yield after the program ended, to unwind our loops back to the test.
+struct ProgramEnded : std::runtime_error {
+    ProgramEnded() : std::runtime_error("the program ended") {}
+};
+
+// Thrown when a scenario runs past its time limit, so a loop that never ends fails the test.
+struct ScenarioTimeout : std::runtime_error {
+    ScenarioTimeout() : std::runtime_error("the scenario ran past its time limit") {}
+};
+
+// The loops' yields on a fake clock. A waiting pass advances the clock by one frame; scripted
+// steps run once their time has come, then Qt delivers what they posted.
+class ScriptedEventLoop final : public EventLoop {
+  public:
+    ScriptedEventLoop(FakeClock& clock, const RecordingExit& exit) : clock_(clock), exit_(exit) {}
+
+    // Runs `step` at the first yield at or after `time` (clock seconds).
+    void at(double time, std::function<void()> step);
+    // Runs `step` `delay` seconds from now.
+    void after(double delay, std::function<void()> step);
+
+    void yield() override;
+    void waitForEvent() override;
+
+    double frame = 1.0 / 60;
+    double limit = 1e9;  // clock reading past which the scenario fails
+    int waits = 0;
+    int yields = 0;
+
+  private:
+    void runDue();
+
+    FakeClock& clock_;
+    const RecordingExit& exit_;
+    std::multimap<double, std::function<void()>> steps_;
+};
+
+}  // namespace vellaro::test

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "FakeClock.h"
+#include "Fakes.h"
+#include "ScriptedEventLoop.h"
+#include "app/Platform.h"
+
+namespace vellaro {
+class Vellaro;
+}
+
+namespace vellaro::test {
+
+// Every fake the window needs, wired into a Platform, with the application directory in a
+// fresh temporary folder seeded from the built application directory.
+struct TestRig {
+    TestRig();
+    ~TestRig();
+
+    Platform platform();
+    // A window on this rig; Load() is left to the test.
+    std::unique_ptr<Vellaro> makeWindow();
+
+    FakeClock clock;
+    RecordingExit exit;
+    ScriptedEventLoop events{clock, exit};
+    FakeMessageBoxes messages;
+    FakeShellOpen shell;
+    FakeMediaEngine media{clock};
+    FakeSpeechEngine speech{clock};
+    FakeMixer mixer;
+    QString appDir;
+
+  private:
+    struct Dir;
+    std::unique_ptr<Dir> dir_;
+};
+
+}  // namespace vellaro::test
