@@ -57,8 +57,11 @@ QByteArray formatOptionsFile(const Options& o) {
     number(o.LatchSeconds);
     for (int i = 1; i <= kControlButtonCount; ++i)
         number(o.ControlBut[i]);
-    for (int i = 1; i <= kWordCount; ++i)
-        out += o.LangText[i].toUtf8() + "\r\n";
+    for (int i = 1; i <= kWordCount; ++i) {
+        QByteArray word = o.LangText[i].toUtf8();
+        word.replace('\r', ' ').replace('\n', ' ');
+        out += word + "\r\n";
+    }
     return out;
 }
 

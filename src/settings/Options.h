@@ -23,6 +23,8 @@ struct Options {
     std::array<qint16, 9> ControlBut{};  // 1..6: Skip, Replay, Previous, Playlist, Pause, Skin
     std::array<QString, kWordCount + 1> LangText{};  // 1..18
     QString CdName;                                  // copy of LangText[18] made by every load
+
+    friend bool operator==(const Options&, const Options&) = default;
 };
 
 // The English words that the program ships with, 1..18 (index 0 empty).
@@ -32,6 +34,7 @@ const std::array<QString, kWordCount + 1>& defaultWords();
 Options defaultOptions();
 
 // The 32-line settings file: number lines as " 1 " / "-1 ", words as held, each ended by CR LF.
+// A line break inside a word becomes a space, so the file always keeps its 32 lines.
 QByteArray formatOptionsFile(const Options& options);
 
 // One number line without its line end: a sign place, the digits, one trailing blank.

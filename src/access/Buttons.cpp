@@ -1,0 +1,33 @@
+#include "access/Buttons.h"
+
+#include <array>
+
+namespace vellaro {
+
+namespace {
+
+using L = QLatin1String;
+
+constexpr std::array<ButtonInfo, kButtonCount> kButtons = {{
+    {kButtonPause, 5, 1, L("PicButPause"), L("PicButPauseOn"), ClickFlag::None},
+    {kButtonSkip, 1, 2, L("PicButSkip"), L("PicButSkipOn"), ClickFlag::None},
+    {kButtonReplay, 2, 3, L("PicButRewind"), L("PicButRewindOn"), ClickFlag::None},
+    {kButtonPrevious, 3, 4, L("PicButPrevious"), L("PicButPreviousOn"), ClickFlag::None},
+    {kButtonChangePlaylist, 4, 5, L("PicButPlaylist"), L("PicButPlaylistOn"),
+     ClickFlag::PlaylistChangeRequested},
+    {kButtonChangeSkin, 6, 8, L("PicButChangeSkin"), L("PicButChangeSkinOn"), ClickFlag::None},
+    {kButtonExit, 0, 9, L("PicButQuit"), L("PicButQuitOn"), ClickFlag::QuitClicked},
+}};
+
+}  // namespace
+
+bool isButtonCode(qint16 code) {
+    return code >= 1 && code <= kButtonCount;
+}
+
+const ButtonInfo& buttonInfo(qint16 code) {
+    Q_ASSERT(isButtonCode(code));
+    return kButtons[code - 1];
+}
+
+}  // namespace vellaro

@@ -1,0 +1,45 @@
+#include "access/ScanOrder.h"
+
+namespace vellaro {
+
+namespace {
+constexpr qint16 kAuditScanOff = 2;
+}
+
+bool buttonShown(qint16 code, const ControlButtons& controlBut) {
+    if (!isButtonCode(code))
+        return false;
+    const int entry = buttonInfo(code).controlBut;
+    return entry == 0 || controlBut[entry] == 1;
+}
+
+void hideDirectModeButtons(ControlButtons& controlBut, qint16 scanType) {
+    if (scanType != 4 && scanType != 5)
+        return;
+    controlBut[buttonInfo(kButtonChangePlaylist).controlBut] = 0;
+    controlBut[buttonInfo(kButtonPause).controlBut] = 0;
+}
+
+bool scanMovesHighlight(qint16 scanType) {
+    return scanType == 1 || scanType == 2;
+}
+
+qint16 nextScanCode(qint16 actionCode, const ControlButtons& controlBut) {
+    // ActionCode is 0..7; anything else starts over like "none" rather than searching forever.
+    qint16 code = kButtonPause;
+    if (actionCode >= 1 && actionCode < kButtonExit)
+        code = static_cast<qint16>(actionCode + 1);
+    while (!buttonShown(code, controlBut))
+        ++code;
+    return code;
+}
+
+bool announcesButton(qint16 scanType, qint16 auditScan, qint16 quietScan) {
+    return quietScan != 1 && auditScan != kAuditScanOff && (scanType == 1 || scanType == 3);
+}
+
+bool announcesResume(qint16 scanType, qint16 auditScan, qint16 quietScan) {
+    return quietScan != 1 && auditScan != kAuditScanOff && scanType != 2;
+}
+
+}  // namespace vellaro

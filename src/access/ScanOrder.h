@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include "access/Buttons.h"
+
+namespace vellaro {
+
+// Whether the button of `code` is shown; Exit always is, anything that is no button never.
+bool buttonShown(qint16 code, const ControlButtons& controlBut);
+
+// The direct and latch modes (4 and 5) run without Pause and Change Playlist: their entries are
+// cleared in the in-memory copy only, so the settings file keeps the carer's choice.
+void hideDirectModeButtons(ControlButtons& controlBut, qint16 scanType);
+
+// Only step and timed scanning (modes 1 and 2) move a highlight; ScanNext does nothing otherwise.
+bool scanMovesHighlight(qint16 scanType);
+
+// The code on which ScanNext leaves the highlight and ActionCode: the next shown button after
+// `actionCode` in code order, from Pause again after Exit or when nothing is highlighted.
+// Exit is always shown, so with nothing else shown every step lands on Exit again.
+qint16 nextScanCode(qint16 actionCode, const ControlButtons& controlBut);
+
+// Whether AnnounceButton names a button: only in modes 1 and 3, with auditory scanning on
+// (AuditScan 1) and outside a quiet scan.
+bool announcesButton(qint16 scanType, qint16 auditScan, qint16 quietScan);
+
+// Whether AnnouncePlay names the resume picture: as a button, but in modes 4 and 5 as well.
+bool announcesResume(qint16 scanType, qint16 auditScan, qint16 quietScan);
+
+}  // namespace vellaro

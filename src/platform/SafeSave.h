@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace vellaro {
+
+// Replaces the file at `path` with `bytes`: they go to a temporary file in the same directory,
+// which is flushed and then renamed over the old file, so a save that fails or is cut short
+// leaves the old file whole. Returns "" when saved, otherwise the message for the carer:
+// `what` ("The settings"), " could not be saved: " and the reason.
+[[nodiscard]] QString saveFileSafely(const QString& path, const QByteArray& bytes,
+                                     const QString& what);
+
+}  // namespace vellaro

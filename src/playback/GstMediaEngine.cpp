@@ -1,0 +1,236 @@
+#include "playback/GstMediaEngine.h"
+
+#include <QFile>
+
+#include "playback/GstHandles.h"
+#include "playback/GstVideoHandoff.h"
+
+namespace vellaro {
+
+namespace {
+
+// Ample for a local file to preroll; one that takes longer is passed over like a bad one.
+constexpr GstClockTime kLoadTimeout = 3 * GST_SECOND;
+// Debian's small General MIDI soundfont: a fraction of the memory and start-up of the big one.
+constexpr const char* kSoundfont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+}  // namespace
+
+struct GstMediaEngine::Pipeline {
+    explicit Pipeline(GstMediaEngine& engine);
+    ~Pipeline();
+    Pipeline(const Pipeline&) = delete;
+    Pipeline& operator=(const Pipeline&) = delete;
+
+    bool usable() const { return watch != 0; }
+    // Prerolls the file; None once it can play.
+    MediaError load(const QString& path);
+    void unload();
+    // To READY, dropping the old run's messages so that a late EOS cannot end the next run.
+    void rewind();
+    // None, or the error that a refused state change left on the bus (the file is unloaded).
+    MediaError go(GstState target);
+    MediaError takeError();
+    MediaError sort(GstMessage* error) const;
+
+    static gboolean onBusMessage(GstBus* bus, GstMessage* message, gpointer self);
+    static void onElementSetup(GstElement* playbin, GstElement* element, gpointer);
+
+    GstMediaEngine& owner;
+    GstVideoHandoff video;
+    ElementRef audioSink;
+    ElementRef playbin;
+    BusRef bus;
+    guint watch = 0;
+};
+
+GstMediaEngine::Pipeline::Pipeline(GstMediaEngine& engine)
+    : owner(engine), audioSink(makeElement("autoaudiosink")), playbin(makeElement("playbin")) {
+    if (!playbin || !audioSink || !video.sink())
+        return;
+    // Never playbin's own video sink choice: autovideosink crashes on machines without a
+    // usable one. The audio sink is ours too, so that its errors can be told apart.
+    g_object_set(playbin.get(), "audio-sink", audioSink.get(), "video-sink", video.sink(), nullptr);
+    g_signal_connect(playbin.get(), "element-setup", G_CALLBACK(&Pipeline::onElementSetup),
+                     nullptr);
+    bus.reset(gst_element_get_bus(playbin.get()));
+    // Dispatched by Qt's event loop, which runs GLib's main context.
+    watch = gst_bus_add_watch(bus.get(), &Pipeline::onBusMessage, this);
+}
+
+GstMediaEngine::Pipeline::~Pipeline() {
+    if (!playbin)
+        return;
+    gst_element_set_state(playbin.get(), GST_STATE_NULL);
+    if (watch)
+        gst_bus_remove_watch(bus.get());
+}
+
+MediaError GstMediaEngine::Pipeline::load(const QString& path) {
+    // A URI made from the path, so that "#", "?", "%" and spaces are name, not URI syntax.
+    GCharRef uri(gst_filename_to_uri(QFile::encodeName(path).constData(), nullptr));
+    if (!uri)
+        return MediaError::FileUnplayable;
+    g_object_set(playbin.get(), "uri", uri.get(), nullptr);
+    switch (gst_element_set_state(playbin.get(), GST_STATE_PAUSED)) {
+        case GST_STATE_CHANGE_FAILURE:
+            return takeError();
+        case GST_STATE_CHANGE_ASYNC:
+            break;
+        default:
+            return MediaError::None;
+    }
+    // Only this bus is pumped: the rest of the program sees no events during the wait.
+    const GstClockTime deadline = gst_util_get_timestamp() + kLoadTimeout;
+    for (;;) {
+        const GstClockTime now = gst_util_get_timestamp();
+        MessageRef message(
+            gst_bus_timed_pop_filtered(bus.get(), now < deadline ? deadline - now : 0,
+                                       GstMessageType(GST_MESSAGE_ASYNC_DONE | GST_MESSAGE_ERROR)));
+        if (!message)
+            break;
+        if (GST_MESSAGE_TYPE(message.get()) == GST_MESSAGE_ERROR) {
+            const MediaError kind = sort(message.get());
+            unload();
+            return kind;
+        }
+        if (GST_MESSAGE_SRC(message.get()) == GST_OBJECT(playbin.get()))
+            return MediaError::None;
+    }
+    unload();
+    return MediaError::FileUnplayable;
+}
+
+void GstMediaEngine::Pipeline::unload() {
+    gst_element_set_state(playbin.get(), GST_STATE_NULL);  // this flushes the bus too
+    video.dropPending();
+}
+
+void GstMediaEngine::Pipeline::rewind() {
+    gst_element_set_state(playbin.get(), GST_STATE_READY);
+    gst_bus_set_flushing(bus.get(), TRUE);
+    gst_bus_set_flushing(bus.get(), FALSE);
+}
+
+MediaError GstMediaEngine::Pipeline::go(GstState target) {
+    if (gst_element_set_state(playbin.get(), target) != GST_STATE_CHANGE_FAILURE) {
+        return MediaError::None;
+    }
+    return takeError();
+}
+
+MediaError GstMediaEngine::Pipeline::takeError() {
+    MessageRef message(gst_bus_pop_filtered(bus.get(), GST_MESSAGE_ERROR));
+    const MediaError kind = message ? sort(message.get()) : MediaError::FileUnplayable;
+    unload();
+    return kind;
+}
+
+// A fault of the sound output would fail every file, so the engine is broken; a fault
+// anywhere else, or one about the stream's format even inside the output, is the file's.
+MediaError GstMediaEngine::Pipeline::sort(GstMessage* error) const {
+    GError* details = nullptr;
+    gst_message_parse_error(error, &details, nullptr);
+    const bool aboutFormat = details && details->domain == GST_STREAM_ERROR;
+    g_clear_error(&details);
+    GstObject* source = GST_MESSAGE_SRC(error);
+    const bool inOutput = source && gst_object_has_as_ancestor(source, GST_OBJECT(audioSink.get()));
+    return inOutput && !aboutFormat ? MediaError::EngineBroken : MediaError::FileUnplayable;
+}
+
+gboolean GstMediaEngine::Pipeline::onBusMessage(GstBus*, GstMessage* message, gpointer self) {
+    auto& pipeline = *static_cast<Pipeline*>(self);
+    switch (GST_MESSAGE_TYPE(message)) {
+        case GST_MESSAGE_EOS:
+            pipeline.owner.onEndOfStream();
+            break;
+        case GST_MESSAGE_ERROR: {
+            const MediaError kind = pipeline.sort(message);
+            pipeline.unload();
+            pipeline.owner.onFailure(kind);
+            break;
+        }
+        default:
+            break;
+    }
+    return G_SOURCE_CONTINUE;
+}
+
+void GstMediaEngine::Pipeline::onElementSetup(GstElement*, GstElement* element, gpointer) {
+    GstElementFactory* factory = gst_element_get_factory(element);
+    if (!factory || g_strcmp0(gst_plugin_feature_get_name(factory), "fluiddec") != 0)
+        return;
+    // Left to itself fluiddec takes the first soundfont it finds, which may be a huge one.
+    if (g_file_test(kSoundfont, G_FILE_TEST_EXISTS)) {
+        g_object_set(element, "soundfont", kSoundfont, nullptr);
+    }
+}
+
+GstMediaEngine::GstMediaEngine() {
+    if (!gst_is_initialized())
+        gst_init(nullptr, nullptr);
+    pipeline_ = std::make_unique<Pipeline>(*this);
+    if (!pipeline_->usable())
+        error_ = MediaError::EngineBroken;
+}
+
+GstMediaEngine::~GstMediaEngine() = default;
+
+void GstMediaEngine::setFileName(const QString& path) {
+    fileName_ = path;
+    state_ = kPlayStateStopped;
+    loaded_ = atEnd_ = false;
+    if (!pipeline_->usable())
+        return;  // stays EngineBroken
+    pipeline_->unload();
+    error_ = path.isEmpty() ? MediaError::None : pipeline_->load(path);
+    loaded_ = !path.isEmpty() && error_ == MediaError::None;
+}
+
+void GstMediaEngine::play() {
+    if (!loaded_ || state_ == kPlayStatePlaying)
+        return;
+    // After EOS the pipeline still stands at the end, in PLAYING.
+    if (atEnd_)
+        pipeline_->rewind();
+    atEnd_ = false;
+    const MediaError refused = pipeline_->go(GST_STATE_PLAYING);
+    if (refused != MediaError::None)
+        return onFailure(refused);
+    state_ = kPlayStatePlaying;
+}
+
+void GstMediaEngine::pause() {
+    if (state_ != kPlayStatePlaying)
+        return;
+    const MediaError refused = pipeline_->go(GST_STATE_PAUSED);
+    if (refused != MediaError::None)
+        return onFailure(refused);
+    state_ = kPlayStatePaused;
+}
+
+void GstMediaEngine::stop() {
+    if (!loaded_)
+        return;
+    // READY lets go of the sound output at once, and the next play starts from the beginning.
+    pipeline_->rewind();
+    state_ = kPlayStateStopped;
+    atEnd_ = false;
+}
+
+void GstMediaEngine::setVideoOutput(VideoOutput* output) {
+    pipeline_->video.setOutput(output);
+}
+
+void GstMediaEngine::onEndOfStream() {
+    state_ = kPlayStateStopped;
+    atEnd_ = true;
+}
+
+void GstMediaEngine::onFailure(MediaError kind) {
+    error_ = kind;
+    state_ = kPlayStateStopped;
+    loaded_ = false;
+}
+
+}  // namespace vellaro

@@ -1,0 +1,65 @@
+#include "playback/HelpLines.h"
+
+namespace vellaro {
+
+namespace {
+QString stepScanningText() {
+    return QStringLiteral("Option Chosen: 2 Switches - <Space> tabs     <Enter> selects");
+}
+QString timedScanningText() {
+    return QStringLiteral("Option Chosen: 1 Switch - <Enter> selects");
+}
+QString pointerText() {
+    return QStringLiteral("Option Chosen: Touch Window / Mouse");
+}
+}  // namespace
+
+QString numberWithSignPlace(qint16 value) {
+    return (value < 0 ? QString() : QStringLiteral(" ")) + QString::number(value);
+}
+
+QString playerModeText(qint16 scanType, qint16 latchSeconds) {
+    switch (scanType) {
+        case 1:
+            return stepScanningText();
+        case 2:
+            return timedScanningText();
+        case 3:
+            return pointerText();
+        case 4:
+            return QStringLiteral(
+                "Option Chosen: Direct - When the <Space> key or mouse is pressed, music plays, "
+                "when released, music pauses");
+        case 5:
+            return QStringLiteral(
+                       "Option Chosen: Latch with Timer - When the <Space> or <Enter> key is "
+                       "pressed, music plays for ") +
+                   numberWithSignPlace(latchSeconds) +
+                   QStringLiteral(" seconds and then automatically pause");
+        default:
+            return {};
+    }
+}
+
+QString playerHelpLine(const QString& playlistName, qint16 scanType, qint16 latchSeconds) {
+    return QStringLiteral("Playlist Name: ") + playlistName + QStringLiteral("       ") +
+           playerModeText(scanType, latchSeconds);
+}
+
+QString pickerHelpLine(qint16 scanType) {
+    switch (scanType) {
+        case 1:
+            return stepScanningText();
+        case 2:
+            return timedScanningText();
+        case 3:
+            return pointerText();
+        case 4:
+        case 5:
+            return QStringLiteral("Click on the playlist name to select");
+        default:
+            return {};
+    }
+}
+
+}  // namespace vellaro

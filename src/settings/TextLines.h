@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace vellaro {
+
+// The lines of a text file without their line ends. CR LF and LF both end a line; a last line
+// without a line end still counts, and nothing follows the final line end.
+QList<QByteArray> splitLines(const QByteArray& bytes);
+
+// One line as text: UTF-8 when the bytes are valid UTF-8, otherwise Windows-1252, the code page
+// that files from the old program are in.
+QString decodeLine(const QByteArray& line);
+
+}  // namespace vellaro

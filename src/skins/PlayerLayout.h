@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QtGlobal>
+#include <array>
+
+#include "access/Buttons.h"
+
+namespace vellaro {
+
+// Positions and sizes in twips, measured from the top-left corner of the skin picture.
+struct TwipPoint {
+    double left = 0;
+    double top = 0;
+    friend bool operator==(const TwipPoint&, const TwipPoint&) = default;
+};
+
+struct TwipRect {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+    friend bool operator==(const TwipRect&, const TwipRect&) = default;
+};
+
+// One place per button code 1..7 (index 0 unused).
+using ButtonPositions = std::array<TwipPoint, kButtonCount + 1>;
+
+inline constexpr qint16 kButtonRowLeft = 4500;
+inline constexpr qint16 kButtonRowTop = 1500;
+// One more than the row's top, so the first row ends a twip above the skin's edge.
+inline constexpr qint16 kMovieShift = kButtonRowTop + 1;
+
+inline constexpr TwipRect kPicSongRect{4500, 4900, 6100, 4200};
+inline constexpr double kMovieAreaWidth = 9787;
+inline constexpr double kMovieAreaHeight = 7335;
+inline constexpr double kMovieAreaTop = 2000;
+inline constexpr double kLabPlayingWidth = 6000;
+inline constexpr double kLabPlayingHeight = 345;
+inline constexpr double kLabNextPlayingHeight = 345;
+
+struct PlayerLayoutInput {
+    double skinWidth = 0;
+    // The size of the picture in PicButPause, which every button cell takes.
+    double buttonWidth = 0;
+    double buttonHeight = 0;
+    // The height of the picture in PicButQuit, under which the labels go.
+    double exitHeight = 0;
+    ControlButtons controlBut{};
+    // Where the normal pictures are before this layout: a disabled button stays there.
+    ButtonPositions previous{};
+};
+
+struct PlayerLayout {
+    std::array<TwipPoint, kButtonCount + 1> slots{};  // 1..7: four in the first row, three below
+    ButtonPositions buttons{};                        // the normal pictures
+    ButtonPositions twins{};                          // each exactly over its normal picture
+    TwipRect labPlaying;
+    TwipRect labNextPlaying;
+    TwipRect picSong;
+    TwipRect movieArea;
+};
+
+// The song arrangement: the enabled buttons packed into the slots in code order from slot 1,
+// Exit in the slot after them.
+PlayerLayout layOutPlayer(const PlayerLayoutInput& input);
+
+// The movie area's left edge, centred on the skin and keeping a half twip. `movieWidth` is the
+// width the media control reports back after it was sized.
+double movieAreaLeft(double skinWidth, double movieWidth);
+
+// The movie arrangement: every picture moved up by kMovieShift, its left unchanged.
+ButtonPositions shiftedForMovie(const ButtonPositions& positions);
+
+}  // namespace vellaro

@@ -1,0 +1,147 @@
+#include "volume/PulseMixer.h"
+
+#include <pulse/context.h>
+#include <pulse/introspect.h>
+#include <pulse/mainloop.h>
+
+#include <chrono>
+#include <string>
+
+namespace vellaro {
+namespace {
+
+using std::chrono::steady_clock;
+
+constexpr std::chrono::microseconds kLongestWait = std::chrono::seconds(1);
+
+// Runs the loop until done() holds; false when the wait ran out or the loop broke.
+template <typename Done>
+bool iterateUntil(pa_mainloop* loop, Done done) {
+    const auto deadline = steady_clock::now() + kLongestWait;
+    while (!done()) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::microseconds>(deadline - steady_clock::now());
+        if (left.count() <= 0)
+            return false;
+        if (pa_mainloop_prepare(loop, static_cast<int>(left.count())) < 0 ||
+            pa_mainloop_poll(loop) < 0 || pa_mainloop_dispatch(loop) < 0)
+            return false;
+    }
+    return true;
+}
+
+// Waits for the server's answer. An operation given up on is cancelled, so that its callback
+// can never write into the caller's finished stack frame.
+bool finish(pa_mainloop* loop, pa_operation* operation) {
+    if (!operation)
+        return false;
+    const bool answered = iterateUntil(
+        loop, [operation] { return pa_operation_get_state(operation) != PA_OPERATION_RUNNING; });
+    if (!answered)
+        pa_operation_cancel(operation);
+    const bool done = answered && pa_operation_get_state(operation) == PA_OPERATION_DONE;
+    pa_operation_unref(operation);
+    return done;
+}
+
+struct Sink {
+    std::string name;
+    pa_cvolume volume{};
+    bool found = false;
+};
+
+Sink defaultSink(pa_mainloop* loop, pa_context* context) {
+    Sink sink;
+    pa_operation* serverInfo = pa_context_get_server_info(
+        context,
+        [](pa_context*, const pa_server_info* info, void* out) {
+            if (info && info->default_sink_name)
+                static_cast<Sink*>(out)->name = info->default_sink_name;
+        },
+        &sink);
+    if (!finish(loop, serverInfo) || sink.name.empty())
+        return sink;
+
+    pa_operation* sinkInfo = pa_context_get_sink_info_by_name(
+        context, sink.name.c_str(),
+        [](pa_context*, const pa_sink_info* info, int endOfList, void* out) {
+            if (endOfList != 0 || !info)
+                return;
+            auto* found = static_cast<Sink*>(out);
+            found->volume = info->volume;
+            found->found = true;
+        },
+        &sink);
+    if (!finish(loop, sinkInfo))
+        sink.found = false;
+    return sink;
+}
+
+}  // namespace
+
+PulseMixer::~PulseMixer() {
+    release();
+}
+
+bool PulseMixer::open() {
+    if (context_)
+        return connected();
+    loop_ = pa_mainloop_new();
+    context_ = loop_ ? pa_context_new(pa_mainloop_get_api(loop_), "vellaro") : nullptr;
+    if (!context_ || pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+        release();
+        return false;
+    }
+    iterateUntil(loop_, [this] {
+        const pa_context_state_t state = pa_context_get_state(context_);
+        return state == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state);
+    });
+    if (connected())
+        return true;
+    release();
+    return false;
+}
+
+std::optional<quint32> PulseMixer::readVolume() {
+    if (!connected())
+        return std::nullopt;
+    const Sink sink = defaultSink(loop_, context_);
+    if (!sink.found)
+        return std::nullopt;
+    return pa_cvolume_max(&sink.volume);
+}
+
+bool PulseMixer::writeVolume(quint32 value) {
+    if (!connected() || !PA_VOLUME_IS_VALID(value))
+        return false;
+    const Sink sink = defaultSink(loop_, context_);
+    if (!sink.found)
+        return false;
+
+    pa_cvolume volume;
+    pa_cvolume_set(&volume, sink.volume.channels, value);
+    bool accepted = false;
+    pa_operation* set = pa_context_set_sink_volume_by_name(
+        context_, sink.name.c_str(), &volume,
+        [](pa_context*, int success, void* out) { *static_cast<bool*>(out) = success != 0; },
+        &accepted);
+    return finish(loop_, set) && accepted;
+}
+
+bool PulseMixer::connected() const {
+    return context_ && pa_context_get_state(context_) == PA_CONTEXT_READY;
+}
+
+void PulseMixer::release() {
+    if (context_) {
+        pa_context_disconnect(context_);
+        pa_context_unref(context_);
+        context_ = nullptr;
+    }
+    if (loop_) {
+        pa_mainloop_free(loop_);
+        loop_ = nullptr;
+    }
+}
+
+}  // namespace vellaro

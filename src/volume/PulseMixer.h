@@ -1,0 +1,34 @@
+#pragma once
+
+#include "volume/Mixer.h"
+
+struct pa_context;
+struct pa_mainloop;
+
+namespace vellaro {
+
+// The default output of the desktop's sound server, through the PulseAudio client API, which
+// PipeWire serves too. It runs a main loop of its own only inside its calls, so each call
+// blocks for a second at most and nothing of it runs in between.
+class PulseMixer final : public Mixer {
+  public:
+    PulseMixer() = default;
+    ~PulseMixer() override;
+    PulseMixer(const PulseMixer&) = delete;
+    PulseMixer& operator=(const PulseMixer&) = delete;
+
+    // Never starts a server: with none running it fails at once.
+    bool open() override;
+    // The loudest channel of the default output.
+    std::optional<quint32> readVolume() override;
+    bool writeVolume(quint32 value) override;
+
+  private:
+    bool connected() const;
+    void release();
+
+    pa_mainloop* loop_ = nullptr;
+    pa_context* context_ = nullptr;
+};
+
+}  // namespace vellaro

@@ -1,0 +1,173 @@
+#include <QTest>
+
+#include "access/Buttons.h"
+#include "access/ScanOrder.h"
+#include "settings/Options.h"
+
+using namespace vellaro;
+
+namespace {
+// ControlBut with exactly the given entries set to 1.
+ControlButtons shown(std::initializer_list<int> entries) {
+    ControlButtons c{};
+    for (int e : entries)
+        c[e] = 1;
+    return c;
+}
+const ControlButtons kAll = shown({1, 2, 3, 4, 5, 6});
+const ControlButtons kOnlyExit = shown({});
+}  // namespace
+
+Q_DECLARE_METATYPE(vellaro::ControlButtons)
+
+class LogicButtons : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void eachEntryShowsItsButton_data();
+    void eachEntryShowsItsButton();
+    void exitAlwaysShows();
+    void wordsAndFlags();
+    void directModesHidePauseAndPlaylist_data();
+    void directModesHidePauseAndPlaylist();
+    void scanOrder_data();
+    void scanOrder();
+    void scanningModes();
+    void announcing_data();
+    void announcing();
+};
+
+void LogicButtons::eachEntryShowsItsButton_data() {
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("code");
+    QTest::newRow("1 Skip") << 1 << 2;
+    QTest::newRow("2 Replay") << 2 << 3;
+    QTest::newRow("3 Previous") << 3 << 4;
+    QTest::newRow("4 Change Playlist") << 4 << 5;
+    QTest::newRow("5 Pause") << 5 << 1;
+    QTest::newRow("6 Change Skin") << 6 << 6;
+}
+
+void LogicButtons::eachEntryShowsItsButton() {
+    QFETCH(int, entry);
+    QFETCH(int, code);
+    const ControlButtons c = shown({entry});
+    for (qint16 k = 1; k <= 6; ++k)
+        QCOMPARE(buttonShown(k, c), k == code);
+    QCOMPARE(buttonInfo(static_cast<qint16>(code)).controlBut, entry);
+}
+
+void LogicButtons::exitAlwaysShows() {
+    QVERIFY(buttonShown(kButtonExit, kOnlyExit));
+    QVERIFY(!buttonShown(0, kAll));
+    QVERIFY(!buttonShown(8, kAll));
+    // Only the value 1 shows a button.
+    ControlButtons c{};
+    c[1] = 2;
+    QVERIFY(!buttonShown(kButtonSkip, c));
+}
+
+void LogicButtons::wordsAndFlags() {
+    const auto words = defaultWords();
+    const QStringList expected = {QStringLiteral("Pause"),
+                                  QStringLiteral("Skip"),
+                                  QStringLiteral("Replay"),
+                                  QStringLiteral("Previous"),
+                                  QStringLiteral("Change Playlist"),
+                                  QStringLiteral("Change Skin"),
+                                  QStringLiteral("Exit")};
+    for (qint16 code = 1; code <= kButtonCount; ++code) {
+        const ButtonInfo& b = buttonInfo(code);
+        QCOMPARE(b.code, code);
+        QCOMPARE(words[b.word], expected[code - 1]);
+        QCOMPARE(QString(b.twin), QString(b.picture) + QStringLiteral("On"));
+        const ClickFlag flag = code == kButtonChangePlaylist ? ClickFlag::PlaylistChangeRequested
+                               : code == kButtonExit         ? ClickFlag::QuitClicked
+                                                             : ClickFlag::None;
+        QCOMPARE(b.clickFlag, flag);
+    }
+    QCOMPARE(words[kResumeWord], QStringLiteral("Play"));
+}
+
+void LogicButtons::directModesHidePauseAndPlaylist_data() {
+    QTest::addColumn<int>("scanType");
+    QTest::addColumn<bool>("hides");
+    for (int mode = 1; mode <= 5; ++mode) {
+        QTest::addRow("mode %d", mode) << mode << (mode == 4 || mode == 5);
+    }
+}
+
+void LogicButtons::directModesHidePauseAndPlaylist() {
+    QFETCH(int, scanType);
+    QFETCH(bool, hides);
+    ControlButtons c = kAll;
+    hideDirectModeButtons(c, static_cast<qint16>(scanType));
+    QCOMPARE(c, hides ? shown({1, 2, 3, 6}) : kAll);
+    QCOMPARE(buttonShown(kButtonPause, c), !hides);
+    QCOMPARE(buttonShown(kButtonChangePlaylist, c), !hides);
+}
+
+void LogicButtons::scanOrder_data() {
+    QTest::addColumn<ControlButtons>("controlBut");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("all, nothing highlighted") << kAll << 0 << 1;
+    QTest::newRow("all, Pause to Skip") << kAll << 1 << 2;
+    QTest::newRow("all, Change Skin to Exit") << kAll << 6 << 7;
+    QTest::newRow("all, Exit wraps to Pause") << kAll << 7 << 1;
+    QTest::newRow("only Exit, first step") << kOnlyExit << 0 << 7;
+    QTest::newRow("only Exit, again Exit") << kOnlyExit << 7 << 7;
+    QTest::newRow("no Pause, first step") << shown({1, 2, 3, 4, 6}) << 0 << 2;
+    QTest::newRow("no Pause, Exit wraps to Skip") << shown({1, 2, 3, 4, 6}) << 7 << 2;
+    QTest::newRow("gaps skipped") << shown({1, 6}) << 2 << 6;
+    QTest::newRow("only Change Skin, from Exit") << shown({6}) << 7 << 6;
+    QTest::newRow("only Change Skin, to Exit") << shown({6}) << 6 << 7;
+    QTest::newRow("modes 4 and 5, Previous to Change Skin") << shown({1, 2, 3, 6}) << 4 << 6;
+    // The search starts after ActionCode whether or not that button is shown.
+    QTest::newRow("from a hidden button") << shown({1, 6}) << 3 << 6;
+}
+
+void LogicButtons::scanOrder() {
+    QFETCH(ControlButtons, controlBut);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QCOMPARE(nextScanCode(static_cast<qint16>(from), controlBut), to);
+}
+
+void LogicButtons::scanningModes() {
+    QVERIFY(scanMovesHighlight(1));
+    QVERIFY(scanMovesHighlight(2));
+    QVERIFY(!scanMovesHighlight(3));
+    QVERIFY(!scanMovesHighlight(4));
+    QVERIFY(!scanMovesHighlight(5));
+}
+
+void LogicButtons::announcing_data() {
+    QTest::addColumn<int>("scanType");
+    QTest::addColumn<int>("auditScan");
+    QTest::addColumn<int>("quietScan");
+    QTest::addColumn<bool>("button");
+    QTest::addColumn<bool>("resume");
+    QTest::newRow("mode 1") << 1 << 1 << 0 << true << true;
+    QTest::newRow("mode 2 never") << 2 << 1 << 0 << false << false;
+    QTest::newRow("mode 3") << 3 << 1 << 0 << true << true;
+    QTest::newRow("mode 4 resume only") << 4 << 1 << 0 << false << true;
+    QTest::newRow("mode 5 resume only") << 5 << 1 << 0 << false << true;
+    QTest::newRow("auditory scanning off") << 1 << 2 << 0 << false << false;
+    QTest::newRow("quiet first highlight") << 1 << 1 << 1 << false << false;
+}
+
+void LogicButtons::announcing() {
+    QFETCH(int, scanType);
+    QFETCH(int, auditScan);
+    QFETCH(int, quietScan);
+    QFETCH(bool, button);
+    QFETCH(bool, resume);
+    const auto s = static_cast<qint16>(scanType);
+    const auto a = static_cast<qint16>(auditScan);
+    const auto q = static_cast<qint16>(quietScan);
+    QCOMPARE(announcesButton(s, a, q), button);
+    QCOMPARE(announcesResume(s, a, q), resume);
+}
+
+QTEST_GUILESS_MAIN(LogicButtons)
+#include "logic_buttons.moc"

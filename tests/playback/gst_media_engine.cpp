@@ -1,0 +1,315 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <memory>
+
+#include "SinkRecorder.h"
+#include "playback/GstMediaEngine.h"
+
+using namespace vellaro;
+using vellaro::test::SinkRecorder;
+
+namespace {
+
+constexpr double kHeard = 0.01;    // the quietest fixture, the MIDI tune, records about 0.04
+constexpr double kSilent = 0.001;  // recorded silence is exactly 0
+// What is already on its way when playback stops: the server's buffer and the recorder's.
+constexpr int kDrainMs = 300;
+// Every fixture lasts about a second; a file still playing after this will never end.
+constexpr int kEndsWithinMs = 5000;
+
+// Set in the copy of this test that runs with a part of the platform missing.
+constexpr char kChildVariable[] = "VELLARO_MEDIA_TEST_CHILD";
+
+QString fixture(const QString& name) {
+    return QStringLiteral(VELLARO_MEDIA_FIXTURES "/") + name;
+}
+
+// Keeps what the engine showed; the frame's pixels are valid only during the call.
+class FrameRecorder final : public VideoOutput {
+  public:
+    void showFrame(const VideoFrame& frame) override {
+        ++frames;
+        size = QSize(frame.width, frame.height);
+        onGuiThread &= QThread::currentThread() == QCoreApplication::instance()->thread();
+        // The test picture's second bar from the left is yellow: blue low, green and red high.
+        const uchar* pixel = frame.bgrx + 10 * frame.stride + 4 * (frame.width * 3 / 14);
+        yellowBar = pixel[0] < 80 && pixel[1] > 150 && pixel[2] > 150;
+    }
+    void clearFrame() override {}
+
+    int frames = 0;
+    QSize size;
+    bool onGuiThread = true;
+    bool yellowBar = false;
+};
+
+}  // namespace
+
+class GstMediaEngineTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void playsEachKindToItsEnd_data();
+    void playsEachKindToItsEnd();
+    void pauseHoldsAndPlayResumes();
+    void playsAgainFromTheStart_data();
+    void playsAgainFromTheStart();
+    void unloadingStopsTheSound();
+    void badFilesNeverPlay_data();
+    void badFilesNeverPlay();
+    void pathWithUriCharactersPlays();
+    void missingPlatformPartsNeitherHangNorCrash_data();
+    void missingPlatformPartsNeitherHangNorCrash();
+
+  private:
+    // Seconds until the state leaves 2.
+    double secondsWhilePlaying();
+    void verifyQuietFromNowOn();
+
+    GstMediaEngine engine_;
+    FrameRecorder frames_;
+    std::unique_ptr<SinkRecorder> recorder_;
+};
+
+void GstMediaEngineTest::initTestCase() {
+    if (qEnvironmentVariableIsSet(kChildVariable))
+        return;
+    const QString sink = qEnvironmentVariable("VELLARO_TEST_SINK");
+    QVERIFY2(!sink.isEmpty(), "run this test under tests/with-sound-server.sh");
+    recorder_ = std::make_unique<SinkRecorder>(sink);
+    QVERIFY2(recorder_->start(), "cannot record the test sink");
+    QCOMPARE(engine_.lastError(), MediaError::None);
+    engine_.setVideoOutput(&frames_);
+}
+
+void GstMediaEngineTest::init() {
+    frames_ = FrameRecorder();
+}
+
+double GstMediaEngineTest::secondsWhilePlaying() {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    // The callers check the state; a file that never ends fails there.
+    static_cast<void>(QTest::qWaitFor([this] { return engine_.playState() != kPlayStatePlaying; },
+                                      kEndsWithinMs));
+    return double(elapsed.elapsed()) / 1000.0;
+}
+
+void GstMediaEngineTest::verifyQuietFromNowOn() {
+    QTest::qWait(kDrainMs);
+    const qsizetype from = recorder_->position();
+    QTest::qWait(300);
+    const double level = recorder_->rmsSince(from);
+    QVERIFY2(level < kSilent, qPrintable(QStringLiteral("RMS %1").arg(level)));
+}
+
+void GstMediaEngineTest::playsEachKindToItsEnd_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("picture");  // empty for sound alone
+    QTest::newRow("wav") << "tone.wav" << QSize();
+    QTest::newRow("mp3") << "tone.mp3" << QSize();
+    QTest::newRow("wma") << "tone.wma" << QSize();
+    QTest::newRow("mid") << "tune.mid" << QSize();
+    QTest::newRow("avi") << "movie.avi" << QSize(320, 240);
+    QTest::newRow("mpg") << "movie.mpg" << QSize(352, 288);
+    QTest::newRow("wmv") << "movie.wmv" << QSize(240, 176);
+}
+
+void GstMediaEngineTest::playsEachKindToItsEnd() {
+    QFETCH(QString, file);
+    QFETCH(QSize, picture);
+    engine_.setFileName(fixture(file));
+    QCOMPARE(engine_.lastError(), MediaError::None);
+    QCOMPARE(engine_.playState(), kPlayStateStopped);
+
+    const qsizetype from = recorder_->position();
+    engine_.play();
+    QCOMPARE(engine_.playState(), kPlayStatePlaying);
+    const double seconds = secondsWhilePlaying();
+    QCOMPARE(engine_.playState(), kPlayStateStopped);
+    QCOMPARE(engine_.lastError(), MediaError::None);
+    QVERIFY2(seconds > 0.8 && seconds < 3.0, qPrintable(QStringLiteral("%1 s").arg(seconds)));
+
+    QTest::qWait(kDrainMs);
+    const double level = recorder_->rmsSince(from);
+    QVERIFY2(level > kHeard, qPrintable(QStringLiteral("RMS %1").arg(level)));
+
+    if (picture.isEmpty()) {
+        QCOMPARE(frames_.frames, 0);
+        return;
+    }
+    QVERIFY(frames_.frames > 10);
+    QCOMPARE(frames_.size, picture);
+    QVERIFY(frames_.onGuiThread);
+    QVERIFY(frames_.yellowBar);
+}
+
+void GstMediaEngineTest::pauseHoldsAndPlayResumes() {
+    engine_.setFileName(fixture(QStringLiteral("tone.wav")));
+    engine_.play();
+    QTest::qWait(500);
+    engine_.pause();
+    QCOMPARE(engine_.playState(), kPlayStatePaused);
+    verifyQuietFromNowOn();
+    QCOMPARE(engine_.playState(), kPlayStatePaused);
+
+    const qsizetype from = recorder_->position();
+    engine_.play();
+    QCOMPARE(engine_.playState(), kPlayStatePlaying);
+    const double seconds = secondsWhilePlaying();
+    QCOMPARE(engine_.playState(), kPlayStateStopped);
+    // Only the second half was left to play.
+    QVERIFY2(seconds < 0.85, qPrintable(QStringLiteral("%1 s").arg(seconds)));
+    QVERIFY(recorder_->rmsSince(from) > kHeard);
+}
+
+void GstMediaEngineTest::playsAgainFromTheStart_data() {
+    QTest::addColumn<bool>("stopFirst");
+    QTest::newRow("after the end") << false;
+    QTest::newRow("after a stop") << true;
+}
+
+void GstMediaEngineTest::playsAgainFromTheStart() {
+    QFETCH(bool, stopFirst);
+    engine_.setFileName(fixture(QStringLiteral("tone.wav")));
+    engine_.play();
+    if (stopFirst) {
+        QTest::qWait(500);
+        engine_.stop();
+        QCOMPARE(engine_.playState(), kPlayStateStopped);
+        verifyQuietFromNowOn();
+    } else {
+        secondsWhilePlaying();
+    }
+    QCOMPARE(engine_.playState(), kPlayStateStopped);
+
+    const qsizetype from = recorder_->position();
+    engine_.play();
+    QCOMPARE(engine_.playState(), kPlayStatePlaying);
+    const double seconds = secondsWhilePlaying();
+    QCOMPARE(engine_.playState(), kPlayStateStopped);
+    QVERIFY2(seconds > 0.9, qPrintable(QStringLiteral("%1 s: not the whole file").arg(seconds)));
+    QVERIFY(recorder_->rmsSince(from) > kHeard);
+}
+
+void GstMediaEngineTest::unloadingStopsTheSound() {
+    engine_.setFileName(fixture(QStringLiteral("tone.wav")));
+    engine_.play();
+    QTest::qWait(300);
+    engine_.setFileName(QString());
+    QCOMPARE(engine_.playState(), kPlayStateStopped);
+    QCOMPARE(engine_.fileName(), QString());
+    QCOMPARE(engine_.lastError(), MediaError::None);
+    engine_.play();
+    QCOMPARE(engine_.playState(), kPlayStateStopped);
+    verifyQuietFromNowOn();
+}
+
+void GstMediaEngineTest::badFilesNeverPlay_data() {
+    QTest::addColumn<QByteArray>("content");  // null: no file at all
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("empty") << QByteArray("");
+    QByteArray noise(64 * 1024, Qt::Uninitialized);
+    QRandomGenerator random(7);
+    for (char& byte : noise)
+        byte = char(random.bounded(256));
+    QTest::newRow("random bytes") << noise;
+}
+
+void GstMediaEngineTest::badFilesNeverPlay() {
+    QFETCH(QByteArray, content);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("song.mp3"));
+    if (!content.isNull()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    engine_.setFileName(path);
+    QCOMPARE(engine_.lastError(), MediaError::FileUnplayable);
+    engine_.play();
+    QCOMPARE(engine_.playState(), kPlayStateStopped);
+    QTest::qWait(200);
+    QCOMPARE(engine_.playState(), kPlayStateStopped);
+    QCOMPARE(engine_.lastError(), MediaError::FileUnplayable);
+}
+
+void GstMediaEngineTest::pathWithUriCharactersPlays() {
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("my #1 songs")));
+    const QString path = dir.filePath(QStringLiteral("my #1 songs/Ça va? 100% über.wav"));
+    QVERIFY(QFile::copy(fixture(QStringLiteral("tone.wav")), path));
+    engine_.setFileName(path);
+    QCOMPARE(engine_.lastError(), MediaError::None);
+    QCOMPARE(engine_.fileName(), path);
+    engine_.play();
+    QCOMPARE(engine_.playState(), kPlayStatePlaying);
+    QVERIFY(secondsWhilePlaying() > 0.8);
+    QCOMPARE(engine_.lastError(), MediaError::None);
+}
+
+void GstMediaEngineTest::missingPlatformPartsNeitherHangNorCrash_data() {
+    QTest::addColumn<bool>("withoutServer");
+    QTest::addColumn<bool>("plays");
+    // The fallback output keeps real time, so the state still follows the file.
+    QTest::newRow("no sound server") << true << true;
+    QTest::newRow("no GStreamer plugins") << false << false;
+}
+
+void GstMediaEngineTest::missingPlatformPartsNeitherHangNorCrash() {
+    QFETCH(bool, withoutServer);
+    QFETCH(bool, plays);
+
+    if (qEnvironmentVariableIsSet(kChildVariable)) {
+        GstMediaEngine engine;
+        engine.setFileName(fixture(QStringLiteral("tone.wav")));
+        QCOMPARE(engine.lastError(), plays ? MediaError::None : MediaError::EngineBroken);
+        engine.play();
+        QCOMPARE(engine.playState(), plays ? kPlayStatePlaying : kPlayStateStopped);
+        QTRY_COMPARE_WITH_TIMEOUT(engine.playState(), kPlayStateStopped, kEndsWithinMs);
+        engine.stop();
+        return;
+    }
+
+    // GStreamer finds its parts once per process, so the case runs in a copy of this program
+    // started without them.
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
+    if (withoutServer) {
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), empty.path());
+        environment.remove(QStringLiteral("PULSE_RUNTIME_PATH"));
+        environment.remove(QStringLiteral("PULSE_SERVER"));
+    } else {
+        environment.insert(QStringLiteral("GST_PLUGIN_SYSTEM_PATH_1_0"), empty.path());
+        environment.insert(QStringLiteral("GST_PLUGIN_PATH_1_0"), empty.path());
+        // A registry of its own, so that the empty one never replaces the real cache.
+        environment.insert(QStringLiteral("GST_REGISTRY_1_0"), empty.filePath("registry.bin"));
+    }
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("%1:%2").arg(QString::fromLatin1(QTest::currentTestFunction()),
+                                             QString::fromLatin1(QTest::currentDataTag()))});
+    if (!child.waitForFinished(15000)) {
+        child.kill();
+        child.waitForFinished();
+        QFAIL("the media engine hung");
+    }
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(GstMediaEngineTest)
+#include "gst_media_engine.moc"

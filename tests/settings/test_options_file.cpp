@@ -1,0 +1,410 @@
+// The settings file: exact bytes both ways, damaged files, and saves that fail.
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+
+#include "settings/Options.h"
+#include "settings/OptionsFile.h"
+
+using namespace vellaro;
+
+Q_DECLARE_METATYPE(vellaro::Options)
+
+namespace {
+
+// Differs from the defaults in every field, so a reset shows in each one.
+Options sampleOptions() {
+    Options o;
+    o.AuditScan = 2;
+    o.ButtonFace = 1;
+    o.PlayOrder = 0;
+    o.Synth = 0;
+    o.ScanType = 5;
+    o.ScanSeconds = 10;
+    o.Skin = 8;
+    o.LatchSeconds = 12;
+    o.ControlBut = {0, 0, 0, 2, -1, 0, 32767, 0, 0};
+    for (int i = 1; i <= kWordCount; ++i)
+        o.LangText[i] = QStringLiteral("word %1").arg(i);
+    o.LangText[1] = QStringLiteral("  Pausa  ");
+    o.LangText[2] = QString();
+    o.LangText[4] = QStringLiteral("Précédent €");
+    o.LangText[18] = QStringLiteral("Disque ");
+    o.CdName = o.LangText[18];
+    return o;
+}
+
+// The file as lines without their line ends, and back.
+QList<QByteArray> linesOf(const QByteArray& file) {
+    QList<QByteArray> lines = file.split('\n');
+    lines.removeLast();
+    for (QByteArray& l : lines)
+        l.chop(1);
+    return lines;
+}
+QByteArray joinLines(const QList<QByteArray>& lines) {
+    QByteArray out;
+    for (const QByteArray& l : lines)
+        out += l + "\r\n";
+    return out;
+}
+QByteArray sampleWithLine(int lineNumber, const QByteArray& content) {
+    QList<QByteArray> lines = linesOf(formatOptionsFile(sampleOptions()));
+    lines[lineNumber - 1] = content;
+    return joinLines(lines);
+}
+
+QStringList allFieldNames() {
+    QStringList names = {"AuditScan", "ButtonFace",  "PlayOrder", "Synth",
+                         "ScanType",  "ScanSeconds", "Skin",      "LatchSeconds"};
+    for (int i = 1; i <= 6; ++i)
+        names << QStringLiteral("ControlBut(%1)").arg(i);
+    for (int i = 1; i <= 18; ++i)
+        names << QStringLiteral("LangText(%1)").arg(i);
+    return names;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// Makes every write of this process beyond `bytes` fail as a full disk would. Works as root too.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+  private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+}  // namespace
+
+class OptionsFileTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void numberLine_data() {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("zero") << 0 << QByteArray(" 0 ");
+        QTest::newRow("one") << 1 << QByteArray(" 1 ");
+        QTest::newRow("ten") << 10 << QByteArray(" 10 ");
+        QTest::newRow("twelve") << 12 << QByteArray(" 12 ");
+        QTest::newRow("minus one") << -1 << QByteArray("-1 ");
+        QTest::newRow("largest") << 32767 << QByteArray(" 32767 ");
+        QTest::newRow("smallest") << -32768 << QByteArray("-32768 ");
+    }
+    void numberLine() {
+        QFETCH(int, value);
+        QFETCH(QByteArray, line);
+        QCOMPARE(formatNumberLine(static_cast<qint16>(value)), line);
+    }
+
+    // A file written by hand, byte for byte, read and written back unchanged.
+    void exactBytesBothWays() {
+        const QByteArray file =
+            " 2 \r\n 1 \r\n 0 \r\n 0 \r\n 5 \r\n 10 \r\n 8 \r\n 12 \r\n"  // lines 1-8
+            " 0 \r\n-1 \r\n 2 \r\n 1 \r\n 0 \r\n 1 \r\n"                  // ControlBut
+            "  Pausa  \r\n\r\n Saltar\r\nPr\xc3\xa9"
+            "c\xc3\xa9"
+            "dent\r\n"  // words 1-4
+            "5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13\r\n14\r\n15\r\n16\r\n17\r\n"
+            "Disque compact \r\n";
+        const OptionsReadResult r = parseOptionsFile(file);
+        QCOMPARE(r.reset, QStringList());
+        const Options& o = r.options;
+        QCOMPARE(o.AuditScan, 2);
+        QCOMPARE(o.ButtonFace, 1);
+        QCOMPARE(o.PlayOrder, 0);
+        QCOMPARE(o.Synth, 0);
+        QCOMPARE(o.ScanType, 5);
+        QCOMPARE(o.ScanSeconds, 10);
+        QCOMPARE(o.Skin, 8);
+        QCOMPARE(o.LatchSeconds, 12);
+        // 2 and -1 are not reset: they load as they are and hide their buttons.
+        QCOMPARE((std::array<qint16, 6>{o.ControlBut[1], o.ControlBut[2], o.ControlBut[3],
+                                        o.ControlBut[4], o.ControlBut[5], o.ControlBut[6]}),
+                 (std::array<qint16, 6>{0, -1, 2, 1, 0, 1}));
+        QCOMPARE(o.LangText[1], QStringLiteral("  Pausa  "));
+        QCOMPARE(o.LangText[2], QString());
+        QCOMPARE(o.LangText[3], QStringLiteral(" Saltar"));
+        QCOMPARE(o.LangText[4], QStringLiteral("Précédent"));
+        QCOMPARE(o.LangText[17], QStringLiteral("17"));
+        QCOMPARE(o.LangText[18], QStringLiteral("Disque compact "));
+        QCOMPARE(o.CdName, QStringLiteral("Disque compact "));
+        QCOMPARE(formatOptionsFile(o), file);
+    }
+
+    void recordRoundTrip() {
+        const Options sample = sampleOptions();
+        const OptionsReadResult r = parseOptionsFile(formatOptionsFile(sample));
+        QCOMPARE(r.reset, QStringList());
+        QVERIFY(r.options == sample);
+    }
+
+    // A word line from the old program is in Windows-1252; the next line may be UTF-8 again.
+    void wordsFromTheOldCodePage() {
+        QList<QByteArray> lines = linesOf(formatOptionsFile(sampleOptions()));
+        lines[17] =
+            "Pr\xe9"
+            "c\xe9"
+            "dent \x80\x81\x9f";    // word 4
+        lines[18] = "Caf\xc3\xa9";  // word 5
+        const OptionsReadResult r = parseOptionsFile(joinLines(lines));
+        QCOMPARE(r.reset, QStringList());
+        QCOMPARE(r.options.LangText[4],
+                 QStringLiteral("Précédent ") + QChar(0x20AC) + QChar(0x81) + QChar(0x178));
+        QCOMPARE(r.options.LangText[5], QStringLiteral("Café"));
+    }
+
+    // The text boxes hold one line, but a pasted line break must not shift the lines after it.
+    void lineBreakInAWordKeepsTheFileShape() {
+        Options o = sampleOptions();
+        o.LangText[3] = QStringLiteral("two\r\nlines\n");
+        const QByteArray file = formatOptionsFile(o);
+        QCOMPARE(file.count('\n'), 32);
+        QVERIFY(file.contains("\r\ntwo  lines \r\n"));
+        QCOMPARE(parseOptionsFile(file).reset, QStringList());
+    }
+
+    void shippedFileParsesClean() {
+        const QByteArray shipped =
+            readAll(QStringLiteral(VELLARO_SOURCE_DIR "/assets/aobj_options.cfg"));
+        QCOMPARE(shipped, formatOptionsFile(defaultOptions()));
+        const OptionsReadResult r = parseOptionsFile(shipped);
+        QCOMPARE(r.reset, QStringList());
+        QVERIFY(r.options == defaultOptions());
+    }
+
+    void damagedFile_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("reset");
+        QTest::addColumn<Options>("expected");
+
+        const Options sample = sampleOptions();
+        const Options defaults = defaultOptions();
+        const QByteArray good = formatOptionsFile(sample);
+        auto with = [&](auto change) {
+            Options o = sample;
+            change(o);
+            return o;
+        };
+
+        QTest::newRow("0 bytes") << QByteArray() << allFieldNames() << defaults;
+        {
+            Options blank = defaults;
+            for (int i = 1; i <= kWordCount; ++i)
+                blank.LangText[i].clear();
+            blank.CdName.clear();
+            QTest::newRow("32 empty lines")
+                << QByteArray("\r\n").repeated(32) << allFieldNames().mid(0, 14) << blank;
+        }
+        QTest::newRow("31 lines") << good.left(good.lastIndexOf("Disque"))
+                                  << QStringList{"LangText(18)"} << with([&](Options& o) {
+                                         o.LangText[18] = defaults.LangText[18];
+                                         o.CdName = defaults.LangText[18];
+                                     });
+        QTest::newRow("14 lines") << good.left(good.indexOf("  Pausa")) << allFieldNames().mid(14)
+                                  << with([&](Options& o) {
+                                         o.LangText = defaults.LangText;
+                                         o.CdName = defaults.CdName;
+                                     });
+        QTest::newRow("33 lines") << good + "extra\r\n" << QStringList() << sample;
+        QTest::newRow("LF only") << QByteArray(good).replace("\r\n", "\n") << QStringList()
+                                 << sample;
+        QTest::newRow("no line end after the last word")
+            << good.chopped(2) << QStringList() << sample;
+        QTest::newRow("blanks and tabs around numbers")
+            << sampleWithLine(5, "\t 5  ") << QStringList() << sample;
+        QTest::newRow("letters in a number")
+            << sampleWithLine(6, " 3a ") << QStringList{"ScanSeconds"}
+            << with([&](Options& o) { o.ScanSeconds = defaults.ScanSeconds; });
+        QTest::newRow("decimal point")
+            << sampleWithLine(8, " 12.5 ") << QStringList{"LatchSeconds"}
+            << with([&](Options& o) { o.LatchSeconds = defaults.LatchSeconds; });
+        QTest::newRow("empty number line")
+            << sampleWithLine(1, "") << QStringList{"AuditScan"}
+            << with([&](Options& o) { o.AuditScan = defaults.AuditScan; });
+        QTest::newRow("beyond 16 bits")
+            << sampleWithLine(8, " 40000 ") << QStringList{"LatchSeconds"}
+            << with([&](Options& o) { o.LatchSeconds = defaults.LatchSeconds; });
+        QTest::newRow("beyond 64 bits")
+            << sampleWithLine(10, " 99999999999999999999 ") << QStringList{"ControlBut(2)"}
+            << with([&](Options& o) { o.ControlBut[2] = defaults.ControlBut[2]; });
+        QTest::newRow("negative skin") << sampleWithLine(7, "-1 ") << QStringList{"Skin"}
+                                       << with([&](Options& o) { o.Skin = defaults.Skin; });
+        {
+            QList<QByteArray> lines = linesOf(good);
+            const QList<QByteArray> outside = {" 0 ", " 3 ",  " 2 ", "-1 ",
+                                               " 6 ", " 11 ", " 9 ", " 2 "};
+            for (int i = 0; i < 8; ++i)
+                lines[i] = outside[i];
+            QTest::newRow("each field just outside its range")
+                << joinLines(lines) << allFieldNames().mid(0, 8) << with([&](Options& o) {
+                       o.AuditScan = defaults.AuditScan;
+                       o.ButtonFace = defaults.ButtonFace;
+                       o.PlayOrder = defaults.PlayOrder;
+                       o.Synth = defaults.Synth;
+                       o.ScanType = defaults.ScanType;
+                       o.ScanSeconds = defaults.ScanSeconds;
+                       o.Skin = defaults.Skin;
+                       o.LatchSeconds = defaults.LatchSeconds;
+                   });
+        }
+        {
+            QList<QByteArray> lines = linesOf(good);
+            const QList<QByteArray> edges = {" 1 ", " 2 ", " 1 ", " 1 ",
+                                             " 1 ", " 1 ", " 1 ", " 3 "};
+            for (int i = 0; i < 8; ++i)
+                lines[i] = edges[i];
+            QTest::newRow("each field at its other edge")
+                << joinLines(lines) << QStringList() << with([](Options& o) {
+                       o.AuditScan = 1;
+                       o.ButtonFace = 2;
+                       o.PlayOrder = 1;
+                       o.Synth = 1;
+                       o.ScanType = 1;
+                       o.ScanSeconds = 1;
+                       o.Skin = 1;
+                       o.LatchSeconds = 3;
+                   });
+        }
+        QTest::newRow("binary bytes")
+            << QByteArray("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR\xff\xfe", 18) << allFieldNames()
+            << with([&](Options& o) { o = defaults; });
+        QTest::newRow("invalid UTF-8 in a number line")
+            << sampleWithLine(3, " \xff\xfe ") << QStringList{"PlayOrder"}
+            << with([&](Options& o) { o.PlayOrder = defaults.PlayOrder; });
+    }
+    void damagedFile() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, reset);
+        QFETCH(Options, expected);
+        const OptionsReadResult r = parseOptionsFile(bytes);
+        QCOMPARE(r.reset, reset);
+        QVERIFY(!r.fileMissing);
+        QCOMPARE(formatOptionsFile(r.options), formatOptionsFile(expected));
+        QCOMPARE(r.options.CdName, expected.CdName);
+    }
+
+    void missingFileGivesTheShippedDefaults() {
+        QTemporaryDir dir;
+        const OptionsReadResult r = readOptionsFile(dir.path());
+        QVERIFY(r.fileMissing);
+        QCOMPARE(r.reset, QStringList());
+        QVERIFY(r.options == defaultOptions());
+
+        QCOMPARE(writeOptionsFile(dir.path(), r.options), QString());
+        QCOMPARE(readAll(optionsFilePath(dir.path())),
+                 readAll(QStringLiteral(VELLARO_SOURCE_DIR "/assets/aobj_options.cfg")));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"aobj_options.cfg"});
+        const OptionsReadResult again = readOptionsFile(dir.path());
+        QVERIFY(!again.fileMissing);
+        QCOMPARE(again.reset, QStringList());
+    }
+
+    void damagedFileOnDiskIsLeftAlone() {
+        QTemporaryDir dir;
+        const QByteArray damaged = sampleWithLine(7, " 9 ");
+        writeAll(optionsFilePath(dir.path()), damaged);
+        const OptionsReadResult r = readOptionsFile(dir.path());
+        QCOMPARE(r.reset, QStringList{"Skin"});
+        QCOMPARE(readAll(optionsFilePath(dir.path())), damaged);
+    }
+
+    // Something that is not a regular file is read as an empty file; a pipe must not block.
+    void notARegularFile_data() {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("folder") << false;
+        QTest::newRow("pipe") << true;
+    }
+    void notARegularFile() {
+        QFETCH(bool, pipe);
+        QTemporaryDir dir;
+        const QString path = optionsFilePath(dir.path());
+        if (pipe) {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("aobj_options.cfg")));
+        }
+        alarm(10);  // a blocked read ends the test process at once
+        const OptionsReadResult r = readOptionsFile(dir.path());
+        alarm(0);
+        QVERIFY(!r.fileMissing);
+        QCOMPARE(r.reset, allFieldNames());
+        QVERIFY(r.options == defaultOptions());
+    }
+
+    void saveFails_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("directory does not exist") << QStringLiteral("no directory");
+        QTest::newRow("a folder has the file's name") << QStringLiteral("folder");
+    }
+    void saveFails() {
+        QFETCH(QString, kind);
+        QTemporaryDir root;
+        QString dir = root.path() + QStringLiteral("/gone");
+        if (kind == QStringLiteral("folder")) {
+            dir = root.path();
+            QVERIFY(QDir(dir).mkdir(QStringLiteral("aobj_options.cfg")));
+        }
+        const QString message = writeOptionsFile(dir, sampleOptions());
+        QVERIFY2(message.startsWith(QStringLiteral("The settings could not be saved: ")),
+                 qPrintable(message));
+        QVERIFY2(message.size() > 40, qPrintable(message));  // a reason follows
+        QVERIFY(QFileInfo(dir + QStringLiteral("/aobj_options.cfg")).isDir() ==
+                (kind == QStringLiteral("folder")));
+        QCOMPARE(QDir(root.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // The disk fills up in the middle of the save: the old file stays whole, no scrap is left.
+    void fullDiskKeepsTheOldFile() {
+        QTemporaryDir dir;
+        const QByteArray old = formatOptionsFile(defaultOptions());
+        writeAll(optionsFilePath(dir.path()), old);
+        QString message;
+        {
+            FileSizeLimit limit(100);
+            message = writeOptionsFile(dir.path(), sampleOptions());
+        }
+        QVERIFY2(message.startsWith(QStringLiteral("The settings could not be saved: ")),
+                 qPrintable(message));
+        QCOMPARE(readAll(optionsFilePath(dir.path())), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"aobj_options.cfg"});
+    }
+
+    void saveReplacesTheOldFile() {
+        QTemporaryDir dir;
+        writeAll(optionsFilePath(dir.path()), QByteArray("old and much longer ").repeated(100));
+        QCOMPARE(writeOptionsFile(dir.path(), sampleOptions()), QString());
+        QCOMPARE(readAll(optionsFilePath(dir.path())), formatOptionsFile(sampleOptions()));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"aobj_options.cfg"});
+    }
+};
+
+QTEST_GUILESS_MAIN(OptionsFileTest)
+#include "test_options_file.moc"

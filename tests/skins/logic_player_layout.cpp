@@ -1,0 +1,201 @@
+#include <QTest>
+
+#include "access/ScanOrder.h"
+#include "skins/PlayerLayout.h"
+
+using namespace vellaro;
+
+namespace {
+// ControlBut with exactly the given entries set to 1.
+ControlButtons enabled(std::initializer_list<int> entries) {
+    ControlButtons c{};
+    for (int e : entries)
+        c[e] = 1;
+    return c;
+}
+
+// The button pictures before any file is loaded, on the widest skin.
+PlayerLayoutInput workedExample(ControlButtons controlBut = enabled({1, 2, 3, 4, 5, 6})) {
+    PlayerLayoutInput in;
+    in.skinWidth = 15030;
+    in.buttonWidth = 1335;
+    in.buttonHeight = 810;
+    in.exitHeight = 810;
+    in.controlBut = controlBut;
+    return in;
+}
+
+const TwipPoint kSlot[] = {{},           {4500, 1500}, {5935, 1500}, {7370, 1500},
+                           {8805, 1500}, {5168, 2510}, {6603, 2510}, {8038, 2510}};
+}  // namespace
+
+Q_DECLARE_METATYPE(vellaro::ControlButtons)
+Q_DECLARE_METATYPE(vellaro::TwipPoint)
+
+namespace QTest {
+template <>
+char* toString(const vellaro::TwipPoint& p) {
+    return qstrdup(QByteArray::number(p.left, 'f', 2) + ", " + QByteArray::number(p.top, 'f', 2));
+}
+template <>
+char* toString(const vellaro::TwipRect& r) {
+    return qstrdup(QByteArray::number(r.left, 'f', 2) + ", " + QByteArray::number(r.top, 'f', 2) +
+                   ", " + QByteArray::number(r.width, 'f', 2) + " x " +
+                   QByteArray::number(r.height, 'f', 2));
+}
+}  // namespace QTest
+
+class LogicPlayerLayout : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void workedExampleSlots();
+    void workedExampleLabelsAndAreas();
+    void packing_data();
+    void packing();
+    void disabledButtonsStayWhereTheyWere();
+    void rounding_data();
+    void rounding();
+    void oddSkinWidthKeepsTheHalf();
+    void layoutIsRepeatable();
+    void movieShift();
+};
+
+void LogicPlayerLayout::workedExampleSlots() {
+    const PlayerLayout layout = layOutPlayer(workedExample());
+    for (int n = 1; n <= 7; ++n)
+        QCOMPARE(layout.slots[n], kSlot[n]);
+    // All six enabled: the buttons take the slots in code order, Exit the last.
+    for (int code = 1; code <= 7; ++code) {
+        QCOMPARE(layout.buttons[code], kSlot[code]);
+        QCOMPARE(layout.twins[code], kSlot[code]);
+    }
+}
+
+void LogicPlayerLayout::workedExampleLabelsAndAreas() {
+    const PlayerLayout layout = layOutPlayer(workedExample());
+    QCOMPARE(layout.labPlaying, (TwipRect{4515, 3520, 6000, 345}));
+    QCOMPARE(layout.labNextPlaying, (TwipRect{4515, 3875, 6000, 345}));
+    QCOMPARE(layout.picSong, (TwipRect{4500, 4900, 6100, 4200}));
+    QCOMPARE(layout.movieArea, (TwipRect{2621.5, 2000, 9787, 7335}));
+    QCOMPARE(movieAreaLeft(15030, 9780), 2625.0);
+}
+
+void LogicPlayerLayout::packing_data() {
+    QTest::addColumn<ControlButtons>("controlBut");
+    QTest::addColumn<QList<int>>("codes");  // the buttons that are placed, in slot order
+    QTest::addColumn<double>("labelTop");
+    QTest::newRow("none enabled") << enabled({}) << QList<int>{7} << 2510.0;
+    QTest::newRow("only Change Skin") << enabled({6}) << QList<int>{6, 7} << 2510.0;
+    QTest::newRow("Pause disabled")
+        << enabled({1, 2, 3, 4, 6}) << QList<int>{2, 3, 4, 5, 6, 7} << 3520.0;
+    QTest::newRow("four enabled") << enabled({5, 1, 2, 3}) << QList<int>{1, 2, 3, 4, 7} << 3520.0;
+    QTest::newRow("three, Exit ends the first row")
+        << enabled({1, 4, 6}) << QList<int>{2, 5, 6, 7} << 2510.0;
+}
+
+void LogicPlayerLayout::packing() {
+    QFETCH(ControlButtons, controlBut);
+    QFETCH(QList<int>, codes);
+    QFETCH(double, labelTop);
+    const PlayerLayout layout = layOutPlayer(workedExample(controlBut));
+    for (int slot = 1; slot <= codes.size(); ++slot) {
+        QCOMPARE(layout.buttons[codes[slot - 1]], kSlot[slot]);
+    }
+    QCOMPARE(layout.labPlaying.top, labelTop);
+    QCOMPARE(layout.labNextPlaying.top, labelTop + 355);
+}
+
+void LogicPlayerLayout::disabledButtonsStayWhereTheyWere() {
+    // Modes 4 and 5 clear Pause and Change Playlist in memory before the layout.
+    ControlButtons controlBut = enabled({1, 2, 3, 4, 5, 6});
+    hideDirectModeButtons(controlBut, 5);
+    PlayerLayoutInput in = workedExample(controlBut);
+    in.previous[kButtonPause] = {120, 7000};
+    in.previous[kButtonChangePlaylist] = {-30, 15.5};
+    const PlayerLayout layout = layOutPlayer(in);
+
+    QCOMPARE(layout.buttons[kButtonPause], (TwipPoint{120, 7000}));
+    QCOMPARE(layout.buttons[kButtonChangePlaylist], (TwipPoint{-30, 15.5}));
+    // Their twins move onto them all the same.
+    QCOMPARE(layout.twins[kButtonPause], (TwipPoint{120, 7000}));
+    QCOMPARE(layout.twins[kButtonChangePlaylist], (TwipPoint{-30, 15.5}));
+
+    QCOMPARE(layout.buttons[kButtonSkip], kSlot[1]);
+    QCOMPARE(layout.buttons[kButtonReplay], kSlot[2]);
+    QCOMPARE(layout.buttons[kButtonPrevious], kSlot[3]);
+    QCOMPARE(layout.buttons[kButtonChangeSkin], kSlot[4]);
+    QCOMPARE(layout.buttons[kButtonExit], kSlot[5]);
+    QCOMPARE(layout.labPlaying.top, 3520.0);
+}
+
+void LogicPlayerLayout::rounding_data() {
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<double>("step");        // slot 2's left minus slot 1's
+    QTest::addColumn<double>("secondLeft");  // slot 5
+    QTest::addColumn<double>("secondTop");
+    QTest::newRow("worked example") << 1335.0 << 810.0 << 1435.0 << 5168.0 << 2510.0;
+    QTest::newRow("half a button ends in .5, down to even")
+        << 1333.0 << 810.0 << 1433.0 << 5166.0 << 2510.0;
+    QTest::newRow("width with a half, down to even")
+        << 1334.5 << 810.0 << 1434.0 << 5167.0 << 2510.0;
+    QTest::newRow("width with a half, up to even") << 1335.5 << 810.0 << 1436.0 << 5168.0 << 2510.0;
+    QTest::newRow("height with a half, up to even")
+        << 1335.0 << 809.5 << 1435.0 << 5168.0 << 2510.0;
+    QTest::newRow("height with a half, down to even")
+        << 1335.0 << 810.5 << 1435.0 << 5168.0 << 2510.0;
+    QTest::newRow("height past the half") << 1335.0 << 810.6 << 1435.0 << 5168.0 << 2511.0;
+}
+
+void LogicPlayerLayout::rounding() {
+    QFETCH(double, width);
+    QFETCH(double, height);
+    QFETCH(double, step);
+    QFETCH(double, secondLeft);
+    QFETCH(double, secondTop);
+    PlayerLayoutInput in = workedExample();
+    in.buttonWidth = width;
+    in.buttonHeight = height;
+    const PlayerLayout layout = layOutPlayer(in);
+    QCOMPARE(layout.slots[2].left - layout.slots[1].left, step);
+    QCOMPARE(layout.slots[4].left, 4500 + 3 * step);
+    QCOMPARE(layout.slots[5], (TwipPoint{secondLeft, secondTop}));
+    QCOMPARE(layout.slots[7].left, secondLeft + 2 * step);
+}
+
+void LogicPlayerLayout::oddSkinWidthKeepsTheHalf() {
+    PlayerLayoutInput in = workedExample();
+    in.skinWidth = 15015;
+    in.exitHeight = 900;  // the labels go under the Exit picture's own height
+    const PlayerLayout layout = layOutPlayer(in);
+    QCOMPARE(layout.movieArea.left, 2614.0);
+    QCOMPARE(layout.labPlaying, (TwipRect{4507.5, 3610, 6000, 345}));
+    QCOMPARE(layout.labNextPlaying, (TwipRect{4507.5, 3965, 6000, 345}));
+}
+
+void LogicPlayerLayout::layoutIsRepeatable() {
+    PlayerLayoutInput in = workedExample(enabled({1, 3}));
+    const PlayerLayout first = layOutPlayer(in);
+    in.previous = first.buttons;
+    const PlayerLayout second = layOutPlayer(in);
+    QCOMPARE(second.buttons, first.buttons);
+    QCOMPARE(second.twins, first.twins);
+    QCOMPARE(second.labPlaying, first.labPlaying);
+}
+
+void LogicPlayerLayout::movieShift() {
+    QCOMPARE(kMovieShift, 1501);
+    const PlayerLayout layout = layOutPlayer(workedExample());
+    const ButtonPositions buttons = shiftedForMovie(layout.buttons);
+    const ButtonPositions twins = shiftedForMovie(layout.twins);
+    for (int code = 1; code <= 7; ++code) {
+        const double top = code <= 4 ? -1 : 1009;
+        QCOMPARE(buttons[code], (TwipPoint{kSlot[code].left, top}));
+        QCOMPARE(twins[code], buttons[code]);
+    }
+    // The buttons end above the movie area.
+    QVERIFY(buttons[kButtonExit].top + 810 < layout.movieArea.top);
+}
+
+QTEST_GUILESS_MAIN(LogicPlayerLayout)
+#include "logic_player_layout.moc"

@@ -1,0 +1,230 @@
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "SinkRecorder.h"
+#include "speech/EspeakSpeechEngine.h"
+
+using namespace vellaro;
+using vellaro::test::SinkRecorder;
+
+namespace {
+
+const QString kPhrase = QStringLiteral("this is a test");  // about 0.7 s
+const QString kLongPhrase = QStringLiteral(                // about 7 s
+    "The quick brown fox jumps over the lazy dog, and then it runs all the way home across the "
+    "green fields before the sun goes down.");
+
+constexpr double kHeard = 0.01;    // speech at full volume records far louder than this
+constexpr double kSilent = 0.001;  // recorded silence is exactly 0
+constexpr int kPhraseEndsWithinMs = 5000;
+// What is already on its way when speech stops: the server's buffer and the recorder's latency.
+constexpr int kDrainMs = 300;
+
+// Set in the copy of this test that runs with a part of the platform missing.
+constexpr char kChildVariable[] = "VELLARO_SPEECH_TEST_CHILD";
+
+}  // namespace
+
+class EspeakSpeechEngineTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase();
+    void statusLastsUntilTheSoundHasPlayed();
+    void stopSilencesAtOnce();
+    void newSpeechReplacesTheOld_data();
+    void newSpeechReplacesTheOld();
+    void stopWhileIdleIsHarmless();
+    void blankTextStaysSilent_data();
+    void blankTextStaysSilent();
+    void missingPlatformPartsNeitherHangNorCrash_data();
+    void missingPlatformPartsNeitherHangNorCrash();
+
+  private:
+    // Starts the long phrase and returns once it is heard.
+    void startLongPhrase(EspeakSpeechEngine& engine);
+    void verifyQuietFromNowOn();
+
+    std::unique_ptr<SinkRecorder> recorder_;
+};
+
+void EspeakSpeechEngineTest::initTestCase() {
+    if (qEnvironmentVariableIsSet(kChildVariable))
+        return;
+    const QString sink = qEnvironmentVariable("VELLARO_TEST_SINK");
+    QVERIFY2(!sink.isEmpty(), "run this test under tests/with-sound-server.sh");
+    recorder_ = std::make_unique<SinkRecorder>(sink);
+    QVERIFY2(recorder_->start(), "cannot record the test sink");
+}
+
+void EspeakSpeechEngineTest::startLongPhrase(EspeakSpeechEngine& engine) {
+    const qsizetype start = recorder_->position();
+    engine.speak(kLongPhrase);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder_->rmsSince(start) > kHeard, 3000);
+}
+
+void EspeakSpeechEngineTest::verifyQuietFromNowOn() {
+    QTest::qWait(kDrainMs);
+    const qsizetype start = recorder_->position();
+    QTest::qWait(700);
+    const double level = recorder_->rmsSince(start);
+    QVERIFY2(level < kSilent, qPrintable(QStringLiteral("RMS %1").arg(level)));
+}
+
+void EspeakSpeechEngineTest::statusLastsUntilTheSoundHasPlayed() {
+    EspeakSpeechEngine engine;
+    const qsizetype start = recorder_->position();
+    QElapsedTimer elapsed;
+    elapsed.start();
+
+    engine.speak(kPhrase);
+    QCOMPARE(engine.speakingStatus(), kSpeaking);
+    QTRY_COMPARE_WITH_TIMEOUT(engine.speakingStatus(), kSpeechIdle, kPhraseEndsWithinMs);
+    const double statusSeconds = double(elapsed.elapsed()) / 1000.0;
+
+    QTest::qWait(kDrainMs);
+    const qsizetype end = recorder_->position();
+    const double level = recorder_->rms(start, end);
+    QVERIFY2(level > kHeard, qPrintable(QStringLiteral("RMS %1").arg(level)));
+    // The recorder lags the sink by a few tens of milliseconds; EOS is exact.
+    const double soundSeconds = recorder_->loudSeconds(start, end, float(kHeard));
+    const QString times =
+        QStringLiteral("status %1 s, sound %2 s").arg(statusSeconds).arg(soundSeconds);
+    QVERIFY2(soundSeconds > 0.5, qPrintable(times));  // the whole phrase, not a burst
+    QVERIFY2(statusSeconds > soundSeconds - 0.1, qPrintable(times));
+    QVERIFY2(statusSeconds < soundSeconds + 1.0, qPrintable(times));
+}
+
+void EspeakSpeechEngineTest::stopSilencesAtOnce() {
+    EspeakSpeechEngine engine;
+    startLongPhrase(engine);
+    engine.stop();
+    QCOMPARE(engine.speakingStatus(), kSpeechIdle);
+    verifyQuietFromNowOn();
+    QCOMPARE(engine.speakingStatus(), kSpeechIdle);
+}
+
+void EspeakSpeechEngineTest::newSpeechReplacesTheOld_data() {
+    QTest::addColumn<bool>("stopFirst");
+    QTest::newRow("right after a stop") << true;
+    QTest::newRow("while speaking") << false;
+}
+
+void EspeakSpeechEngineTest::newSpeechReplacesTheOld() {
+    QFETCH(bool, stopFirst);
+    EspeakSpeechEngine engine;
+    startLongPhrase(engine);
+    if (stopFirst)
+        engine.stop();
+
+    engine.speak(kPhrase);
+    QCOMPARE(engine.speakingStatus(), kSpeaking);
+    // Past the old phrase's last sound in the recording, still inside the new one.
+    QTest::qWait(200);
+    const qsizetype start = recorder_->position();
+    // Far sooner than the rest of the long phrase would take.
+    QTRY_COMPARE_WITH_TIMEOUT(engine.speakingStatus(), kSpeechIdle, 2000);
+    QTest::qWait(kDrainMs);
+    const double level = recorder_->rmsSince(start);
+    QVERIFY2(level > kHeard, qPrintable(QStringLiteral("RMS %1").arg(level)));
+    // And the old phrase does not come back.
+    verifyQuietFromNowOn();
+}
+
+void EspeakSpeechEngineTest::stopWhileIdleIsHarmless() {
+    EspeakSpeechEngine engine;
+    engine.stop();
+    QCOMPARE(engine.speakingStatus(), kSpeechIdle);
+
+    engine.speak(kPhrase);
+    QCOMPARE(engine.speakingStatus(), kSpeaking);
+    QTRY_COMPARE_WITH_TIMEOUT(engine.speakingStatus(), kSpeechIdle, kPhraseEndsWithinMs);
+    engine.stop();
+    engine.stop();
+    QCOMPARE(engine.speakingStatus(), kSpeechIdle);
+
+    // Speech that ended by itself leaves the engine ready for the next phrase.
+    const qsizetype start = recorder_->position();
+    engine.speak(kPhrase);
+    QCOMPARE(engine.speakingStatus(), kSpeaking);
+    QTRY_COMPARE_WITH_TIMEOUT(engine.speakingStatus(), kSpeechIdle, kPhraseEndsWithinMs);
+    QTest::qWait(kDrainMs);
+    QVERIFY(recorder_->rmsSince(start) > kHeard);
+}
+
+void EspeakSpeechEngineTest::blankTextStaysSilent_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("whileSpeaking");
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("blanks") << QStringLiteral("  \t ") << false;
+    QTest::newRow("empty while speaking") << QString() << true;
+}
+
+void EspeakSpeechEngineTest::blankTextStaysSilent() {
+    QFETCH(QString, text);
+    QFETCH(bool, whileSpeaking);
+    EspeakSpeechEngine engine;
+    if (whileSpeaking)
+        startLongPhrase(engine);
+
+    engine.speak(text);
+    QCOMPARE(engine.speakingStatus(), kSpeechIdle);
+    verifyQuietFromNowOn();
+    QCOMPARE(engine.speakingStatus(), kSpeechIdle);
+}
+
+void EspeakSpeechEngineTest::missingPlatformPartsNeitherHangNorCrash_data() {
+    QTest::addColumn<bool>("withoutServer");
+    QTest::addColumn<bool>("speaks");
+    // The fallback output keeps real time, so the status still follows the phrase.
+    QTest::newRow("no sound server") << true << true;
+    QTest::newRow("no voice data") << false << false;
+}
+
+void EspeakSpeechEngineTest::missingPlatformPartsNeitherHangNorCrash() {
+    QFETCH(bool, withoutServer);
+    QFETCH(bool, speaks);
+
+    if (qEnvironmentVariableIsSet(kChildVariable)) {
+        EspeakSpeechEngine engine;
+        engine.speak(kPhrase);
+        QCOMPARE(engine.speakingStatus(), speaks ? kSpeaking : kSpeechIdle);
+        QTRY_COMPARE_WITH_TIMEOUT(engine.speakingStatus(), kSpeechIdle, kPhraseEndsWithinMs);
+        engine.stop();
+        QCOMPARE(engine.speakingStatus(), kSpeechIdle);
+        return;
+    }
+
+    // espeak-ng and GStreamer find their parts once per process, so the case runs in a copy
+    // of this program started without them.
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
+    if (withoutServer) {
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), empty.path());
+        environment.remove(QStringLiteral("PULSE_RUNTIME_PATH"));
+        environment.remove(QStringLiteral("PULSE_SERVER"));
+    } else {
+        environment.insert(QStringLiteral("ESPEAK_DATA_PATH"), empty.path());
+    }
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("%1:%2").arg(QString::fromLatin1(QTest::currentTestFunction()),
+                                             QString::fromLatin1(QTest::currentDataTag()))});
+    if (!child.waitForFinished(15000)) {
+        child.kill();
+        child.waitForFinished();
+        QFAIL("the speech engine hung");
+    }
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(EspeakSpeechEngineTest)
+#include "EspeakSpeechEngineTest.moc"

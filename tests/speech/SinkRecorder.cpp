@@ -1,0 +1,55 @@
+#include "SinkRecorder.h"
+
+#include <QTest>
+#include <cmath>
+
+namespace vellaro::test {
+
+SinkRecorder::SinkRecorder(const QString& sink) : sink_(sink) {}
+
+SinkRecorder::~SinkRecorder() {
+    parec_.kill();
+    parec_.waitForFinished(2000);
+}
+
+bool SinkRecorder::start() {
+    // A short latency so that the recording follows the sink within a few tens of milliseconds.
+    parec_.start(QStringLiteral("parec"),
+                 {QStringLiteral("--device=%1.monitor").arg(sink_), QStringLiteral("--raw"),
+                  QStringLiteral("--format=float32le"), QStringLiteral("--channels=1"),
+                  QStringLiteral("--rate=%1").arg(kRate), QStringLiteral("--latency-msec=20")});
+    if (!parec_.waitForStarted(3000))
+        return false;
+    return QTest::qWaitFor([this] { return position() > 0; }, 3000);
+}
+
+qsizetype SinkRecorder::position() {
+    data_.append(parec_.readAllStandardOutput());
+    return data_.size() / qsizetype(sizeof(float));
+}
+
+double SinkRecorder::rms(qsizetype from, qsizetype to) {
+    to = qMin(to, position());
+    if (to <= from)
+        return 0.0;
+    double sum = 0.0;
+    for (qsizetype i = from; i < to; ++i)
+        sum += double(samples()[i]) * samples()[i];
+    return std::sqrt(sum / double(to - from));
+}
+
+double SinkRecorder::loudSeconds(qsizetype from, qsizetype to, float threshold) {
+    to = qMin(to, position());
+    qsizetype first = -1;
+    qsizetype last = -1;
+    for (qsizetype i = from; i < to; ++i) {
+        if (std::fabs(samples()[i]) <= threshold)
+            continue;
+        if (first < 0)
+            first = i;
+        last = i;
+    }
+    return first < 0 ? 0.0 : double(last - first) / kRate;
+}
+
+}  // namespace vellaro::test

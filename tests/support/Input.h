@@ -1,0 +1,16 @@
+#pragma once
+
+#include <Qt>
+
+class QWidget;
+
+namespace vellaro::test {
+
+// Real Qt input events, delivered as the window system would: keys to the focused widget (or
+// the active window), mouse buttons to a widget. Application-wide filters see them first.
+void keyDown(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false);
+void keyUp(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false);
+void mouseDown(QWidget* target, Qt::MouseButton button = Qt::LeftButton);
+void mouseUp(QWidget* target, Qt::MouseButton button = Qt::LeftButton);
+
+}  // namespace vellaro::test
