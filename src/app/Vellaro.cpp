@@ -10,6 +10,7 @@
 #include "app/PanelPlacement.h"
 #include "app/ScreenCheck.h"
 #include "app/Twips.h"
+#include "platform/Clock.h"
 #include "platform/EventLoop.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramExit.h"
@@ -145,6 +146,10 @@ void Vellaro::Activate() {
     MP1->SetFileName(platform_.appDir + QStringLiteral("/aobj_gong.wav"));
     MP1->Play();
 }
+
+void Vellaro::Yield() { platform_.events.yield(); }
+void Vellaro::WaitForEvent() { platform_.events.waitForEvent(); }
+double Vellaro::now() const { return platform_.clock.now(); }
 
 void Vellaro::EnableMainMenu() {
     for (QWidget* b : mainMenuButtons())

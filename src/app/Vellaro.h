@@ -38,7 +38,13 @@ class Vellaro final : public QWidget {
     void QuitProgram();
     void OpenUserGuide();
 
+    // The polling loops' yields and clock: a pass that only waits uses WaitForEvent.
+    void Yield();
+    void WaitForEvent();
+    double now() const;
+
     RunState& state() { return state_; }
+    SpeechControl& speech() { return speech_; }
     Options& options() { return options_; }
     const Platform& platform() const { return platform_; }
 
