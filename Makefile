@@ -2,17 +2,18 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps-run deps-test format
+.PHONY: run test configure deps-run deps-test format
 
-run: deps-run build
+run: deps-run configure
+	cmake --build $(BUILD) -j $(JOBS) --target app
 	$(BUILD)/app/vellaro
 
-test: deps-test build
+test: deps-test configure
+	cmake --build $(BUILD) -j $(JOBS)
 	tests/run-tests.sh $(BUILD) $(JOBS)
 
-build:
+configure:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD) -j $(JOBS)
 
 deps-run:
 	scripts/install-deps.sh run

@@ -48,6 +48,8 @@ Vellaro::Vellaro(const Platform& platform)
     setPalette(p);
     setAutoFillBackground(true);
     resize(twipsToPixels(15735), twipsToPixels(12210));
+    // Captions are sized for Arial; fontconfig maps it to its metric twin, Liberation Sans.
+    setFont(QFont(QStringLiteral("Arial"), 9));
     buildPanels();
     connectMainMenu();
 }
@@ -147,9 +149,15 @@ void Vellaro::Activate() {
     MP1->Play();
 }
 
-void Vellaro::Yield() { platform_.events.yield(); }
-void Vellaro::WaitForEvent() { platform_.events.waitForEvent(); }
-double Vellaro::now() const { return platform_.clock.now(); }
+void Vellaro::Yield() {
+    platform_.events.yield();
+}
+void Vellaro::WaitForEvent() {
+    platform_.events.waitForEvent();
+}
+double Vellaro::now() const {
+    return platform_.clock.now();
+}
 
 void Vellaro::EnableMainMenu() {
     for (QWidget* b : mainMenuButtons())

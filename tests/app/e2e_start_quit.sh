@@ -7,6 +7,7 @@ app_src=$1
 work=$(mktemp -d /tmp/vellaro-e2e.XXXXXX)
 xvfb_pid=""; parec_pid=""; app_pid=""
 cleanup() {
+  [ -n "${sink:-}" ] && pactl set-sink-volume "$sink" 100% 2>/dev/null || true
   for p in "$app_pid" "$parec_pid" "$xvfb_pid"; do
     [ -n "$p" ] && kill "$p" 2>/dev/null || true
   done
@@ -25,7 +26,7 @@ for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n1 "$work/display")"
 export QT_QPA_PLATFORM=xcb
 
-pactl set-sink-volume "$sink" 30%
+pactl set-sink-volume "$sink" 100%
 before=$(pactl get-sink-volume "$sink" | head -n1)
 
 parec -d "$sink.monitor" --latency-msec=20 --format=s16le --rate=44100 --channels=2 \
@@ -38,7 +39,7 @@ xdotool search --sync --onlyvisible --name "Switch Accessible Vellaro" >/dev/nul
   fail "no main window"
 sleep 3   # the gong plays out
 
-pactl set-sink-volume "$sink" 70%
+pactl set-sink-volume "$sink" 40%
 
 # Quit: the fourth button of the main menu, which sits centred on the 1024 x 768 screen.
 # Panel left (15360 - 9870) / 2 + button panel 480 + button 555 + half width 1177 twips.

@@ -13,6 +13,9 @@ SinkRecorder::~SinkRecorder() {
 }
 
 bool SinkRecorder::start() {
+    // Levels are judged at full volume, whatever an earlier test left the sink at.
+    QProcess::execute(QStringLiteral("pactl"),
+                      {QStringLiteral("set-sink-volume"), sink_, QStringLiteral("100%")});
     // A short latency so that the recording follows the sink within a few tens of milliseconds.
     parec_.start(QStringLiteral("parec"),
                  {QStringLiteral("--device=%1.monitor").arg(sink_), QStringLiteral("--raw"),
