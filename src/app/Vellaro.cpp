@@ -16,6 +16,9 @@
 #include "platform/ProgramExit.h"
 #include "platform/ShellOpen.h"
 #include "playback/MediaPlayerControl.h"
+#include "settings/Settings.h"
+#include "speech/SpeechInstallWindow.h"
+#include "speech/SpeechTestWindow.h"
 
 namespace vellaro {
 
@@ -52,6 +55,7 @@ Vellaro::Vellaro(const Platform& platform)
     setFont(QFont(QStringLiteral("Arial"), 9));
     buildPanels();
     connectMainMenu();
+    settings_ = std::make_unique<Settings>(*this);
 }
 
 Vellaro::~Vellaro() = default;
@@ -64,41 +68,37 @@ void Vellaro::buildPanels() {
     FrameControl = makePanel(this, "FrameControl", {8535, 8775});
     framePickPlaylist = makePanel(this, "framePickPlaylist", {8400, 6750});
     FramePlayer = makePanel(this, "FramePlayer", {15030, 10000});
-    FrameGlobalOptions = makePanel(this, "FrameGlobalOptions", {10020, 8025});
+    FrameGlobalOptions = new SettingsScreen(platform_.appDir, platform_.messages, this);
 
     QWidget* menu = FramePlaylistName;
     FrameNewPlaylistName = makePanel(menu, "FrameNewPlaylistName", {5000, 3000});
     FrameModName = makePanel(menu, "FrameModName", {5000, 5000});
     FrameCopyPlaylist = makePanel(menu, "FrameCopyPlaylist", {5000, 5000});
     FrameDeletePlaylist = makePanel(menu, "FrameDeletePlaylist", {5000, 5000});
-    FrameLang = makePanel(menu, "FrameLang", {5520, 7380});
+    FrameLang = new LanguagePanel(menu);
 
     PicSkin = new QLabel(FramePlayer);
     PicSkin->setObjectName(QStringLiteral("PicSkin"));
     PicSkin->setGeometry(twipsRect(1, 1, 15030, 9600));
     MP1 = new MediaPlayerControl(platform_.media, PicSkin);
-
-    auto* test = new QPushButton(
-        QStringLiteral("Test to see if your computer has \"Synthesized Speech\" installed on it."),
-        FrameGlobalOptions);
-    test->setObjectName(QStringLiteral("CmdTestSpeech"));
-    auto* install =
-        new QPushButton(QStringLiteral("Install Synthesized Speech"), FrameGlobalOptions);
-    install->setObjectName(QStringLiteral("CmdInstallSpeech"));
-    speechButtons_ = {test, install};
 }
 
 void Vellaro::connectMainMenu() {
     connect(FramePlaylistName->CmdUserGuide, &QPushButton::clicked, this, &Vellaro::OpenUserGuide);
     connect(FramePlaylistName->CmdPlaylistMainmenu, &QPushButton::clicked, this,
             &Vellaro::QuitProgram);
+    connect(FrameGlobalOptions->CmdTestSpeech, &QPushButton::clicked, this,
+            [this] { SpeechTestWindow::Open(*this); });
+    connect(FrameGlobalOptions->CmdInstallSpeech, &QPushButton::clicked, this,
+            [this] { SpeechInstallWindow::Open(*this); });
 }
 
 QList<QWidget*> Vellaro::mainMenuButtons() const {
     QList<QWidget*> all;
     for (QPushButton* b : FramePlaylistName->tabOrder())
         all.append(b);
-    all.append(speechButtons_);
+    all.append(FrameGlobalOptions->CmdTestSpeech);
+    all.append(FrameGlobalOptions->CmdInstallSpeech);
     return all;
 }
 
@@ -134,6 +134,7 @@ void Vellaro::SecondaryWindowClosed() {
 void Vellaro::Activate() {
     state_.QuitClicked = 0;
     PicSkin->hide();
+    FrameGlobalOptions->placeSkinOptions();
 
     FrameControl->move(twipsToPixels(1), twipsToPixels(1));
     FrameControl->hide();
@@ -144,6 +145,7 @@ void Vellaro::Activate() {
 
     state_.KeyReady = 1;
     FramePlaylistName->applyTabOrder();
+    settings_->LoadOptions();
 
     MP1->SetFileName(platform_.appDir + QStringLiteral("/aobj_gong.wav"));
     MP1->Play();

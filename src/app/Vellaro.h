@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 #include "app/Platform.h"
 #include "app/RunState.h"
+#include "settings/LanguagePanel.h"
 #include "settings/Options.h"
+#include "settings/SettingsScreen.h"
 #include "speech/SpeechControl.h"
 #include "volume/MasterVolume.h"
 
@@ -15,6 +18,7 @@ namespace vellaro {
 
 class MainMenuPanel;
 class MediaPlayerControl;
+class Settings;
 
 // The one window of the program. It owns the run state, one of each screen, and wires them.
 class Vellaro final : public QWidget {
@@ -46,6 +50,7 @@ class Vellaro final : public QWidget {
     RunState& state() { return state_; }
     SpeechControl& speech() { return speech_; }
     Options& options() { return options_; }
+    Settings& settings() { return *settings_; }
     const Platform& platform() const { return platform_; }
 
     // Panels, front to back as the table orders them (FrameGlobalOptions in front).
@@ -54,14 +59,14 @@ class Vellaro final : public QWidget {
     QFrame* FrameControl;
     QFrame* framePickPlaylist;
     QFrame* FramePlayer;
-    QFrame* FrameGlobalOptions;
+    SettingsScreen* FrameGlobalOptions;
 
     // Panels inside the main menu.
     QFrame* FrameNewPlaylistName;
     QFrame* FrameModName;
     QFrame* FrameCopyPlaylist;
     QFrame* FrameDeletePlaylist;
-    QFrame* FrameLang;
+    LanguagePanel* FrameLang;
 
     QLabel* PicSkin;
     MediaPlayerControl* MP1;
@@ -82,7 +87,7 @@ class Vellaro final : public QWidget {
     Options options_;
     SpeechControl speech_;
     MasterVolume volume_;
-    QList<QWidget*> speechButtons_;
+    std::unique_ptr<Settings> settings_;
 };
 
 }  // namespace vellaro
