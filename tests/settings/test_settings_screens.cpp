@@ -1,6 +1,7 @@
 // The Settings screen and the Language panel on fakes: every control through save and load,
 // the buttons that leave the screens, the seconds buttons, and files that are damaged, missing
 // or cannot be written.
+#include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QtTest>
@@ -172,6 +173,8 @@ class SettingsScreensTest : public QObject {
 
     void thumbnailsComeFromTheApplicationDirectory() {
         TestRig rig;
+        for (int i = 1; i <= 8; ++i)
+            QFile::remove(rig.appDir + QString("/vellaro_thumb%1.jpg").arg(i));
         QImage picture(60, 43, QImage::Format_RGB32);
         picture.fill(Qt::red);
         QVERIFY(picture.save(rig.appDir + "/vellaro_thumb3.jpg"));
