@@ -4,6 +4,9 @@
 
 #include "app/Platform.h"
 #include "app/RunState.h"
+#include "playlists/PlaylistEditor.h"
+#include "playlists/PlaylistPanels.h"
+#include "playlists/Playlists.h"
 #include "settings/Options.h"
 #include "speech/SpeechControl.h"
 #include "volume/MasterVolume.h"
@@ -37,6 +40,8 @@ class Vellaro final : public QWidget {
     void ShowMainMenu();
     void QuitProgram();
     void OpenUserGuide();
+    // Maximised over the whole screen, also where no window manager maximises it.
+    void fillScreen();
 
     // The polling loops' yields and clock: a pass that only waits uses WaitForEvent.
     void Yield();
@@ -46,21 +51,22 @@ class Vellaro final : public QWidget {
     RunState& state() { return state_; }
     SpeechControl& speech() { return speech_; }
     Options& options() { return options_; }
+    Playlists& playlists() { return playlists_; }
     const Platform& platform() const { return platform_; }
 
     // Panels, front to back as the table orders them (FrameGlobalOptions in front).
     QFrame* FrameQuitYesNo;
     MainMenuPanel* FramePlaylistName;
-    QFrame* FrameControl;
+    PlaylistEditor* FrameControl;
     QFrame* framePickPlaylist;
     QFrame* FramePlayer;
     QFrame* FrameGlobalOptions;
 
     // Panels inside the main menu.
-    QFrame* FrameNewPlaylistName;
-    QFrame* FrameModName;
-    QFrame* FrameCopyPlaylist;
-    QFrame* FrameDeletePlaylist;
+    NewPlaylistPanel* FrameNewPlaylistName;
+    ModifyPlaylistPanel* FrameModName;
+    CopyPlaylistPanel* FrameCopyPlaylist;
+    DeletePlaylistPanel* FrameDeletePlaylist;
     QFrame* FrameLang;
 
     QLabel* PicSkin;
@@ -75,13 +81,13 @@ class Vellaro final : public QWidget {
   private:
     void buildPanels();
     void connectMainMenu();
-    void fillScreen();
 
     Platform platform_;
     RunState state_;
     Options options_;
     SpeechControl speech_;
     MasterVolume volume_;
+    Playlists playlists_;
     QList<QWidget*> speechButtons_;
 };
 
