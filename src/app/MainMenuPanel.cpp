@@ -5,28 +5,10 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "app/Controls.h"
 #include "app/Twips.h"
 
 namespace vellaro {
-
-namespace {
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, double left,
-                        double top, double width, double height) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(twipsRect(left, top, width, height));
-    return b;
-}
-
-void paintBackground(QWidget* w, const QColor& colour) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, colour);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-}  // namespace
 
 MainMenuPanel::MainMenuPanel(const QString& appDir, QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("FramePlaylistName"));
@@ -47,13 +29,13 @@ MainMenuPanel::MainMenuPanel(const QString& appDir, QWidget* parent) : QFrame(pa
     FrameFileButtons->setGeometry(twipsRect(480, 840, 3390, 6525));
 
     QWidget* f = FrameFileButtons;
-    CmdPlayAll = makeButton(f, "CmdPlayAll", QStringLiteral("Play"), 555, 240, 2355, 495);
+    CmdPlayAll = makeButton(f, "CmdPlayAll", QStringLiteral("Play"), {555, 240, 2355, 495});
     CmdGlobalOptions =
-        makeButton(f, "CmdGlobalOptions", QStringLiteral("Settings"), 555, 855, 2355, 495);
+        makeButton(f, "CmdGlobalOptions", QStringLiteral("Settings"), {555, 855, 2355, 495});
     CmdUserGuide =
-        makeButton(f, "CmdUserGuide", QStringLiteral("User Guide"), 555, 1440, 2355, 495);
+        makeButton(f, "CmdUserGuide", QStringLiteral("User Guide"), {555, 1440, 2355, 495});
     CmdPlaylistMainmenu =
-        makeButton(f, "CmdPlaylistMainmenu", QStringLiteral("Quit"), 555, 2040, 2355, 495);
+        makeButton(f, "CmdPlaylistMainmenu", QStringLiteral("Quit"), {555, 2040, 2355, 495});
 
     FramePlaylistMaintenance = new QGroupBox(QStringLiteral("Playlist Maintenance"), f);
     FramePlaylistMaintenance->setObjectName(QStringLiteral("FramePlaylistMaintenance"));
@@ -61,17 +43,17 @@ MainMenuPanel::MainMenuPanel(const QString& appDir, QWidget* parent) : QFrame(pa
     FramePlaylistMaintenance->setStyleSheet(QStringLiteral("QGroupBox { color: white; }"));
 
     QWidget* g = FramePlaylistMaintenance;
-    CmdNewPlaylist = makeButton(g, "CmdNewPlaylist", QStringLiteral("Create A New Playlist"), 195,
-                                375, 2355, 360);
+    CmdNewPlaylist = makeButton(g, "CmdNewPlaylist", QStringLiteral("Create A New Playlist"),
+                                {195, 375, 2355, 360});
     CmdEditPlaylist = makeButton(
-        g, "CmdEditPlaylist", QStringLiteral("Modify an Existing Playlist"), 195, 915, 2355, 360);
+        g, "CmdEditPlaylist", QStringLiteral("Modify an Existing Playlist"), {195, 915, 2355, 360});
     CmdCopyPlaylist =
-        makeButton(g, "CmdCopyPlaylist", QStringLiteral("Copy a Playlist"), 195, 1455, 2355, 360);
-    CmdDeletePlaylist = makeButton(g, "CmdDeletePlaylist", QStringLiteral("Delete a Playlist"), 195,
-                                   1995, 2355, 360);
+        makeButton(g, "CmdCopyPlaylist", QStringLiteral("Copy a Playlist"), {195, 1455, 2355, 360});
+    CmdDeletePlaylist = makeButton(g, "CmdDeletePlaylist", QStringLiteral("Delete a Playlist"),
+                                   {195, 1995, 2355, 360});
 
     CmdLang =
-        makeButton(f, "CmdLang", QStringLiteral("Language Customization"), 555, 5760, 2355, 495);
+        makeButton(f, "CmdLang", QStringLiteral("Language Customization"), {555, 5760, 2355, 495});
 }
 
 std::array<QPushButton*, 9> MainMenuPanel::tabOrder() const {

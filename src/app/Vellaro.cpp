@@ -43,7 +43,8 @@ Vellaro::Vellaro(const Platform& platform)
                            Qt::WindowCloseButtonHint),
       platform_(platform),
       speech_(platform.speech, options_),
-      volume_(platform.mixer, platform.messages) {
+      volume_(platform.mixer, platform.messages),
+      playlists_(*this) {
     setObjectName(QStringLiteral("Vellaro"));
     setWindowTitle(kCaption);
     QPalette p = palette();
@@ -65,16 +66,16 @@ void Vellaro::buildPanels() {
     FrameQuitYesNo = makePanel(this, "FrameQuitYesNo", {6000, 3000});
     FramePlaylistName = new MainMenuPanel(platform_.appDir, this);
     FramePlaylistName->hide();
-    FrameControl = makePanel(this, "FrameControl", {8535, 8775});
+    FrameControl = new PlaylistEditor(*this, this);
     framePickPlaylist = makePanel(this, "framePickPlaylist", {8400, 6750});
     FramePlayer = makePanel(this, "FramePlayer", {15030, 10000});
     FrameGlobalOptions = new SettingsScreen(platform_.appDir, platform_.messages, this);
 
     QWidget* menu = FramePlaylistName;
-    FrameNewPlaylistName = makePanel(menu, "FrameNewPlaylistName", {5000, 3000});
-    FrameModName = makePanel(menu, "FrameModName", {5000, 5000});
-    FrameCopyPlaylist = makePanel(menu, "FrameCopyPlaylist", {5000, 5000});
-    FrameDeletePlaylist = makePanel(menu, "FrameDeletePlaylist", {5000, 5000});
+    FrameNewPlaylistName = new NewPlaylistPanel(*this);
+    FrameModName = new ModifyPlaylistPanel(*this);
+    FrameCopyPlaylist = new CopyPlaylistPanel(*this);
+    FrameDeletePlaylist = new DeletePlaylistPanel(*this);
     FrameLang = new LanguagePanel(menu);
 
     PicSkin = new QLabel(FramePlayer);
@@ -133,6 +134,7 @@ void Vellaro::SecondaryWindowClosed() {
 
 void Vellaro::Activate() {
     state_.QuitClicked = 0;
+    playlists_.CreateDefaultPlaylists();
     PicSkin->hide();
     FrameGlobalOptions->placeSkinOptions();
 

@@ -5,6 +5,9 @@
 
 #include "app/Platform.h"
 #include "app/RunState.h"
+#include "playlists/PlaylistEditor.h"
+#include "playlists/PlaylistPanels.h"
+#include "playlists/Playlists.h"
 #include "settings/LanguagePanel.h"
 #include "settings/Options.h"
 #include "settings/SettingsScreen.h"
@@ -41,6 +44,8 @@ class Vellaro final : public QWidget {
     void ShowMainMenu();
     void QuitProgram();
     void OpenUserGuide();
+    // Maximised over the whole screen, also where no window manager maximises it.
+    void fillScreen();
 
     // The polling loops' yields and clock: a pass that only waits uses WaitForEvent.
     void Yield();
@@ -51,21 +56,22 @@ class Vellaro final : public QWidget {
     SpeechControl& speech() { return speech_; }
     Options& options() { return options_; }
     Settings& settings() { return *settings_; }
+    Playlists& playlists() { return playlists_; }
     const Platform& platform() const { return platform_; }
 
     // Panels, front to back as the table orders them (FrameGlobalOptions in front).
     QFrame* FrameQuitYesNo;
     MainMenuPanel* FramePlaylistName;
-    QFrame* FrameControl;
+    PlaylistEditor* FrameControl;
     QFrame* framePickPlaylist;
     QFrame* FramePlayer;
     SettingsScreen* FrameGlobalOptions;
 
     // Panels inside the main menu.
-    QFrame* FrameNewPlaylistName;
-    QFrame* FrameModName;
-    QFrame* FrameCopyPlaylist;
-    QFrame* FrameDeletePlaylist;
+    NewPlaylistPanel* FrameNewPlaylistName;
+    ModifyPlaylistPanel* FrameModName;
+    CopyPlaylistPanel* FrameCopyPlaylist;
+    DeletePlaylistPanel* FrameDeletePlaylist;
     LanguagePanel* FrameLang;
 
     QLabel* PicSkin;
@@ -80,7 +86,6 @@ class Vellaro final : public QWidget {
   private:
     void buildPanels();
     void connectMainMenu();
-    void fillScreen();
 
     Platform platform_;
     RunState state_;
@@ -88,6 +93,7 @@ class Vellaro final : public QWidget {
     SpeechControl speech_;
     MasterVolume volume_;
     std::unique_ptr<Settings> settings_;
+    Playlists playlists_;
 };
 
 }  // namespace vellaro

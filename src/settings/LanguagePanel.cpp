@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/Controls.h"
 #include "app/Twips.h"
-#include "settings/ScreenParts.h"
 
 namespace vellaro {
 

@@ -8,13 +8,13 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include "app/Controls.h"
 #include "app/MainMenuPanel.h"
 #include "app/PanelPlacement.h"
 #include "app/Vellaro.h"
 #include "platform/MessageBoxes.h"
 #include "settings/LanguagePanel.h"
 #include "settings/OptionsFile.h"
-#include "settings/ScreenParts.h"
 #include "settings/SettingsScreen.h"
 
 namespace vellaro {

@@ -12,10 +12,10 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
+#include "app/Controls.h"
 #include "app/Twips.h"
 #include "platform/MessageBoxes.h"
 #include "settings/OptionsFile.h"
-#include "settings/ScreenParts.h"
 #include "settings/WrappedButtons.h"
 #include "skins/PictureFiles.h"
 

@@ -6,11 +6,11 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/Controls.h"
 #include "app/Twips.h"
 #include "app/Vellaro.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ShellOpen.h"
-#include "settings/ScreenParts.h"
 
 namespace vellaro {
 

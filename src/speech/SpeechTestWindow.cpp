@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/Controls.h"
 #include "app/Twips.h"
 #include "app/Vellaro.h"
-#include "settings/ScreenParts.h"
 #include "speech/SpeechEngine.h"
 
 namespace vellaro {

@@ -1,9 +1,11 @@
-#include "settings/ScreenParts.h"
+#include "app/Controls.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include "app/Twips.h"
 
@@ -33,16 +35,41 @@ void paintText(QWidget* w, const QColor& colour) {
     w->setPalette(p);
 }
 
+void placeControl(QWidget* control, const char* name, const QRect& twips) {
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& twips,
+                  const QColor& colour, Qt::Alignment alignment) {
+    auto* label = new QLabel(text, parent);
+    placeControl(label, name, twips);
+    label->setWordWrap(true);
+    label->setAlignment(alignment);
+    label->setTextFormat(Qt::PlainText);
+    if (colour.isValid())
+        paintText(label, colour);
+    return label;
+}
+
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, double left, double top,
                   double width, double height) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
+    auto* label = makeLabel(parent, name, text, QRect());
     label->setGeometry(twipsRect(left, top, width, height));
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Captions are plain text: a "<Space>" in them is no markup.
-    label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption,
+                        const QRect& twips) {
+    auto* button = new QPushButton(caption, parent);
+    placeControl(button, name, twips);
+    return button;
+}
+
+QLineEdit* makeTextBox(QWidget* parent, const char* name, const QRect& twips) {
+    auto* box = new QLineEdit(parent);
+    placeControl(box, name, twips);
+    return box;
 }
 
 QFrame* makeOutline(QWidget* parent, const char* name, double left, double top, double width,

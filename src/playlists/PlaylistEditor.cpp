@@ -1,0 +1,206 @@
+#include "playlists/PlaylistEditor.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/Controls.h"
+#include "app/MainMenuPanel.h"
+#include "app/PanelPlacement.h"
+#include "app/Twips.h"
+#include "app/Vellaro.h"
+#include "platform/MessageBoxes.h"
+#include "playlists/ListBox.h"
+#include "playlists/Playlists.h"
+
+namespace vellaro {
+
+namespace {
+
+constexpr double kCaptionAllowanceTwips = 450;
+constexpr double kLabelPoints = 9.75;
+
+enum class DropVerdict { Skip, Add, Refuse };
+
+// Only the last three characters count, in any case: no test for a dot, the file's content or
+// its existence. Names of four characters or fewer are passed over without a word.
+DropVerdict judgeDroppedName(const QString& name) {
+    if (name.size() <= 4)
+        return DropVerdict::Skip;
+    const QString ending = name.right(3).toLower();
+    const bool media = ending == u"mp3" || ending == u"wav" || ending == u"wma" || ending == u"mid";
+    return media ? DropVerdict::Add : DropVerdict::Refuse;
+}
+
+QString refusalMessage(const QString& name) {
+    // The CR shows as a line break in the message box.
+    return QStringLiteral("The file ") + name + QStringLiteral(" is not readable by this program") +
+           u'\r' + QStringLiteral("The file must have the extension .mp3, .wma,  .wav, .mid");
+}
+
+// Each entry is one line of the playlist file: a name holding a line end would become two.
+bool holdsLineBreak(const QString& name) {
+    return name.contains(u'\n') || name.contains(u'\r');
+}
+
+QString lineBreakMessage(const QString& name) {
+    return QStringLiteral("The file ") + name +
+           QStringLiteral(" cannot be added to a playlist because its name holds a line break");
+}
+
+void setPoints(QWidget* widget, double points) {
+    QFont font = widget->font();
+    font.setPointSizeF(points);
+    widget->setFont(font);
+}
+
+}  // namespace
+
+PlaylistEditor::PlaylistEditor(Vellaro& window, QWidget* parent) : QFrame(parent), window_(window) {
+    setObjectName(QStringLiteral("FrameControl"));
+    setFrameShape(QFrame::NoFrame);
+    paintBackground(this, QColor(64, 0, 0));
+    resize(twipsToPixels(8535), twipsToPixels(8775));
+    hide();
+
+    FrameHoldPlaylist = new QFrame(this);
+    placeControl(FrameHoldPlaylist, "FrameHoldPlaylist", {480, 360, 7500, 7065});
+    FrameHoldPlaylist->setFrameShape(QFrame::NoFrame);
+    paintBackground(FrameHoldPlaylist, QColor(0, 64, 64));
+
+    QWidget* hold = FrameHoldPlaylist;
+    LabDispPlaylist = makeLabel(hold, "LabDispPlaylist", QStringLiteral("Playlist Name "),
+                                {315, 240, 1500, 300}, Qt::white);
+    LabShowName = makeLabel(hold, "LabShowName", QString(), {1815, 240, 5370, 300}, Qt::white);
+    LabInstructions = makeLabel(
+        hold, "LabInstructions",
+        QStringLiteral("To add songs, click on \"My Computer\" on your PC or for Windows 8, the "
+                       "folders icon on the bottom left of your desktop and  navigate to the "
+                       "folder where your music resides. DRAG & DROP the files to the box below.  "
+                       "To remove the file, DOUBLE CLICK on the file in the box.  Valid files are "
+                       ".mp3, .wav, .wma, .mid"),
+        {315, 600, 6870, 1380}, Qt::cyan);
+    for (QLabel* label : {LabDispPlaylist, LabShowName, LabInstructions})
+        setPoints(label, kLabelPoints);
+    LabShowName->setWordWrap(false);
+
+    PlayList = new FileDropListBox(hold);
+    placeControl(PlayList, "PlayList", {315, 2040, 6870, 3960});
+    CmdMoveUp =
+        makeButton(hold, "CmdMoveUp", QStringLiteral("Move Song Up"), {315, 6240, 1800, 495});
+    CmdMoveDown =
+        makeButton(hold, "CmdMoveDown", QStringLiteral("Move Song Down"), {2295, 6240, 1800, 495});
+    CmdClear =
+        makeButton(hold, "CmdClear", QStringLiteral("Clear Playlist"), {5385, 6240, 1800, 495});
+
+    // "&&" shows one plain ampersand and marks no access key.
+    CmdPlaylistSave = makeButton(this, "CmdPlaylistSave", QStringLiteral("Save Playlist && Exit"),
+                                 {480, 7665, 2700, 615});
+    CmdPlayCancel =
+        makeButton(this, "CmdPlayCancel", QStringLiteral("Cancel"), {5280, 7665, 2700, 615});
+
+    connect(PlayList, &FileDropListBox::filesDropped, this, &PlaylistEditor::AddDroppedFiles);
+    connect(PlayList, &ListBox::doubleClickedAnywhere, this, &PlaylistEditor::RemoveChosen);
+    connect(CmdMoveUp, &QPushButton::clicked, this, [this] { MoveChosen(-1); });
+    connect(CmdMoveDown, &QPushButton::clicked, this, [this] { MoveChosen(+1); });
+    connect(CmdClear, &QPushButton::clicked, this, &PlaylistEditor::ClearList);
+    connect(CmdPlaylistSave, &QPushButton::clicked, this, &PlaylistEditor::SaveAndExit);
+    connect(CmdPlayCancel, &QPushButton::clicked, this, &PlaylistEditor::CancelEditing);
+}
+
+void PlaylistEditor::Open() {
+    window_.FramePlaylistName->hide();
+    LabShowName->setText(window_.state().PlaylistName);
+    FitWindowToEditor();
+    centreInParent(this);
+    show();
+    raise();
+    PlayList->setFocus();
+}
+
+void PlaylistEditor::FitWindowToEditor() {
+    // A normal window just large enough for the editor, so a file manager fits beside it.
+    QWidget& w = window_;
+    w.setWindowState(w.windowState() &
+                     ~(Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+    w.resize(width(), twipsToPixels(heightTwips(this) + kCaptionAllowanceTwips));
+}
+
+void PlaylistEditor::MaximizeWindow() {
+    window_.fillScreen();
+}
+
+void PlaylistEditor::tell(const QString& message) {
+    window_.platform().messages.show(message, MessageButtons::Ok);
+}
+
+void PlaylistEditor::AddDroppedFiles(const QStringList& names) {
+    for (const QString& name : names) {
+        const DropVerdict verdict = judgeDroppedName(name);
+        if (verdict == DropVerdict::Skip)
+            continue;
+        if (verdict == DropVerdict::Refuse || holdsLineBreak(name)) {
+            PlayList->setFocus();
+            tell(verdict == DropVerdict::Refuse ? refusalMessage(name) : lineBreakMessage(name));
+            continue;
+        }
+        PlayList->addItem(name);
+    }
+    window_.state().PlaylistChanged = 1;
+}
+
+void PlaylistEditor::RemoveChosen() {
+    const int row = PlayList->selectedRow();
+    if (row < 0)
+        return;
+    delete PlayList->takeItem(row);
+    window_.state().PlaylistChanged = 1;
+}
+
+void PlaylistEditor::MoveChosen(int step) {
+    const int row = PlayList->selectedRow();
+    if (row < 0) {
+        tell(QStringLiteral("An entry must be highlighted"));
+        return;
+    }
+    const int target = row + step;
+    if (target >= 0 && target < PlayList->count()) {
+        PlayList->insertItem(target, PlayList->takeItem(row));
+        PlayList->setCurrentRow(target);
+    }
+    // Set also when the entry could not move: "Cancel" then asks all the same.
+    window_.state().PlaylistChanged = 1;
+}
+
+void PlaylistEditor::ClearList() {
+    PlayList->clear();
+    window_.state().PlaylistChanged = 1;
+}
+
+void PlaylistEditor::SaveAndExit() {
+    if (PlayList->count() == 0) {
+        tell(QStringLiteral("At least one entry must be added to the playlist"));
+        return;
+    }
+    // A save that failed has told the carer why; the editor stays open with the list as it was.
+    if (!window_.playlists().SavePlaylist())
+        return;
+    window_.state().PlaylistChanged = 0;
+    window_.ShowMainMenu();
+    hide();
+    MaximizeWindow();
+}
+
+void PlaylistEditor::CancelEditing() {
+    if (window_.state().PlaylistChanged == 1) {
+        const MessageAnswer answer = window_.platform().messages.show(
+            QStringLiteral("Changes were made, Are you sure you want to exit?"),
+            MessageButtons::OkCancel);
+        if (answer != MessageAnswer::Ok)
+            return;
+    }
+    MaximizeWindow();
+    window_.ShowMainMenu();
+    hide();
+}
+
+}  // namespace vellaro

@@ -1,0 +1,244 @@
+#include "playlists/PlaylistPanels.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/Controls.h"
+#include "app/MainMenuPanel.h"
+#include "app/PanelPlacement.h"
+#include "app/Twips.h"
+#include "app/Vellaro.h"
+#include "platform/MessageBoxes.h"
+#include "playlists/ListBox.h"
+#include "playlists/PlaylistEditor.h"
+#include "playlists/PlaylistNames.h"
+#include "playlists/Playlists.h"
+
+namespace vellaro {
+
+namespace {
+
+const QColor kLabelColour = Qt::white;
+constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
+
+ListBox* makeNameList(QWidget* parent, const char* name, const QRect& twips) {
+    auto* list = new ListBox(parent);
+    placeControl(list, name, twips);
+    return list;
+}
+
+}  // namespace
+
+MaintenancePanel::MaintenancePanel(Vellaro& window, const char* name, QSize twips,
+                                   const QColor& background)
+    : QFrame(window.FramePlaylistName), window_(window) {
+    setObjectName(QString::fromLatin1(name));
+    setFrameShape(QFrame::NoFrame);
+    paintBackground(this, background);
+    resize(twipsToPixels(twips.width()), twipsToPixels(twips.height()));
+    hide();
+}
+
+void MaintenancePanel::place() {
+    const QWidget* buttons = window_.FramePlaylistName->FrameFileButtons;
+    const double width = widthTwips(buttons);
+    const double left = pixelsToTwips(buttons->x()) + width + width / 4;
+    const double top = pixelsToTwips(buttons->y()) + (heightTwips(buttons) - heightTwips(this)) / 2;
+    move(twipsToPixels(left), twipsToPixels(top));
+}
+
+void MaintenancePanel::ReturnToMainMenu() {
+    hide();
+    window_.EnableMainMenu();
+}
+
+void MaintenancePanel::tell(const QString& message) {
+    window_.platform().messages.show(message, MessageButtons::Ok);
+}
+
+NewPlaylistPanel::NewPlaylistPanel(Vellaro& window)
+    : MaintenancePanel(window, "FrameNewPlaylistName", {3195, 2895}, QColor(0, 64, 64)) {
+    LabNewPlaylistName =
+        makeLabel(this, "LabNewPlaylistName",
+                  QStringLiteral("Enter a name for your Playlist and then click \"Continue\""),
+                  {120, 240, 2955, 720}, kLabelColour, kCentred);
+    TextNewPlaylistName = makeTextBox(this, "TextNewPlaylistName", {240, 1080, 2715, 375});
+    CmdSubmitNew =
+        makeButton(this, "CmdSubmitNew", QStringLiteral("Continue"), {480, 1680, 2235, 450});
+    CmdNewCancel =
+        makeButton(this, "CmdNewCancel", QStringLiteral("Main Menu"), {480, 2280, 2235, 450});
+
+    connect(window.FramePlaylistName->CmdNewPlaylist, &QPushButton::clicked, this,
+            &NewPlaylistPanel::Open);
+    connect(CmdSubmitNew, &QPushButton::clicked, this, &NewPlaylistPanel::Submit);
+    connect(CmdNewCancel, &QPushButton::clicked, this, &NewPlaylistPanel::ReturnToMainMenu);
+}
+
+void NewPlaylistPanel::Open() {
+    TextNewPlaylistName->clear();
+    place();
+    show();
+    window_.DisableMainMenu();
+    TextNewPlaylistName->setFocus();
+}
+
+void NewPlaylistPanel::Submit() {
+    // The name as typed: a name with spaces around it is refused, not quietly trimmed.
+    const QString text = TextNewPlaylistName->text();
+    const QString refusal = checkNewPlaylistName(text, window_.playlists().store().exists(text));
+    if (!refusal.isEmpty()) {
+        tell(refusal);
+        return;
+    }
+    PlaylistEditor* editor = window_.FrameControl;
+    editor->PlayList->clear();
+    window_.state().PlaylistName = text;
+    window_.EnableMainMenu();
+    editor->Open();
+}
+
+ModifyPlaylistPanel::ModifyPlaylistPanel(Vellaro& window)
+    : MaintenancePanel(window, "FrameModName", {3105, 2820}, QColor(0, 0, 128)) {
+    LabModName = makeLabel(this, "LabModName",
+                           QStringLiteral("DOUBLE CLICK on the playlist that you wish to modify"),
+                           {120, 120, 2865, 540}, kLabelColour, kCentred);
+    ListModname = makeNameList(this, "ListModname", {240, 720, 2625, 1440});
+    CancelModname =
+        makeButton(this, "CancelModname", QStringLiteral("Main Menu"), {480, 2280, 2145, 420});
+
+    connect(window.FramePlaylistName->CmdEditPlaylist, &QPushButton::clicked, this,
+            &ModifyPlaylistPanel::Open);
+    connect(ListModname, &ListBox::doubleClickedAnywhere, this, &ModifyPlaylistPanel::EditChosen);
+    connect(CancelModname, &QPushButton::clicked, this, &ModifyPlaylistPanel::ReturnToMainMenu);
+}
+
+void ModifyPlaylistPanel::Open() {
+    place();
+    window_.playlists().FillModifyList();
+    if (ListModname->count() == 0) {
+        tell(QStringLiteral("No Playlists were found to modify"));
+        return;
+    }
+    show();
+    window_.DisableMainMenu();
+}
+
+void ModifyPlaylistPanel::EditChosen() {
+    const int row = ListModname->selectedRow();
+    if (row < 0)
+        return;
+    window_.state().PlaylistName = ListModname->item(row)->text();
+    Playlists& playlists = window_.playlists();
+    playlists.LoadPlaylist();
+    window_.state().PlaylistChanged = 0;
+    window_.FrameControl->Open();
+    if (playlists.LoadTruncated()) {
+        tell(QStringLiteral("This playlist has more than %1 entries. Only the first %1 were "
+                            "loaded, and saving it keeps only those.")
+                 .arg(kMaxPlaylistEntries));
+    }
+}
+
+CopyPlaylistPanel::CopyPlaylistPanel(Vellaro& window)
+    : MaintenancePanel(window, "FrameCopyPlaylist", {3150, 5250}, QColor(128, 64, 64)) {
+    LabCopyPlaylist = makeLabel(this, "LabCopyPlaylist",
+                                QStringLiteral("To duplicate a playlist, click on the playlist "
+                                               "you wish to copy, and enter a new name below to "
+                                               "name the copy."),
+                                {120, 120, 2910, 1080}, kLabelColour, kCentred);
+    ListCopyPlaylist = makeNameList(this, "ListCopyPlaylist", {240, 1260, 2670, 1995});
+    LabCopyName = makeLabel(this, "LabCopyName", QStringLiteral("Enter the new playlist name here"),
+                            {120, 3330, 2910, 480}, kLabelColour, kCentred);
+    TextCopyPlaylist = makeTextBox(this, "TextCopyPlaylist", {240, 3840, 2670, 375});
+    CmdCopyPlaylistFile =
+        makeButton(this, "CmdCopyPlaylistFile", QStringLiteral("Continue"), {240, 4500, 1245, 450});
+    CmdCopyPlaylistCancel = makeButton(this, "CmdCopyPlaylistCancel", QStringLiteral("Main Menu"),
+                                       {1665, 4500, 1245, 450});
+
+    connect(window.FramePlaylistName->CmdCopyPlaylist, &QPushButton::clicked, this,
+            &CopyPlaylistPanel::Open);
+    connect(CmdCopyPlaylistFile, &QPushButton::clicked, this, &CopyPlaylistPanel::CopyChosen);
+    connect(CmdCopyPlaylistCancel, &QPushButton::clicked, this,
+            &CopyPlaylistPanel::ReturnToMainMenu);
+}
+
+void CopyPlaylistPanel::Open() {
+    // The name box keeps what it held on an earlier visit.
+    place();
+    window_.playlists().FillCopyList();
+    if (ListCopyPlaylist->count() == 0) {
+        tell(QStringLiteral("No playlists were found to copy"));
+        return;
+    }
+    window_.DisableMainMenu();
+    show();
+}
+
+void CopyPlaylistPanel::CopyChosen() {
+    const QString name = TextCopyPlaylist->text();
+    const int row = ListCopyPlaylist->selectedRow();
+    Playlists& playlists = window_.playlists();
+    const QString refusal = checkCopyPlaylist(name, playlists.store().exists(name), row >= 0);
+    if (!refusal.isEmpty()) {
+        tell(refusal);
+        return;
+    }
+    const QString failure = playlists.store().copy(ListCopyPlaylist->item(row)->text(), name);
+    if (!failure.isEmpty()) {
+        tell(failure);
+        return;
+    }
+    playlists.FillCopyList();
+    TextCopyPlaylist->clear();
+    tell(QStringLiteral("Playlist Copied"));
+}
+
+DeletePlaylistPanel::DeletePlaylistPanel(Vellaro& window)
+    : MaintenancePanel(window, "FrameDeletePlaylist", {3420, 5730}, QColor(128, 0, 0)) {
+    LabDeletePlaylist = makeLabel(this, "LabDeletePlaylist",
+                                  QStringLiteral("DOUBLE CLICK on the playlist name to delete."),
+                                  {120, 120, 3180, 540}, kLabelColour);
+    ListDeletePlaylist = makeNameList(this, "ListDeletePlaylist", {240, 780, 2940, 4080});
+    CmdDeleteCancel =
+        makeButton(this, "CmdDeleteCancel", QStringLiteral("Main Menu"), {600, 5040, 2220, 450});
+
+    connect(window.FramePlaylistName->CmdDeletePlaylist, &QPushButton::clicked, this,
+            &DeletePlaylistPanel::Open);
+    connect(ListDeletePlaylist, &ListBox::doubleClickedAnywhere, this,
+            &DeletePlaylistPanel::DeleteChosen);
+    connect(CmdDeleteCancel, &QPushButton::clicked, this, &DeletePlaylistPanel::ReturnToMainMenu);
+}
+
+void DeletePlaylistPanel::Open() {
+    place();
+    window_.playlists().FillDeleteList();
+    if (ListDeletePlaylist->count() == 0) {
+        tell(QStringLiteral("No playlsist were found to delete"));
+        return;
+    }
+    window_.DisableMainMenu();
+    show();
+}
+
+void DeletePlaylistPanel::DeleteChosen() {
+    const int row = ListDeletePlaylist->selectedRow();
+    if (row < 0) {
+        tell(QStringLiteral("A file must be selected for deletion"));
+        return;
+    }
+    const QString name = ListDeletePlaylist->item(row)->text();
+    const MessageAnswer answer = window_.platform().messages.show(
+        QStringLiteral("Are you sure you want to delete the playlist ") + name,
+        MessageButtons::OkCancel);
+    if (answer != MessageAnswer::Ok)
+        return;
+    Playlists& playlists = window_.playlists();
+    const QString failure = playlists.store().remove(name);
+    // The list shows what is on disk, also when the file could not be deleted.
+    playlists.FillDeleteList();
+    tell(failure.isEmpty() ? QStringLiteral("Playlist ") + name + QStringLiteral(" deleted")
+                           : failure);
+}
+
+}  // namespace vellaro

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "playlists/PlaylistStore.h"
+
+class QListWidget;
+
+namespace vellaro {
+
+class Vellaro;
+
+// The playlist procedures of the window: they work on state().PlaylistName, state().Songs and
+// the editor's list PlayList, which also serves as the loaded copy of the current playlist.
+class Playlists {
+  public:
+    explicit Playlists(Vellaro& window);
+
+    // Writes the starter playlists when the application directory holds none; a failure to
+    // write them is told.
+    void CreateDefaultPlaylists();
+
+    // Reads the playlist state().PlaylistName into state().Songs and PlayList, keeping only
+    // entries that name an existing regular file, at most kMaxPlaylistEntries of them. Says
+    // nothing: the player may be in the hands of a switch user, who cannot answer a message.
+    void LoadPlaylist();
+    // The last LoadPlaylist left entries out because the playlist was longer than the limit.
+    bool LoadTruncated() const { return truncated_; }
+    // Nothing was loaded or is left in the editor's list: nothing can be played.
+    bool PlayListEmpty() const;
+
+    // Writes PlayList to the playlist state().PlaylistName, replacing the old file only when
+    // the whole new one is written. False after telling the carer why it could not be saved.
+    bool SavePlaylist();
+
+    void FillModifyList();
+    void FillCopyList();
+    void FillDeleteList();
+
+    const PlaylistStore& store() const { return store_; }
+
+  private:
+    void fillNames(QListWidget* list) const;
+
+    Vellaro& window_;
+    PlaylistStore store_;
+    bool truncated_ = false;
+};
+
+}  // namespace vellaro

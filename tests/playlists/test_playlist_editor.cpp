@@ -1,0 +1,390 @@
+// The playlist editor: drops from the file manager, removing, moving, clearing, saving and
+// cancelling, PlaylistChanged on each, and the window fitted to the editor while it is open.
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+#include "FileSizeLimit.h"
+#include "PlaylistScreens.h"
+#include "app/MainMenuPanel.h"
+#include "app/Twips.h"
+#include "playlists/ListBox.h"
+#include "playlists/PlaylistEditor.h"
+#include "playlists/PlaylistPanels.h"
+
+using namespace vellaro;
+using namespace vellaro::test;
+
+namespace {
+
+QString refusal(const QString& name) {
+    return "The file " + name + " is not readable by this program\r" +
+           "The file must have the extension .mp3, .wma,  .wav, .mid";
+}
+
+// The editor on a new playlist, opened from the New panel as the carer does.
+struct Editing : PlaylistScreens {
+    explicit Editing(const QString& name = QStringLiteral("Mine")) {
+        window->FramePlaylistName->CmdNewPlaylist->click();
+        window->FrameNewPlaylistName->TextNewPlaylistName->setText(name);
+        window->FrameNewPlaylistName->CmdSubmitNew->click();
+        editor = window->FrameControl;
+    }
+    QStringList entries() const { return itemsOf(editor->PlayList); }
+    qint16 changed() const { return window->state().PlaylistChanged; }
+    PlaylistEditor* editor;
+};
+
+}  // namespace
+
+class PlaylistEditorTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void editorLooksAsSpecified() {
+        Editing e;
+        PlaylistEditor* ed = e.editor;
+        QCOMPARE(ed->size(), QSize(twipsToPixels(8535), twipsToPixels(8775)));
+        QCOMPARE(ed->palette().color(QPalette::Window), QColor(64, 0, 0));
+        QCOMPARE(ed->FrameHoldPlaylist->geometry(), twipsRect(480, 360, 7500, 7065));
+        QCOMPARE(ed->FrameHoldPlaylist->palette().color(QPalette::Window), QColor(0, 64, 64));
+        QCOMPARE(ed->PlayList->geometry(), twipsRect(315, 2040, 6870, 3960));
+        QCOMPARE(ed->PlayList->selectionMode(), QAbstractItemView::SingleSelection);
+        QCOMPARE(ed->LabDispPlaylist->text(), QStringLiteral("Playlist Name "));
+        QCOMPARE(ed->LabShowName->text(), QStringLiteral("Mine"));
+        QCOMPARE(ed->LabInstructions->palette().color(QPalette::WindowText), QColor(Qt::cyan));
+        QCOMPARE(ed->LabInstructions->font().pointSizeF(), 9.75);
+        QVERIFY(ed->LabInstructions->text().contains(
+            "DRAG & DROP the files to the box below.  To remove the file, DOUBLE CLICK"));
+        // "&&" is how a button shows one plain ampersand without an access key.
+        QCOMPARE(ed->CmdPlaylistSave->text(), QStringLiteral("Save Playlist && Exit"));
+        QCOMPARE(ed->CmdPlayCancel->text(), QStringLiteral("Cancel"));
+        QCOMPARE(ed->CmdMoveUp->text(), QStringLiteral("Move Song Up"));
+        QCOMPARE(ed->CmdMoveDown->text(), QStringLiteral("Move Song Down"));
+        QCOMPARE(ed->CmdClear->text(), QStringLiteral("Clear Playlist"));
+    }
+
+    void windowIsNormalWhileEditingAndMaximisedAfter_data() {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("save") << true;
+        QTest::newRow("cancel") << false;
+    }
+    void windowIsNormalWhileEditingAndMaximisedAfter() {
+        QFETCH(bool, save);
+        Editing e;
+        Vellaro& w = *e.window;
+        QVERIFY(!(w.windowState() & Qt::WindowMaximized));
+        QCOMPARE(w.size(), QSize(twipsToPixels(8535), twipsToPixels(8775 + 450)));
+        QCOMPARE(e.editor->pos(), QPoint(0, twipsToPixels(225)));
+        QVERIFY(e.editor->isVisible());
+
+        if (save) {
+            QVERIFY(dropFiles(e.editor->PlayList, {e.song("a.mp3")}));
+            e.editor->CmdPlaylistSave->click();
+        } else {
+            e.editor->CmdPlayCancel->click();
+        }
+        QVERIFY(w.windowState() & Qt::WindowMaximized);
+        QCOMPARE(w.geometry(), w.screen()->availableGeometry());
+        QVERIFY(e.editor->isHidden());
+        QVERIFY(w.FramePlaylistName->isVisible());
+        QVERIFY(w.FrameNewPlaylistName->isHidden());
+        QVERIFY(e.menuEnabled());
+        QCOMPARE(e.changed(), qint16(0));
+    }
+
+    // Names as the file manager lists them: each kept or refused on the last three characters.
+    void dropAddsMediaFilesInDropOrder_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("added");
+        QTest::addColumn<QStringList>("refused");
+        const QString m = QStringLiteral("/music/");
+        QTest::newRow("upper-case extension")
+            << QStringList{m + "Song.MP3"} << QStringList{m + "Song.MP3"} << QStringList();
+        QTest::newRow("a movie is refused, naming the whole path")
+            << QStringList{m + "my films/clip.avi"} << QStringList()
+            << QStringList{m + "my films/clip.avi"};
+        QTest::newRow("three with a text file in the middle")
+            << QStringList{m + "a.wav", m + "notes.txt", m + "c.MiD"}
+            << QStringList{m + "a.wav", m + "c.MiD"} << QStringList{m + "notes.txt"};
+        QTest::newRow("the same file twice")
+            << QStringList{m + "a.wma", m + "a.wma"} << QStringList{m + "a.wma", m + "a.wma"}
+            << QStringList();
+        QTest::newRow("no dot needed, no file needed")
+            << QStringList{m + "gonemp3"} << QStringList{m + "gonemp3"} << QStringList();
+        QTest::newRow("four characters or fewer pass silently")
+            << QStringList{"/mp3", "/a.b", m + "x.mp3"} << QStringList{m + "x.mp3"}
+            << QStringList();
+    }
+    void dropAddsMediaFilesInDropOrder() {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, added);
+        QFETCH(QStringList, refused);
+        Editing e;
+        QVERIFY(dropFiles(e.editor->PlayList, {"/music/first.mp3"}));
+        QVERIFY(dropFiles(e.editor->PlayList, names));
+        QCOMPARE(e.entries(), QStringList{"/music/first.mp3"} + added);
+        QStringList expected;
+        for (const QString& name : refused)
+            expected.append(refusal(name));
+        QCOMPARE(e.messages(), expected);
+        for (const ShownMessage& shown : e.rig.messages.shown)
+            QCOMPARE(shown.buttons, MessageButtons::Ok);
+        QCOMPARE(e.changed(), qint16(1));
+    }
+
+    // A drop without a name that can be added still counts as a change.
+    void dropWithNothingToAdd_data() {
+        QTest::addColumn<QList<QUrl>>("urls");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("only refused files")
+            << QList<QUrl>{QUrl::fromLocalFile("/m/a.mpg")} << QStringList{refusal("/m/a.mpg")};
+        QTest::newRow("only remote addresses")
+            << QList<QUrl>{QUrl("http://localhost/a.mp3")} << QStringList();
+        QTest::newRow("a name holding a line break")
+            << QList<QUrl>{QUrl::fromLocalFile("/m/two\nlines.mp3")}
+            << QStringList{
+                   "The file /m/two\nlines.mp3 cannot be added to a playlist because its "
+                   "name holds a line break"};
+    }
+    void dropWithNothingToAdd() {
+        QFETCH(QList<QUrl>, urls);
+        QFETCH(QStringList, messages);
+        Editing e;
+        QVERIFY(dropUrls(e.editor->PlayList, urls));
+        QCOMPARE(e.entries(), QStringList());
+        QCOMPARE(e.messages(), messages);
+        QCOMPARE(e.changed(), qint16(1));
+
+        e.rig.messages.answers = {MessageAnswer::Cancel};
+        e.editor->CmdPlayCancel->click();
+        QCOMPARE(e.messages().last(),
+                 QStringLiteral("Changes were made, Are you sure you want to exit?"));
+        QVERIFY(e.editor->isVisible());
+    }
+
+    void dropOfSomethingElseIsNotTaken() {
+        Editing e;
+        QMimeData text;
+        text.setText(QStringLiteral("/music/a.mp3"));
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(e.editor->PlayList->viewport(), &enter);
+        QVERIFY(!enter.isAccepted());
+        QCOMPARE(e.changed(), qint16(0));
+    }
+
+    void moveUpAndDown_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("up") << 1 << true << QStringList{"/m/b.mp3", "/m/a.mp3", "/m/c.mp3"} << 0;
+        QTest::newRow("down") << 1 << false << QStringList{"/m/a.mp3", "/m/c.mp3", "/m/b.mp3"} << 2;
+        QTest::newRow("up on the first")
+            << 0 << true << QStringList{"/m/a.mp3", "/m/b.mp3", "/m/c.mp3"} << 0;
+        QTest::newRow("down on the last")
+            << 2 << false << QStringList{"/m/a.mp3", "/m/b.mp3", "/m/c.mp3"} << 2;
+    }
+    void moveUpAndDown() {
+        QFETCH(int, row);
+        QFETCH(bool, up);
+        QFETCH(QStringList, after);
+        QFETCH(int, selected);
+        Editing e;
+        dropFiles(e.editor->PlayList, {"/m/a.mp3", "/m/b.mp3", "/m/c.mp3"});
+        e.window->state().PlaylistChanged = 0;
+        clickRow(e.editor->PlayList, row);
+        (up ? e.editor->CmdMoveUp : e.editor->CmdMoveDown)->click();
+        QCOMPARE(e.entries(), after);
+        QCOMPARE(e.editor->PlayList->selectedRow(), selected);
+        QCOMPARE(e.changed(), qint16(1));
+        QVERIFY(e.messages().isEmpty());
+
+        // Even when nothing moved, leaving asks first.
+        e.rig.messages.answers = {MessageAnswer::Cancel};
+        e.editor->CmdPlayCancel->click();
+        QCOMPARE(e.messages(), QStringList{"Changes were made, Are you sure you want to exit?"});
+    }
+
+    void moveWithNothingHighlighted() {
+        Editing e;
+        dropFiles(e.editor->PlayList, {"/m/a.mp3", "/m/b.mp3"});
+        e.window->state().PlaylistChanged = 0;
+        e.editor->CmdMoveUp->click();
+        e.editor->CmdMoveDown->click();
+        QCOMPARE(e.messages(),
+                 (QStringList{"An entry must be highlighted", "An entry must be highlighted"}));
+        QCOMPARE(e.entries(), (QStringList{"/m/a.mp3", "/m/b.mp3"}));
+        QCOMPARE(e.changed(), qint16(0));
+    }
+
+    void doubleClickRemovesTheEntry() {
+        Editing e;
+        dropFiles(e.editor->PlayList, {"/m/a.mp3", "/m/b.mp3", "/m/a.mp3"});
+        e.window->state().PlaylistChanged = 0;
+        doubleClickBlank(e.editor->PlayList);  // nothing selected: nothing happens
+        QCOMPARE(e.entries().size(), 3);
+        QCOMPARE(e.changed(), qint16(0));
+
+        doubleClickRow(e.editor->PlayList, 2);
+        QCOMPARE(e.entries(), (QStringList{"/m/a.mp3", "/m/b.mp3"}));
+        QCOMPARE(e.changed(), qint16(1));
+        QVERIFY(e.messages().isEmpty());
+    }
+
+    void saveRefusesAnEmptyList_data() {
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("never filled") << false;
+        QTest::newRow("after Clear Playlist") << true;
+    }
+    void saveRefusesAnEmptyList() {
+        QFETCH(bool, cleared);
+        Editing e;
+        if (cleared) {
+            dropFiles(e.editor->PlayList, {"/m/a.mp3", "/m/b.mp3"});
+            e.window->state().PlaylistChanged = 0;
+            e.editor->CmdClear->click();
+            QCOMPARE(e.changed(), qint16(1));
+        }
+        e.editor->CmdPlaylistSave->click();
+        QCOMPARE(e.messages(), QStringList{"At least one entry must be added to the playlist"});
+        QVERIFY(e.editor->isVisible());
+        QVERIFY(!QFile::exists(e.pln("Mine")));
+    }
+
+    void saveWritesExactlyTheList() {
+        Editing e;
+        const QString a = e.song("Café ünïcode.mp3");
+        const QString b = e.song("b.wav");
+        dropFiles(e.editor->PlayList, {a, b, a, "/gone/c.mid"});
+        e.editor->CmdPlaylistSave->click();
+        QVERIFY(e.messages().isEmpty());
+        QCOMPARE(readFile(e.pln("Mine")),
+                 (a + "\r\n" + b + "\r\n" + a + "\r\n/gone/c.mid\r\n").toUtf8());
+        QVERIFY(e.editor->isHidden());
+        QCOMPARE(e.changed(), qint16(0));
+
+        // The next load keeps what exists, the repeat included.
+        e.window->playlists().LoadPlaylist();
+        QCOMPARE(e.window->state().Songs, (QStringList{a, b, a}));
+        QVERIFY(!e.window->playlists().PlayListEmpty());
+    }
+
+    void loadWithoutAnExistingEntryLeavesNothingToPlay() {
+        PlaylistScreens s;
+        Vellaro& w = *s.window;
+        w.FrameControl->PlayList->addItem(QStringLiteral("/from/before.mp3"));
+        w.state().Songs = QStringList{"/from/before.mp3"};
+        writeFile(s.pln("Gone"), "/gone/a.mp3\r\n/gone/b.wav\r\n");
+        w.state().PlaylistName = QStringLiteral("Gone");
+        w.playlists().LoadPlaylist();
+        QVERIFY(w.playlists().PlayListEmpty());
+        QCOMPARE(w.state().SongCount(), qint16(0));
+        QVERIFY(s.messages().isEmpty());
+    }
+
+    void cancel_data() {
+        QTest::addColumn<bool>("change");
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::addColumn<bool>("leaves");
+        QTest::newRow("no change: leaves without asking") << false << MessageAnswer::Cancel << true;
+        QTest::newRow("changed, OK: leaves") << true << MessageAnswer::Ok << true;
+        QTest::newRow("changed, Cancel: stays") << true << MessageAnswer::Cancel << false;
+    }
+    void cancel() {
+        QFETCH(bool, change);
+        QFETCH(MessageAnswer, answer);
+        QFETCH(bool, leaves);
+        PlaylistScreens s;
+        Vellaro& w = *s.window;
+        const QString a = s.song("a.mp3");
+        const QByteArray old = (a + "\n").toUtf8();  // LF only: any rewrite would show
+        writeFile(s.pln("Old"), old);
+        w.FramePlaylistName->CmdEditPlaylist->click();
+        doubleClickRow(w.FrameModName->ListModname, rowOf(w.FrameModName->ListModname, "Old"));
+        PlaylistEditor* ed = w.FrameControl;
+        if (change)
+            dropFiles(ed->PlayList, {"/m/b.mp3"});
+        s.rig.messages.answers = {answer};
+        ed->CmdPlayCancel->click();
+
+        QCOMPARE(s.messages(),
+                 change ? QStringList{"Changes were made, Are you sure you want to exit?"}
+                        : QStringList());
+        if (change)
+            QCOMPARE(s.rig.messages.shown[0].buttons, MessageButtons::OkCancel);
+        QCOMPARE(ed->isVisible(), !leaves);
+        QCOMPARE(w.FramePlaylistName->isVisible(), leaves);
+        QCOMPARE(bool(w.windowState() & Qt::WindowMaximized), leaves);
+        QCOMPARE(readFile(s.pln("Old")), old);
+        if (leaves) {
+            QVERIFY(s.menuEnabled());
+            QVERIFY(w.FrameModName->isHidden());
+        }
+    }
+
+    void cancelledNewPlaylistDoesNotExist() {
+        Editing e(QStringLiteral("Never Saved"));
+        dropFiles(e.editor->PlayList, {"/m/a.mp3"});
+        e.editor->CmdPlayCancel->click();
+        QVERIFY(!e.window->playlists().store().exists(QStringLiteral("Never Saved")));
+        QVERIFY(!QFile::exists(e.pln("Never Saved")));
+    }
+
+    // A save that cannot be written tells why and leaves the old file whole and the editor open.
+    void failedSaveKeepsTheOldFileAndTheEditor() {
+        PlaylistScreens s;
+        Vellaro& w = *s.window;
+        const QString a = s.song("a.mp3");
+        const QByteArray old = (a + "\r\n").toUtf8();
+        writeFile(s.pln("Old"), old);
+        w.FramePlaylistName->CmdEditPlaylist->click();
+        doubleClickRow(w.FrameModName->ListModname, rowOf(w.FrameModName->ListModname, "Old"));
+        PlaylistEditor* ed = w.FrameControl;
+        QStringList many;
+        for (int i = 0; i < 50; ++i)
+            many.append(QStringLiteral("%1/song %2.mp3").arg(s.songs.path()).arg(i));
+        dropFiles(ed->PlayList, many);
+        {
+            const FileSizeLimit diskFull(old.size() + 10);
+            ed->CmdPlaylistSave->click();
+        }
+        QCOMPARE(s.messages().size(), 1);
+        QVERIFY2(s.messages()[0].startsWith("The playlist \"Old\" could not be saved: "),
+                 qPrintable(s.messages()[0]));
+        QCOMPARE(readFile(s.pln("Old")), old);
+        QCOMPARE(QDir(s.rig.appDir).entryList({"*.pln"}, QDir::Files | QDir::Hidden).size(), 4);
+        QVERIFY(ed->isVisible());
+        QCOMPARE(ed->PlayList->count(), 51);
+        QCOMPARE(w.state().PlaylistChanged, qint16(1));
+        QVERIFY(!(w.windowState() & Qt::WindowMaximized));
+
+        // Once there is room again, the same list saves.
+        ed->CmdPlaylistSave->click();
+        QCOMPARE(s.messages().size(), 1);
+        QCOMPARE(readFile(s.pln("Old")).count("\r\n"), 51);
+    }
+
+    void saveOverAFolderTellsWhy() {
+        PlaylistScreens s;
+        Vellaro& w = *s.window;
+        QVERIFY(QDir().mkpath(s.pln("Blocked") + "/inside"));
+        w.FramePlaylistName->CmdNewPlaylist->click();
+        w.FrameNewPlaylistName->TextNewPlaylistName->setText(QStringLiteral("Blocked"));
+        w.FrameNewPlaylistName->CmdSubmitNew->click();
+        PlaylistEditor* ed = w.FrameControl;
+        QVERIFY(ed->isVisible());
+        dropFiles(ed->PlayList, {"/m/a.mp3"});
+        ed->CmdPlaylistSave->click();
+        QCOMPARE(s.messages().size(), 1);
+        QVERIFY2(s.messages()[0].startsWith("The playlist \"Blocked\" could not be saved: "),
+                 qPrintable(s.messages()[0]));
+        QVERIFY(QFileInfo(s.pln("Blocked") + "/inside").isDir());
+        QVERIFY(ed->isVisible());
+    }
+};
+
+QTEST_MAIN(PlaylistEditorTest)
+#include "test_playlist_editor.moc"
