@@ -159,7 +159,8 @@ void CdioCdDevice::close() {
 std::optional<CdDisc> CdioCdDevice::disc() {
     if (source_.isEmpty())
         return std::nullopt;
-    // Opened afresh each time: libcdio keeps the contents it read first, whatever the drive holds.
+    // Opened afresh each time: libcdio reads the contents once per open, whatever the drive holds
+    // later.
     CdioRef cdio(cdio_open(QFile::encodeName(source_).constData(),
                            image_.isEmpty() ? DRIVER_DEVICE : DRIVER_UNKNOWN));
     if (!cdio)
@@ -206,7 +207,8 @@ void CdioCdDevice::resume() {
 }
 
 void CdioCdDevice::stop() {
-    if (player_->usable())
+    // A pipeline that never played stays as it is: readying it would pick a sound output.
+    if (state_ != CdPlayState::Stopped)
         player_->halt();
     state_ = CdPlayState::Stopped;
 }

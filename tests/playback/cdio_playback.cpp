@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -76,6 +77,11 @@ class CdioPlaybackTest : public QObject {
 void CdioPlaybackTest::initTestCase() {
     const QString sink = qEnvironmentVariable("VELLARO_TEST_SINK");
     QVERIFY2(!sink.isEmpty(), "run this test under tests/with-sound-server.sh");
+    // The tracks are told apart by level, which only holds at full volume; another test may
+    // have left the sink lower.
+    QCOMPARE(QProcess::execute(QStringLiteral("pactl"),
+                               {QStringLiteral("set-sink-volume"), sink, QStringLiteral("100%")}),
+             0);
     recorder_ = std::make_unique<SinkRecorder>(sink);
     QVERIFY2(recorder_->start(), "cannot record the test sink");
 }
