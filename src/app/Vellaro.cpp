@@ -6,6 +6,10 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "access/ExitConfirmation.h"
+#include "access/Scanner.h"
+#include "access/SwitchInput.h"
+#include "access/Transport.h"
 #include "app/MainMenuPanel.h"
 #include "app/PanelPlacement.h"
 #include "app/ScreenCheck.h"
@@ -16,6 +20,7 @@
 #include "platform/ProgramExit.h"
 #include "platform/ShellOpen.h"
 #include "playback/MediaPlayerControl.h"
+#include "playback/Picker.h"
 
 namespace vellaro {
 
@@ -50,18 +55,25 @@ Vellaro::Vellaro(const Platform& platform)
     resize(twipsToPixels(15735), twipsToPixels(12210));
     buildPanels();
     connectMainMenu();
+    scanner_ = std::make_unique<Scanner>(*this, *FramePlayer);
+    transport_ = std::make_unique<Transport>(*this);
+    exitConfirmation_ = std::make_unique<ExitConfirmation>(*this, *FrameQuitYesNo);
+    picker_ = std::make_unique<Picker>(*this, *framePickPlaylist);
+    switchInput_ = std::make_unique<SwitchInput>(state_);
+    switchInput_->setSurface(FramePlayer->surfaceWidgets());
+    switchInput_->install();
 }
 
 Vellaro::~Vellaro() = default;
 
 void Vellaro::buildPanels() {
     // Created back to front, so each later panel lies in front of the earlier ones.
-    FrameQuitYesNo = makePanel(this, "FrameQuitYesNo", {6000, 3000});
+    FrameQuitYesNo = new ExitConfirmationPanel(platform_.appDir, this);
     FramePlaylistName = new MainMenuPanel(platform_.appDir, this);
     FramePlaylistName->hide();
     FrameControl = makePanel(this, "FrameControl", {8535, 8775});
-    framePickPlaylist = makePanel(this, "framePickPlaylist", {8400, 6750});
-    FramePlayer = makePanel(this, "FramePlayer", {15030, 10000});
+    framePickPlaylist = new PlaylistPickerPanel(this);
+    FramePlayer = new PlayerScreen(*this, this);
     FrameGlobalOptions = makePanel(this, "FrameGlobalOptions", {10020, 8025});
 
     QWidget* menu = FramePlaylistName;
@@ -71,10 +83,8 @@ void Vellaro::buildPanels() {
     FrameDeletePlaylist = makePanel(menu, "FrameDeletePlaylist", {5000, 5000});
     FrameLang = makePanel(menu, "FrameLang", {5520, 7380});
 
-    PicSkin = new QLabel(FramePlayer);
-    PicSkin->setObjectName(QStringLiteral("PicSkin"));
-    PicSkin->setGeometry(twipsRect(1, 1, 15030, 9600));
-    MP1 = new MediaPlayerControl(platform_.media, PicSkin);
+    PicSkin = FramePlayer->PicSkin;
+    MP1 = FramePlayer->MP1;
 
     auto* test = new QPushButton(
         QStringLiteral("Test to see if your computer has \"Synthesized Speech\" installed on it."),
@@ -87,6 +97,8 @@ void Vellaro::buildPanels() {
 }
 
 void Vellaro::connectMainMenu() {
+    connect(FramePlaylistName->CmdPlayAll, &QPushButton::clicked, this,
+            [this] { session_.CmdPlayAllClick(); });
     connect(FramePlaylistName->CmdUserGuide, &QPushButton::clicked, this, &Vellaro::OpenUserGuide);
     connect(FramePlaylistName->CmdPlaylistMainmenu, &QPushButton::clicked, this,
             &Vellaro::QuitProgram);
@@ -142,14 +154,21 @@ void Vellaro::Activate() {
 
     state_.KeyReady = 1;
     FramePlaylistName->applyTabOrder();
+    FramePlayer->LoadButtonPictures();
 
     MP1->SetFileName(platform_.appDir + QStringLiteral("/aobj_gong.wav"));
     MP1->Play();
 }
 
-void Vellaro::Yield() { platform_.events.yield(); }
-void Vellaro::WaitForEvent() { platform_.events.waitForEvent(); }
-double Vellaro::now() const { return platform_.clock.now(); }
+void Vellaro::Yield() {
+    platform_.events.yield();
+}
+void Vellaro::WaitForEvent() {
+    platform_.events.waitForEvent();
+}
+double Vellaro::now() const {
+    return platform_.clock.now();
+}
 
 void Vellaro::EnableMainMenu() {
     for (QWidget* b : mainMenuButtons())

@@ -1,10 +1,17 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
+#include "access/ExitConfirmationPanel.h"
 #include "app/Platform.h"
 #include "app/RunState.h"
+#include "playback/PlaySession.h"
+#include "playback/PlaylistPickerPanel.h"
+#include "playlists/Playlists.h"
 #include "settings/Options.h"
+#include "settings/Settings.h"
+#include "skins/PlayerScreen.h"
 #include "speech/SpeechControl.h"
 #include "volume/MasterVolume.h"
 
@@ -13,8 +20,13 @@ class QLabel;
 
 namespace vellaro {
 
+class ExitConfirmation;
 class MainMenuPanel;
 class MediaPlayerControl;
+class Picker;
+class SwitchInput;
+class Scanner;
+class Transport;
 
 // The one window of the program. It owns the run state, one of each screen, and wires them.
 class Vellaro final : public QWidget {
@@ -49,11 +61,11 @@ class Vellaro final : public QWidget {
     const Platform& platform() const { return platform_; }
 
     // Panels, front to back as the table orders them (FrameGlobalOptions in front).
-    QFrame* FrameQuitYesNo;
+    ExitConfirmationPanel* FrameQuitYesNo;
     MainMenuPanel* FramePlaylistName;
     QFrame* FrameControl;
-    QFrame* framePickPlaylist;
-    QFrame* FramePlayer;
+    PlaylistPickerPanel* framePickPlaylist;
+    PlayerScreen* FramePlayer;
     QFrame* FrameGlobalOptions;
 
     // Panels inside the main menu.
@@ -63,8 +75,22 @@ class Vellaro final : public QWidget {
     QFrame* FrameDeletePlaylist;
     QFrame* FrameLang;
 
-    QLabel* PicSkin;
+    // The player's skin picture and media control, which lie on FramePlayer.
+    PictureBox* PicSkin;
     MediaPlayerControl* MP1;
+    PlayerScreen& player() { return *FramePlayer; }
+
+    // Switch access: the scan highlight, the transport actions and the exit confirmation.
+    Scanner& scanner() { return *scanner_; }
+    Transport& transport() { return *transport_; }
+    ExitConfirmation& exitConfirmation() { return *exitConfirmation_; }
+
+    // The switches, the playlist picker and the play session.
+    SwitchInput& switchInput() { return *switchInput_; }
+    Picker& picker() { return *picker_; }
+    PlaySession& session() { return session_; }
+    Settings& settings() { return settings_; }
+    Playlists& playlists() { return playlists_; }
 
     // The eleven buttons that enabling and disabling the main menu switch together.
     QList<QWidget*> mainMenuButtons() const;
@@ -83,6 +109,14 @@ class Vellaro final : public QWidget {
     SpeechControl speech_;
     MasterVolume volume_;
     QList<QWidget*> speechButtons_;
+    std::unique_ptr<Scanner> scanner_;
+    std::unique_ptr<Transport> transport_;
+    std::unique_ptr<ExitConfirmation> exitConfirmation_;
+    std::unique_ptr<SwitchInput> switchInput_;
+    std::unique_ptr<Picker> picker_;
+    PlaySession session_{*this};
+    Settings settings_{*this};
+    Playlists playlists_{*this};
 };
 
 }  // namespace vellaro

@@ -1,0 +1,78 @@
+#include "playback/PlaylistPickerPanel.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+#include "app/Twips.h"
+
+namespace vellaro {
+
+namespace {
+
+const QColor kPanelColour(128, 0, 128);
+
+void setColours(QWidget* w, const QColor& text, const QColor& background) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Window, background);
+    p.setColor(QPalette::Base, background);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void setPointSize(QWidget* w, double points) {
+    QFont f = w->font();
+    f.setPointSizeF(points);
+    w->setFont(f);
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, const QRect& place) {
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(place);
+    setColours(l, Qt::white, kPanelColour);
+    return l;
+}
+
+QListWidget* makeList(QWidget* parent, const char* name, const QRect& place) {
+    auto* l = new QListWidget(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(place);
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    return l;
+}
+
+}  // namespace
+
+PlaylistPickerPanel::PlaylistPickerPanel(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("framePickPlaylist"));
+    setFrameShape(QFrame::NoFrame);
+    setColours(this, Qt::white, kPanelColour);
+    resize(twipsToPixels(8400), twipsToPixels(6750));
+
+    Label4 = makeLabel(this, "Label4", QStringLiteral("Choose a Playlist"),
+                       twipsRect(870, 240, 3000, 525));
+    setPointSize(Label4, 18);
+
+    ListPickPlaylist = makeList(this, "ListPickPlaylist", twipsRect(405, 825, 3900, 4740));
+    setColours(ListPickPlaylist, Qt::red, Qt::white);
+    setPointSize(ListPickPlaylist, 13.5);
+
+    Label13 = makeLabel(this, "Label13", QStringLiteral("Songs in this playlist"),
+                        twipsRect(4710, 330, 3315, 360));
+    setPointSize(Label13, 12);
+    Label13->setAlignment(Qt::AlignCenter);
+
+    // Only the list of choices takes the focus, so the switches' keys reach nothing else here.
+    ListShowSongs = makeList(this, "ListShowSongs", twipsRect(4710, 795, 3315, 4710));
+    setColours(ListShowSongs, Qt::white, kPanelColour);
+    ListShowSongs->setFocusPolicy(Qt::NoFocus);
+
+    LabelPlayKeys = makeLabel(this, "LabelPlayKeys", QString(), twipsRect(900, 6150, 5625, 405));
+    LabelPlayKeys->setAlignment(Qt::AlignCenter);
+
+    hide();
+}
+
+}  // namespace vellaro
