@@ -6,6 +6,10 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "access/ExitConfirmation.h"
+#include "access/Scanner.h"
+#include "access/SwitchInput.h"
+#include "access/Transport.h"
 #include "app/MainMenuPanel.h"
 #include "app/PanelPlacement.h"
 #include "app/ScreenCheck.h"
@@ -16,6 +20,7 @@
 #include "platform/ProgramExit.h"
 #include "platform/ShellOpen.h"
 #include "playback/MediaPlayerControl.h"
+#include "playback/Picker.h"
 #include "settings/Settings.h"
 #include "speech/SpeechInstallWindow.h"
 #include "speech/SpeechTestWindow.h"
@@ -25,16 +30,6 @@ namespace vellaro {
 namespace {
 
 inline const QString kCaption = QStringLiteral("Orvane Software - Switch Accessible Vellaro");
-
-QFrame* makePanel(QWidget* parent, const char* name, QSize twips) {
-    auto* f = new QFrame(parent);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setFrameShape(QFrame::NoFrame);
-    f->resize(twipsToPixels(twips.width()), twipsToPixels(twips.height()));
-    f->hide();
-    return f;
-}
-
 }  // namespace
 
 Vellaro::Vellaro(const Platform& platform)
@@ -57,18 +52,26 @@ Vellaro::Vellaro(const Platform& platform)
     buildPanels();
     connectMainMenu();
     settings_ = std::make_unique<Settings>(*this);
+    settings_->setLoadButtonPictures([this] { FramePlayer->LoadButtonPictures(); });
+    scanner_ = std::make_unique<Scanner>(*this, *FramePlayer);
+    transport_ = std::make_unique<Transport>(*this);
+    exitConfirmation_ = std::make_unique<ExitConfirmation>(*this, *FrameQuitYesNo);
+    picker_ = std::make_unique<Picker>(*this, *framePickPlaylist);
+    switchInput_ = std::make_unique<SwitchInput>(state_);
+    switchInput_->setSurface(FramePlayer->surfaceWidgets());
+    switchInput_->install();
 }
 
 Vellaro::~Vellaro() = default;
 
 void Vellaro::buildPanels() {
     // Created back to front, so each later panel lies in front of the earlier ones.
-    FrameQuitYesNo = makePanel(this, "FrameQuitYesNo", {6000, 3000});
+    FrameQuitYesNo = new ExitConfirmationPanel(platform_.appDir, this);
     FramePlaylistName = new MainMenuPanel(platform_.appDir, this);
     FramePlaylistName->hide();
     FrameControl = new PlaylistEditor(*this, this);
-    framePickPlaylist = makePanel(this, "framePickPlaylist", {8400, 6750});
-    FramePlayer = makePanel(this, "FramePlayer", {15030, 10000});
+    framePickPlaylist = new PlaylistPickerPanel(this);
+    FramePlayer = new PlayerScreen(*this, this);
     FrameGlobalOptions = new SettingsScreen(platform_.appDir, platform_.messages, this);
 
     QWidget* menu = FramePlaylistName;
@@ -78,13 +81,13 @@ void Vellaro::buildPanels() {
     FrameDeletePlaylist = new DeletePlaylistPanel(*this);
     FrameLang = new LanguagePanel(menu);
 
-    PicSkin = new QLabel(FramePlayer);
-    PicSkin->setObjectName(QStringLiteral("PicSkin"));
-    PicSkin->setGeometry(twipsRect(1, 1, 15030, 9600));
-    MP1 = new MediaPlayerControl(platform_.media, PicSkin);
+    PicSkin = FramePlayer->PicSkin;
+    MP1 = FramePlayer->MP1;
 }
 
 void Vellaro::connectMainMenu() {
+    connect(FramePlaylistName->CmdPlayAll, &QPushButton::clicked, this,
+            [this] { session_.CmdPlayAllClick(); });
     connect(FramePlaylistName->CmdUserGuide, &QPushButton::clicked, this, &Vellaro::OpenUserGuide);
     connect(FramePlaylistName->CmdPlaylistMainmenu, &QPushButton::clicked, this,
             &Vellaro::QuitProgram);
@@ -148,6 +151,7 @@ void Vellaro::Activate() {
     state_.KeyReady = 1;
     FramePlaylistName->applyTabOrder();
     settings_->LoadOptions();
+    FramePlayer->LoadButtonPictures();
 
     MP1->SetFileName(platform_.appDir + QStringLiteral("/aobj_gong.wav"));
     MP1->Play();
@@ -193,6 +197,17 @@ void Vellaro::QuitProgram() {
     speech_.StopSpeech();
     volume_.RestoreVolume();
     platform_.exit.endProgram();
+}
+
+void Vellaro::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // A window manager maximises the window in its own time, often after activation has centred
+    // the screens: the centred screens follow the window's size.
+    for (QWidget* panel :
+         {static_cast<QWidget*>(FramePlaylistName), static_cast<QWidget*>(FrameControl),
+          static_cast<QWidget*>(framePickPlaylist), static_cast<QWidget*>(FrameGlobalOptions)})
+        if (!panel->isHidden())
+            centreInParent(panel);
 }
 
 void Vellaro::closeEvent(QCloseEvent* event) {

@@ -3,14 +3,19 @@
 #include <QWidget>
 #include <memory>
 
+#include "access/ExitConfirmationPanel.h"
 #include "app/Platform.h"
 #include "app/RunState.h"
+#include "playback/PlaySession.h"
+#include "playback/PlaylistPickerPanel.h"
 #include "playlists/PlaylistEditor.h"
 #include "playlists/PlaylistPanels.h"
 #include "playlists/Playlists.h"
 #include "settings/LanguagePanel.h"
 #include "settings/Options.h"
+#include "settings/Settings.h"
 #include "settings/SettingsScreen.h"
+#include "skins/PlayerScreen.h"
 #include "speech/SpeechControl.h"
 #include "volume/MasterVolume.h"
 
@@ -19,9 +24,13 @@ class QLabel;
 
 namespace vellaro {
 
+class ExitConfirmation;
 class MainMenuPanel;
 class MediaPlayerControl;
-class Settings;
+class Picker;
+class SwitchInput;
+class Scanner;
+class Transport;
 
 // The one window of the program. It owns the run state, one of each screen, and wires them.
 class Vellaro final : public QWidget {
@@ -60,11 +69,11 @@ class Vellaro final : public QWidget {
     const Platform& platform() const { return platform_; }
 
     // Panels, front to back as the table orders them (FrameGlobalOptions in front).
-    QFrame* FrameQuitYesNo;
+    ExitConfirmationPanel* FrameQuitYesNo;
     MainMenuPanel* FramePlaylistName;
     PlaylistEditor* FrameControl;
-    QFrame* framePickPlaylist;
-    QFrame* FramePlayer;
+    PlaylistPickerPanel* framePickPlaylist;
+    PlayerScreen* FramePlayer;
     SettingsScreen* FrameGlobalOptions;
 
     // Panels inside the main menu.
@@ -74,14 +83,27 @@ class Vellaro final : public QWidget {
     DeletePlaylistPanel* FrameDeletePlaylist;
     LanguagePanel* FrameLang;
 
-    QLabel* PicSkin;
+    // The player's skin picture and media control, which lie on FramePlayer.
+    PictureBox* PicSkin;
     MediaPlayerControl* MP1;
+    PlayerScreen& player() { return *FramePlayer; }
+
+    // Switch access: the scan highlight, the transport actions and the exit confirmation.
+    Scanner& scanner() { return *scanner_; }
+    Transport& transport() { return *transport_; }
+    ExitConfirmation& exitConfirmation() { return *exitConfirmation_; }
+
+    // The switches, the playlist picker and the play session.
+    SwitchInput& switchInput() { return *switchInput_; }
+    Picker& picker() { return *picker_; }
+    PlaySession& session() { return session_; }
 
     // The eleven buttons that enabling and disabling the main menu switch together.
     QList<QWidget*> mainMenuButtons() const;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void buildPanels();
@@ -94,6 +116,12 @@ class Vellaro final : public QWidget {
     MasterVolume volume_;
     std::unique_ptr<Settings> settings_;
     Playlists playlists_;
+    std::unique_ptr<Scanner> scanner_;
+    std::unique_ptr<Transport> transport_;
+    std::unique_ptr<ExitConfirmation> exitConfirmation_;
+    std::unique_ptr<SwitchInput> switchInput_;
+    std::unique_ptr<Picker> picker_;
+    PlaySession session_{*this};
 };
 
 }  // namespace vellaro

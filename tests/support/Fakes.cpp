@@ -12,8 +12,13 @@ MessageAnswer FakeMessageBoxes::show(const QString& text, MessageButtons buttons
     return answers.takeFirst();
 }
 
+void FakeMediaEngine::log(const QString& call) {
+    calls.append(call);
+    callTimes.append(clock_.now());
+}
+
 void FakeMediaEngine::setFileName(const QString& path) {
-    calls.append(QStringLiteral("file ") + path);
+    log(QStringLiteral("file ") + path);
     file_ = path;
     state_ = kPlayStateStopped;
     position_ = 0;
@@ -23,7 +28,7 @@ void FakeMediaEngine::setFileName(const QString& path) {
 }
 
 void FakeMediaEngine::play() {
-    calls.append(QStringLiteral("play"));
+    log(QStringLiteral("play"));
     if (file_.isEmpty() || error_ != MediaError::None)
         return;
     if (ended_ || reachedEnd()) {
@@ -38,7 +43,7 @@ void FakeMediaEngine::play() {
 }
 
 void FakeMediaEngine::pause() {
-    calls.append(QStringLiteral("pause"));
+    log(QStringLiteral("pause"));
     if (playState() != kPlayStatePlaying)
         return;
     position_ += clock_.now() - startedAt_;
@@ -46,7 +51,7 @@ void FakeMediaEngine::pause() {
 }
 
 void FakeMediaEngine::stop() {
-    calls.append(QStringLiteral("stop"));
+    log(QStringLiteral("stop"));
     state_ = kPlayStateStopped;
     position_ = 0;
 }

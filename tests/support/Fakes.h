@@ -71,10 +71,13 @@ class FakeMediaEngine final : public MediaEngine {
 
     QMap<QString, double> lengths;
     QStringList unplayable;
-    QStringList calls;  // "file <path>", "play", "pause", "stop"
+    QStringList calls;        // "file <path>", "play", "pause", "stop"
+    QList<double> callTimes;  // the clock reading of each call
     VideoOutput* output() const { return output_; }
 
   private:
+    void log(const QString& call);
+
     const FakeClock& clock_;
     QString file_;
     int state_ = kPlayStateStopped;

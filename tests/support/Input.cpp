@@ -57,5 +57,8 @@ void mouseDown(QWidget* target, Qt::MouseButton button) {
 void mouseUp(QWidget* target, Qt::MouseButton button) {
     sendMouse(QEvent::MouseButtonRelease, target, button);
 }
+void mouseMove(QWidget* target) {
+    sendMouse(QEvent::MouseMove, target, Qt::NoButton);
+}
 
 }  // namespace vellaro::test

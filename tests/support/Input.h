@@ -12,5 +12,7 @@ void keyDown(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool aut
 void keyUp(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false);
 void mouseDown(QWidget* target, Qt::MouseButton button = Qt::LeftButton);
 void mouseUp(QWidget* target, Qt::MouseButton button = Qt::LeftButton);
+// The pointer moving over the middle of `target` with no button held.
+void mouseMove(QWidget* target);
 
 }  // namespace vellaro::test

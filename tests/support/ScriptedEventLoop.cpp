@@ -30,11 +30,14 @@ void ScriptedEventLoop::runDue() {
 
 void ScriptedEventLoop::yield() {
     ++yields;
+    if (yieldsPerWaitLimit > 0 && ++yieldsSinceWait_ > yieldsPerWaitLimit)
+        throw BusyLoop();
     runDue();
 }
 
 void ScriptedEventLoop::waitForEvent() {
     ++waits;
+    yieldsSinceWait_ = 0;
     clock_.t += frame;
     runDue();
 }

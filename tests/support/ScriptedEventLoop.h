@@ -21,6 +21,12 @@ struct ScenarioTimeout : std::runtime_error {
     ScenarioTimeout() : std::runtime_error("the scenario ran past its time limit") {}
 };
 
+// Thrown when a loop yields more than ScriptedEventLoop::yieldsPerWaitLimit times without one
+// waiting pass: on the real event loop that loop would keep a core busy.
+struct BusyLoop : std::runtime_error {
+    BusyLoop() : std::runtime_error("a loop yielded over and over without waiting") {}
+};
+
 // The loops' yields on a fake clock. A waiting pass advances the clock by one frame; scripted
 // steps run once their time has come, then Qt delivers what they posted.
 class ScriptedEventLoop final : public EventLoop {
@@ -39,10 +45,12 @@ class ScriptedEventLoop final : public EventLoop {
     double limit = 1e9;  // clock reading past which the scenario fails
     int waits = 0;
     int yields = 0;
+    int yieldsPerWaitLimit = 0;  // 0: no limit
 
   private:
     void runDue();
 
+    int yieldsSinceWait_ = 0;
     FakeClock& clock_;
     const RecordingExit& exit_;
     std::multimap<double, std::function<void()>> steps_;

@@ -1,0 +1,108 @@
+#include "access/ExitConfirmation.h"
+
+#include "access/ExitConfirmationPanel.h"
+#include "app/MainMenuPanel.h"
+#include "app/PanelPlacement.h"
+#include "app/Vellaro.h"
+#include "playback/MediaEngine.h"
+#include "playback/MediaPlayerControl.h"
+#include "skins/PlayerScreen.h"
+
+namespace vellaro {
+
+namespace {
+constexpr qint16 kModeStepScan = 1;
+constexpr qint16 kModeTimedScan = 2;
+constexpr double kPanelTop = 80;
+constexpr int kWordNo = 14;   // "No, Don't Exit"
+constexpr int kWordYes = 15;  // "Yes, Exit"
+}  // namespace
+
+void ExitConfirmation::ConfirmExit() {
+    MediaPlayerControl& mp = *window_.player().MP1;
+    const bool wasPlaying = mp.PlayState() == kPlayStatePlaying;
+    if (wasPlaying)
+        mp.Pause();
+
+    RunState& s = window_.state();
+    const bool clicked = s.QuitClicked == 1;
+    s.SwitchSelect = 0;
+    s.SwitchTab = 0;
+    // A click on the Exit picture is already a deliberate choice: no question.
+    if (!clicked && !askYesNo()) {
+        if (wasPlaying)
+            mp.Play();
+        return;
+    }
+    leavePlayer();
+}
+
+bool ExitConfirmation::noShown() const {
+    return panel_.PicNoOnYesOff->isVisibleTo(&panel_);
+}
+
+void ExitConfirmation::sayChoice() {
+    SpeechControl& speech = window_.speech();
+    speech.StopSpeech();
+    speech.SpeakScanWord(window_.options().LangText[noShown() ? kWordNo : kWordYes]);
+}
+
+void ExitConfirmation::toggle() {
+    const bool toYes = noShown();
+    panel_.PicNoOnYesOff->setVisible(!toYes);
+    panel_.PicNoOffYesOn->setVisible(toYes);
+    sayChoice();
+}
+
+bool ExitConfirmation::askYesNo() {
+    RunState& s = window_.state();
+    const Options& options = window_.options();
+    s.ScanTimer = window_.now();
+
+    panel_.LoadPictures();
+    panel_.Move((widthTwips(&window_) - panel_.Width()) / 2, kPanelTop);
+    PictureBox* no = panel_.PicNoOnYesOff;
+    PictureBox* yes = panel_.PicNoOffYesOn;
+    no->Move((panel_.Width() - no->Width()) / 2, (panel_.Height() - no->Height()) / 2);
+    yes->Move(no->Left(), no->Top());
+    panel_.raise();
+    panel_.show();
+    no->show();
+    yes->hide();
+    sayChoice();
+
+    for (;;) {
+        window_.WaitForEvent();
+        if (s.SwitchSelect == 1)
+            break;
+        if (options.ScanType == kModeStepScan) {
+            if (s.SwitchTab == 1)
+                toggle();
+            s.SwitchTab = 0;
+        } else if (options.ScanType == kModeTimedScan &&
+                   window_.now() - s.ScanTimer > options.ScanSeconds) {
+            toggle();
+            s.ScanTimer = window_.now();
+        }
+    }
+    s.SwitchTab = 0;
+    s.SwitchSelect = 0;
+    // The key that made the choice must come up first, or it would count again at once.
+    while (s.KeyReady != 1)
+        window_.WaitForEvent();
+
+    const bool yesTaken = !noShown();
+    panel_.hide();
+    return yesTaken;
+}
+
+void ExitConfirmation::leavePlayer() {
+    window_.state().QuitClicked = 0;
+    window_.player().MP1->Stop();
+    window_.speech().StopSpeech();
+    window_.FramePlayer->hide();
+    window_.FramePlaylistName->show();
+    window_.state().SessionOver = 1;
+}
+
+}  // namespace vellaro

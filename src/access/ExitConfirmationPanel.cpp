@@ -1,0 +1,43 @@
+#include "access/ExitConfirmationPanel.h"
+
+#include "app/Controls.h"
+#include "skins/PlayerStyle.h"
+
+namespace vellaro {
+
+namespace {
+constexpr double kPictureWidth = 6000;
+constexpr double kPictureHeight = 3000;
+// The question fills the band above the pictures.
+constexpr double kQuestionHeight = (ExitConfirmationPanel::kHeight - kPictureHeight) / 2;
+}  // namespace
+
+ExitConfirmationPanel::ExitConfirmationPanel(const QString& appDir, QWidget* parent)
+    : TwipFrame(parent), appDir_(appDir) {
+    setObjectName(QStringLiteral("FrameQuitYesNo"));
+    paintBackground(this, Qt::black);
+    Resize(kWidth, kHeight);
+    hide();
+
+    Label6 = new TwipLabel(this);
+    Label6->setObjectName(QStringLiteral("Label6"));
+    Label6->setText(QStringLiteral("Are you sure you want to Exit?"));
+    styleBannerText(Label6, Qt::white);
+    Label6->SetGeometry({0, 0, kWidth, kQuestionHeight});
+
+    PicNoOnYesOff = new PictureBox(this, kPictureWidth, kPictureHeight);
+    PicNoOnYesOff->setObjectName(QStringLiteral("PicNoOnYesOff"));
+    PicNoOffYesOn = new PictureBox(this, kPictureWidth, kPictureHeight);
+    PicNoOffYesOn->setObjectName(QStringLiteral("PicNoOffYesOn"));
+    PicNoOffYesOn->hide();
+    for (PictureBox* picture : {PicNoOnYesOff, PicNoOffYesOn})
+        picture->Move((kWidth - kPictureWidth) / 2, (kHeight - kPictureHeight) / 2);
+    LoadPictures();
+}
+
+void ExitConfirmationPanel::LoadPictures() {
+    PicNoOnYesOff->LoadPicture(appDir_ + QStringLiteral("/aobj_no_on_yes_off.png"));
+    PicNoOffYesOn->LoadPicture(appDir_ + QStringLiteral("/aobj_no_off_yes_on.png"));
+}
+
+}  // namespace vellaro

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include "skins/PictureBox.h"
+#include "skins/TwipPlacement.h"
+
+namespace vellaro {
+
+// The exit confirmation FrameQuitYesNo: black, its question at the top and the two No/Yes
+// pictures at one place below it; the visible picture is the current choice.
+class ExitConfirmationPanel final : public TwipFrame {
+  public:
+    static constexpr double kWidth = 7200;
+    static constexpr double kHeight = 4200;
+
+    ExitConfirmationPanel(const QString& appDir, QWidget* parent);
+
+    TwipLabel* Label6;
+    PictureBox* PicNoOnYesOff;  // No highlighted
+    PictureBox* PicNoOffYesOn;  // Yes highlighted
+
+    // Reads both pictures from the application directory again, as every picture is read.
+    void LoadPictures();
+
+  private:
+    QString appDir_;
+};
+
+}  // namespace vellaro

@@ -1,0 +1,141 @@
+#include "access/Scanner.h"
+
+#include "access/Buttons.h"
+#include "access/ScanOrder.h"
+#include "app/Vellaro.h"
+#include "playback/MediaEngine.h"
+#include "playback/MediaPlayerControl.h"
+#include "skins/PlayerScreen.h"
+
+namespace vellaro {
+
+namespace {
+constexpr qint16 kModeStepScan = 1;
+constexpr qint16 kModePointer = 3;
+// The shortest time a named button holds the song, so the word is heard over silence.
+constexpr double kWordSeconds = 1.0;
+}  // namespace
+
+Scanner::Scanner(Vellaro& window, PlayerScreen& player) : window_(window), player_(player) {
+    connect(&player, &PlayerScreen::buttonClicked, this,
+            [this](int code, bool twin) { buttonClicked(static_cast<qint16>(code), twin); });
+    connect(&player, &PlayerScreen::buttonHovered, this,
+            [this](int code, bool twin) { buttonHovered(static_cast<qint16>(code), twin); });
+    connect(&player, &PlayerScreen::buttonFocused, this,
+            [this](int code, bool twin) { buttonFocused(static_cast<qint16>(code), twin); });
+    connect(&player, &PlayerScreen::resumeClicked, this, [this] { resumeClicked(); });
+    connect(&player, &PlayerScreen::resumeHovered, this, [this] { resumeHovered(); });
+    connect(&player, &PlayerScreen::resumeFocused, this, [this] { resumeFocused(); });
+}
+
+const QString& Scanner::wordOf(qint16 code) const {
+    return window_.options().LangText[buttonInfo(code).word];
+}
+
+void Scanner::ScanNext() {
+    const Options& options = window_.options();
+    if (!scanMovesHighlight(options.ScanType))
+        return;
+    RunState& s = window_.state();
+    do {
+        player_.ShowButtons();
+        s.ActionCode = nextScanCode(s.ActionCode, options.ControlBut);
+        player_.normalPicture(s.ActionCode)->hide();
+        player_.twinPicture(s.ActionCode)->show();
+        // This step answers the tab press, so the word is not cut short by the press that asked
+        // for it. A fresh press during the word cuts it and moves on: each press is one step.
+        if (options.ScanType == kModeStepScan)
+            s.SwitchTab = 0;
+        AnnounceButton(wordOf(s.ActionCode));
+    } while (options.ScanType == kModeStepScan && s.SwitchTab == 1);
+}
+
+void Scanner::AnnounceButton(const QString& word) {
+    const Options& o = window_.options();
+    if (announcesButton(o.ScanType, o.AuditScan, window_.state().QuietScan))
+        announce(word, AfterWord::PlayOn);
+}
+
+void Scanner::AnnouncePlay(const QString& word) {
+    const Options& o = window_.options();
+    if (announcesResume(o.ScanType, o.AuditScan, window_.state().QuietScan))
+        announce(word, AfterWord::StayPaused);
+}
+
+void Scanner::announce(const QString& word, AfterWord after) {
+    MediaPlayerControl& mp = *player_.MP1;
+    // Only a song that this word paused plays on: one paused by the pause screen stays paused.
+    const bool pausedHere = mp.PlayState() == kPlayStatePlaying;
+    if (pausedHere)
+        mp.Pause();
+    SpeechControl& speech = window_.speech();
+    speech.StopSpeech();
+    speech.SpeakText(word);
+
+    const RunState& s = window_.state();
+    const double start = window_.now();
+    for (;;) {
+        window_.WaitForEvent();
+        if (s.SwitchSelect == 1 || s.SwitchTab == 1)
+            break;
+        if (window_.now() - start > kWordSeconds && speech.SpeakingStatus() != kSpeaking)
+            break;
+    }
+    if (after == AfterWord::PlayOn && pausedHere && mp.PlayState() == kPlayStatePaused)
+        mp.Play();
+}
+
+void Scanner::buttonClicked(qint16 code, bool twin) {
+    if (!twin)
+        player_.HighlightButton(code);
+    RunState& s = window_.state();
+    s.ActionCode = code;
+    s.SwitchSelect = 1;
+    switch (buttonInfo(code).clickFlag) {
+        case ClickFlag::PlaylistChangeRequested:
+            s.PlaylistChangeRequested = 1;
+            break;
+        case ClickFlag::QuitClicked:
+            s.QuitClicked = 1;
+            break;
+        case ClickFlag::None:
+            break;
+    }
+}
+
+void Scanner::buttonHovered(qint16 code, bool twin) {
+    if (!twin)
+        window_.state().HoverButton = code;
+    PictureBox* picture = twin ? player_.twinPicture(code) : player_.normalPicture(code);
+    if (window_.options().ScanType == kModePointer && picture->isVisible())
+        picture->setFocus(Qt::MouseFocusReason);
+}
+
+void Scanner::buttonFocused(qint16 code, bool twin) {
+    // A normal picture that got the focus some other way than under the pointer names nothing.
+    if (!twin && window_.state().HoverButton != code)
+        return;
+    if (!twin && window_.options().ScanType == kModePointer)
+        player_.HighlightButton(code);
+    AnnounceButton(wordOf(code));
+    window_.Yield();
+}
+
+void Scanner::resumeClicked() {
+    window_.state().SwitchSelect = 1;
+}
+
+void Scanner::resumeHovered() {
+    window_.state().HoverButton = kResumePictureCode;
+    if (player_.PicPlayFromPause->isVisible())
+        player_.PicPlayFromPause->setFocus(Qt::MouseFocusReason);
+}
+
+void Scanner::resumeFocused() {
+    if (window_.state().HoverButton != kResumePictureCode)
+        return;
+    AnnouncePlay(window_.options().LangText[kResumeWord]);
+    window_.Yield();
+}
+
+}  // namespace vellaro

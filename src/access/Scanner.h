@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtGlobal>
+
+namespace vellaro {
+
+class PlayerScreen;
+class Vellaro;
+
+// The scan highlight over the transport buttons, what the pointer and clicks on the button
+// pictures choose, and auditory scanning: naming the button that the highlight or the pointer
+// reaches. The handlers only set the shared state, or name a button and wait for the word.
+class Scanner final : public QObject {
+  public:
+    // Connects the player's button pictures and resume picture to the handlers below.
+    Scanner(Vellaro& window, PlayerScreen& player);
+
+    // Moves the highlight to the next shown button in code order and names it (modes 1 and 2).
+    void ScanNext();
+    // Names a button aloud, pausing a playing song for the word, then playing on.
+    void AnnounceButton(const QString& word);
+    // Names the resume picture aloud; the song stays paused.
+    void AnnouncePlay(const QString& word);
+
+    // The events of the button pictures: `twin` is the highlighted picture of button `code`.
+    void buttonClicked(qint16 code, bool twin);
+    void buttonHovered(qint16 code, bool twin);
+    void buttonFocused(qint16 code, bool twin);
+    // The events of the resume picture on the pause screen.
+    void resumeClicked();
+    void resumeHovered();
+    void resumeFocused();
+
+  private:
+    enum class AfterWord { PlayOn, StayPaused };
+    void announce(const QString& word, AfterWord after);
+    const QString& wordOf(qint16 code) const;
+
+    Vellaro& window_;
+    PlayerScreen& player_;
+};
+
+}  // namespace vellaro

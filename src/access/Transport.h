@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace vellaro {
+
+class Vellaro;
+
+// Where Replay and Previous leave SongIndex, so that the play loop's step to the next position
+// (one on, 1 after the last) lands on the wanted song.
+// Replay: one back, the last position below 1, so song 1 comes round again.
+qint16 replaySongIndex(qint16 songIndex, qint16 songCount);
+// Previous: two back; 0 becomes the last position and -1 the one before it, so song 1 is
+// followed by the last song and song 2 by song 1.
+qint16 previousSongIndex(qint16 songIndex, qint16 songCount);
+
+// The transport actions of the player's buttons: pause, skip, replay, previous, change skin.
+// Skip, Replay and Previous only stop the entry; the play loop then moves on from SongIndex.
+class Transport {
+  public:
+    explicit Transport(Vellaro& window) : window_(window) {}
+
+    // Shows the pause screen until a switch press or a click on the resume picture.
+    void PauseSong();
+    void SkipSong();
+    void ReplaySong();
+    void PreviousSong();
+    // The next skin, saved at once; nothing changes while a movie shows.
+    void ChangeSkin();
+
+  private:
+    void stopEntry();
+    void clearSwitches();
+
+    Vellaro& window_;
+};
+
+}  // namespace vellaro

@@ -1,0 +1,195 @@
+#include "playback/Picker.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+#include "app/MainMenuPanel.h"
+#include "app/PanelPlacement.h"
+#include "app/Vellaro.h"
+#include "platform/MessageBoxes.h"
+#include "playback/CdDrive.h"
+#include "playback/EntryNames.h"
+#include "playback/HelpLines.h"
+#include "playback/MediaPlayerControl.h"
+#include "playback/PlaySession.h"
+#include "playback/PlaylistPickerPanel.h"
+#include "playlists/PlaylistStore.h"
+#include "playlists/Playlists.h"
+#include "skins/PlayerScreen.h"
+
+namespace vellaro {
+
+namespace {
+constexpr int kPlaylistWord = 16;
+constexpr double kAnnouncementWait = 3;
+}  // namespace
+
+Picker::Picker(Vellaro& window, PlaylistPickerPanel& panel) : window_(window), panel_(panel) {
+    // The list has already moved its highlight to the clicked line when these arrive.
+    QObject::connect(panel_.ListPickPlaylist, &QListWidget::itemClicked, &panel_,
+                     [this] { listClicked(); });
+    QObject::connect(panel_.ListPickPlaylist, &QListWidget::itemDoubleClicked, &panel_,
+                     [this] { listClicked(); });
+}
+
+void Picker::listClicked() {
+    // Only the pointer modes choose by a click; the scanning modes choose with a switch.
+    const qint16 mode = window_.options().ScanType;
+    if (mode >= 3 && mode <= 5)
+        window_.state().SwitchSelect = 1;
+}
+
+void Picker::StopPlayback() {
+    RunState& s = window_.state();
+    // A music-CD session leaves nothing on the media control or the speech to stop.
+    if (s.CdMode == 0) {
+        MediaPlayerControl& mp = *window_.player().MP1;
+        const int state = mp.PlayState();
+        if (state == kPlayStatePaused || state == kPlayStatePlaying)
+            mp.Stop();
+        if (window_.speech().SpeakingStatus() == kSpeaking)
+            window_.speech().StopSpeech();
+    }
+    window_.Yield();
+}
+
+void Picker::FillPlaylistPicker() {
+    QListWidget& list = *panel_.ListPickPlaylist;
+    list.clear();
+    if (cdTrackCount())
+        list.addItem(window_.options().CdName);
+    list.addItems(PlaylistStore(window_.platform().appDir).names());
+}
+
+void Picker::ShowPlaylistSongs(const QString& name) {
+    QListWidget& songs = *panel_.ListShowSongs;
+    songs.clear();
+    if (name == window_.options().CdName) {
+        const auto tracks = cdTrackCount();
+        songs.addItem(QStringLiteral("Number of Tracks: ") +
+                      (tracks ? QString::number(*tracks) : QString()));
+        return;
+    }
+    for (const QString& entry : PlaylistStore(window_.platform().appDir).load(name).songs)
+        songs.addItem(songDisplayName(entry));
+}
+
+QString Picker::highlightedText() const {
+    const QListWidgetItem* item = panel_.ListPickPlaylist->currentItem();
+    return item && item->isSelected() ? item->text() : QString();
+}
+
+void Picker::stepHighlight() {
+    QListWidget& list = *panel_.ListPickPlaylist;
+    const int next = list.currentRow() + 1 < list.count() ? list.currentRow() + 1 : 0;
+    list.setCurrentRow(next);
+    list.setFocus();
+    ShowPlaylistSongs(highlightedText());
+}
+
+void Picker::announceHighlighted(AnnouncementEnd end, bool firstLine) {
+    RunState& s = window_.state();
+    SpeechControl& speech = window_.speech();
+    speech.StopSpeech();
+    if (firstLine)
+        window_.Yield();
+    speech.SpeakText(window_.options().LangText[kPlaylistWord] + u' ' +
+                     speakableName(highlightedText()));
+    const double start = window_.now();
+    s.SpeechDone = 0;
+    while (speech.SpeakingStatus() == kSpeaking && s.SpeechDone == 0) {
+        window_.WaitForEvent();
+        const bool cut =
+            s.SwitchSelect == 1 || (end == AnnouncementEnd::TabOrSelect && s.SwitchTab == 1);
+        if (cut) {
+            speech.StopSpeech();
+            s.SpeechDone = 1;
+        }
+        // After three seconds the picker goes on while the name is still being spoken.
+        if (window_.now() - start > kAnnouncementWait)
+            s.SpeechDone = 1;
+    }
+}
+
+void Picker::ChoosePlaylist() {
+    RunState& s = window_.state();
+    const Options& o = window_.options();
+    PlayerScreen& player = window_.player();
+
+    StopPlayback();
+    s.CdMode = 0;
+    player.MP1->hide();
+    s.PlaylistChangeRequested = 0;
+    player.LayOutPlayer();
+    player.PicSong->hide();
+    window_.FrameQuitYesNo->hide();
+    s.SessionOver = 0;
+    window_.Yield();
+
+    panel_.LabelPlayKeys->setText(pickerHelpLine(o.ScanType));
+    FillPlaylistPicker();
+    QListWidget& list = *panel_.ListPickPlaylist;
+    if (list.count() == 0) {
+        window_.FramePlayer->hide();
+        window_.platform().messages.show(QStringLiteral("No playlists were found"));
+        window_.FramePlaylistName->show();
+        s.SessionOver = 1;
+        return;
+    }
+
+    window_.FramePlaylistName->hide();
+    window_.FramePlayer->hide();
+    window_.FrameControl->hide();
+    centreInParent(&panel_);
+    panel_.show();
+
+    list.setCurrentRow(0);
+    list.setFocus();
+    ShowPlaylistSongs(highlightedText());
+    s.SwitchSelect = 0;
+    s.SwitchTab = 0;
+    if (o.Synth == 1)
+        announceHighlighted(AnnouncementEnd::TabOrSelect, true);
+
+    double stepTime = window_.now();
+    for (;;) {
+        while (s.SwitchSelect == 0) {
+            window_.WaitForEvent();
+            if (o.ScanType == 1 && s.SwitchTab == 1) {
+                stepHighlight();
+                s.SwitchTab = 0;
+                if (o.Synth == 1)
+                    announceHighlighted(AnnouncementEnd::TabOrSelect, false);
+            }
+            if (o.ScanType == 2 && window_.now() - stepTime > o.ScanSeconds) {
+                stepHighlight();
+                if (o.Synth == 1)
+                    announceHighlighted(AnnouncementEnd::SelectOnly, false);
+                stepTime = window_.now();
+            }
+        }
+        // The choice is known by its text, so a playlist named like the CD is taken as the CD.
+        s.PlaylistName = highlightedText();
+        if (s.PlaylistName == o.CdName) {
+            s.CdMode = 1;
+            break;
+        }
+        window_.playlists().LoadPlaylist();
+        if (!window_.playlists().PlayListEmpty()) {
+            s.CdMode = 0;
+            break;
+        }
+        window_.platform().messages.show(
+            QStringLiteral("This playlist does not have any valid songs or movies"));
+        s.SwitchSelect = 0;
+    }
+
+    s.SwitchSelect = 0;
+    panel_.hide();
+    s.ActionCode = 0;
+    s.SessionOver = 0;
+    s.SongIndex = 0;
+    window_.session().StartPlayer();
+}
+
+}  // namespace vellaro

@@ -1,0 +1,381 @@
+#include "playback/PlaySession.h"
+
+#include <cmath>
+
+#include "access/ExitConfirmation.h"
+#include "access/Scanner.h"
+#include "access/Transport.h"
+#include "app/MainMenuPanel.h"
+#include "app/PanelPlacement.h"
+#include "app/Twips.h"
+#include "app/Vellaro.h"
+#include "platform/MessageBoxes.h"
+#include "playback/EntryNames.h"
+#include "playback/HelpLines.h"
+#include "playback/MediaPlayerControl.h"
+#include "playback/Picker.h"
+#include "playback/SongOrder.h"
+#include "playlists/Playlists.h"
+#include "settings/Settings.h"
+#include "skins/PlayerScreen.h"
+
+namespace vellaro {
+
+namespace {
+constexpr int kPlayingWord = 10;
+constexpr int kNextPlayingWord = 11;
+constexpr double kAnnouncementWait = 3;
+// The latch period counts as over when the loop starts, so mode 5 pauses the first entry.
+constexpr double kLatchExpired = 1000;
+// The help line is one of three label heights under the skin.
+constexpr int kHelpLineHeights = 3;
+constexpr double kPlayerTop = 10;
+// How long the loop waits before it tries again a playlist in which nothing could play.
+constexpr double kRetrySeconds = 1;
+
+bool directOrLatch(qint16 scanType) {
+    return scanType == 4 || scanType == 5;
+}
+}  // namespace
+
+qint16 PlaySession::NextSongIndex(qint16 i) const {
+    return nextSongIndex(i, window_.state().SongCount());
+}
+
+void PlaySession::ShuffleSongs() {
+    shuffleSongs(window_.state().Songs, *random_);
+}
+
+void PlaySession::CmdPlayAllClick() {
+    PlayerScreen& player = window_.player();
+    window_.FrameControl->hide();
+    player.Resize(player.PicSkin->Width(),
+                  kHelpLineHeights * player.LabelKeys->Height() + player.PicSkin->Height());
+    player.Move(centredOffset(widthTwips(&window_), player.Width()), kPlayerTop);
+    player.PicSkin->Move(1, 1);
+    player.PicSkin->show();
+
+    window_.playlists().CreateDefaultPlaylists();
+    window_.settings().LoadOptions();
+    window_.picker().ChoosePlaylist();
+    while (window_.state().SessionOver == 0)
+        PlaySongs();
+}
+
+void PlaySession::StartPlayer() {
+    RunState& s = window_.state();
+    const Options& o = window_.options();
+    PlayerScreen& player = window_.player();
+
+    if (s.CdMode == 0) {
+        window_.settings().LoadOptions();
+        window_.playlists().LoadPlaylist();
+        if (window_.playlists().PlayListEmpty()) {
+            window_.platform().messages.show(QStringLiteral("Nothing to Play"));
+            window_.FramePlaylistName->show();
+            s.SessionOver = 1;
+            return;
+        }
+    }
+    window_.FrameControl->hide();
+    player.show();
+    if (o.PlayOrder == 0) {
+        // A new order at every start: the clock gives the seed.
+        seeded_.seed(static_cast<quint32>(std::fmod(window_.now() * 1e6, 4294967296.0)));
+        if (s.CdMode == 0)
+            ShuffleSongs();
+    }
+    s.ScanTimer = window_.now();
+    player.ShowButtons();
+    s.SessionOver = 0;
+    if (o.ScanType != 3) {
+        // The first button is highlighted without its name being spoken.
+        s.QuietScan = 1;
+        window_.scanner().ScanNext();
+        s.QuietScan = 0;
+    }
+    s.SwitchTab = 0;
+    s.SwitchSelect = 0;
+    s.PlaylistChangeRequested = 0;
+
+    player.LoadSkinPicture(o.Skin);
+    // The frame is black from its construction on; here it takes the whole window.
+    player.Move(0, 0);
+    player.Resize(widthTwips(&window_), heightTwips(&window_));
+    player.PicSkin->Move(centredOffset(player.Width(), player.PicSkin->Width()),
+                         centredOffset(player.Height(), player.PicSkin->Height()));
+    player.PicSkin->show();
+    // The picker's list had the focus: a control of the hidden panels keeping it would still
+    // take the switches' keys (a focused button clicks on Space).
+    player.PicSkin->setFocus(Qt::OtherFocusReason);
+    window_.Yield();
+    placeHelpLine();
+}
+
+void PlaySession::placeHelpLine() {
+    const Options& o = window_.options();
+    PlayerScreen& player = window_.player();
+    TwipLabel& keys = *player.LabelKeys;
+    keys.setText(playerHelpLine(window_.state().PlaylistName, o.ScanType, o.LatchSeconds));
+    keys.Move(0, player.Height() - kHelpLineHeights * keys.Height());
+    keys.SetWidth(player.Width());
+    keys.raise();
+}
+
+void PlaySession::DoAction() {
+    switch (window_.state().ActionCode) {
+        case kButtonPause:
+            window_.transport().PauseSong();
+            break;
+        case kButtonSkip:
+            window_.transport().SkipSong();
+            break;
+        case kButtonReplay:
+            window_.transport().ReplaySong();
+            break;
+        case kButtonPrevious:
+            window_.transport().PreviousSong();
+            break;
+        case kButtonChangePlaylist:
+            window_.picker().ChoosePlaylist();
+            break;
+        case kButtonChangeSkin:
+            window_.transport().ChangeSkin();
+            break;
+        case kButtonExit:
+            window_.exitConfirmation().ConfirmExit();
+            break;
+        default:
+            break;
+    }
+}
+
+bool PlaySession::returnTest() const {
+    const RunState& s = window_.state();
+    return s.SessionOver == 1 || s.PlaylistChangeRequested == 1;
+}
+
+bool PlaySession::runAction() {
+    DoAction();
+    return returnTest();
+}
+
+void PlaySession::writeCaptions(const QString& entry) {
+    const RunState& s = window_.state();
+    const auto& words = window_.options().LangText;
+    PlayerScreen& player = window_.player();
+    player.LabPlaying->setText(playingCaption(words[kPlayingWord], entry));
+    player.LabNextPlaying->setText(
+        playingCaption(words[kNextPlayingWord], s.Songs.value(NextSongIndex(s.SongIndex) - 1)));
+}
+
+bool PlaySession::announce(const QString& text) {
+    RunState& s = window_.state();
+    const Options& o = window_.options();
+    SpeechControl& speech = window_.speech();
+
+    window_.player().PicSong->hide();
+    speech.SpeakText(text);
+    const double start = window_.now();
+    s.SpeechDone = 0;
+    while (speech.SpeakingStatus() == kSpeaking && s.SpeechDone == 0 &&
+           !directOrLatch(o.ScanType)) {
+        window_.WaitForEvent();
+        if (o.ScanType == 1 && s.SwitchTab == 1) {
+            window_.scanner().ScanNext();
+            s.SwitchTab = 0;
+        }
+        if (o.ScanType == 2 && window_.now() - s.ScanTimer > o.ScanSeconds) {
+            window_.scanner().ScanNext();
+            s.ScanTimer = window_.now();
+        }
+        if (s.SwitchSelect == 1) {
+            // The select cuts the name short; its action runs once the entry plays.
+            speech.StopSpeech();
+            s.SpeechDone = 1;
+            if (s.SessionOver == 1)
+                return true;
+            if (s.PlaylistChangeRequested == 1) {
+                window_.picker().ChoosePlaylist();
+                return true;
+            }
+        }
+        // After three seconds the entry starts while its name is still being spoken.
+        if (window_.now() - start > kAnnouncementWait)
+            s.SpeechDone = 1;
+    }
+    return false;
+}
+
+void PlaySession::nextBarFrame(Run& run) {
+    run.bars->advance(run.pacer.takeDue(window_.now()));
+    window_.player().PicSong->ShowBars(*run.bars);
+    window_.Yield();
+}
+
+bool PlaySession::pass(EntryKind kind, Run& run) {
+    RunState& s = window_.state();
+    const Options& o = window_.options();
+    MediaPlayerControl& mp = *window_.player().MP1;
+    auto clearSwitches = [&s] {
+        s.SwitchTab = 0;
+        s.SwitchSelect = 0;
+    };
+
+    window_.WaitForEvent();
+    switch (o.ScanType) {
+        case 1:
+            if (s.SwitchTab == 1) {
+                // A tab wins over a select pending at the same check, which is dropped.
+                window_.scanner().ScanNext();
+                clearSwitches();
+            } else if (s.SwitchSelect == 1) {
+                if (runAction())
+                    return true;
+                clearSwitches();
+            }
+            break;
+        case 2:
+            if (window_.now() - s.ScanTimer > o.ScanSeconds) {
+                window_.scanner().ScanNext();
+                s.ScanTimer = window_.now();
+            }
+            if (s.SwitchSelect == 1) {
+                if (runAction())
+                    return true;
+                s.ScanTimer = window_.now();
+                clearSwitches();
+            }
+            break;
+        case 3:
+            if (s.SwitchSelect == 1) {
+                if (runAction())
+                    return true;
+                clearSwitches();
+            }
+            break;
+        case 4:
+            // Direct: the entry plays only while Space or a mouse button is held on the player.
+            while (s.SpaceHeld == 0 && s.MouseHeld == 0) {
+                if (mp.PlayState() == kPlayStatePlaying)
+                    mp.Pause();
+                window_.WaitForEvent();
+                if (s.SwitchSelect == 1) {
+                    if (runAction())
+                        return true;
+                    clearSwitches();
+                }
+            }
+            if (mp.PlayState() == kPlayStatePaused)
+                mp.Play();
+            if (s.SwitchSelect == 1) {
+                if (runAction())
+                    return true;
+                clearSwitches();
+            }
+            break;
+        case 5:
+            // Latch: the actions clear the switches themselves; each period runs on across
+            // entries and ends in the pause screen.
+            if (s.SwitchSelect == 1 && runAction())
+                return true;
+            if (window_.now() - run.latchStart > o.LatchSeconds) {
+                window_.transport().PauseSong();
+                run.latchStart = window_.now();
+            }
+            window_.Yield();
+            break;
+        default:
+            break;
+    }
+    if (returnTest())
+        return true;
+    if (kind == EntryKind::Song)
+        nextBarFrame(run);
+    return false;
+}
+
+void PlaySession::PlaySongs() {
+    RunState& s = window_.state();
+    Options& o = window_.options();
+    PlayerScreen& player = window_.player();
+    MediaPlayerControl& mp = *player.MP1;
+
+    BarAnimation bars(player.PicSong->Width(), player.PicSong->Height(), *random_);
+    if (directOrLatch(o.ScanType)) {
+        // Nothing is announced in these modes; the next LoadOptions restores the setting.
+        s.SpaceHeld = 0;
+        o.Synth = 0;
+    }
+    s.SongIndex = 1;
+    Run run;
+    run.latchStart = window_.now() - kLatchExpired;
+    run.bars = &bars;
+    QString intro;
+
+    for (;;) {
+        mp.Stop();
+        mp.hide();
+        player.LayOutPlayer();
+        if (s.CdMode == 1) {
+            // The music CD plays nothing through the media control: the player waits for its
+            // actions alone.
+            for (;;)
+                if (pass(EntryKind::Other, run))
+                    return;
+        }
+        if (s.SongIndex == 0)
+            s.SongIndex = 1;
+        mp.SetFileName(QString());
+        const QString entry = s.Songs.value(s.SongIndex - 1);
+        const EntryKind kind = entryKind(entry);
+        writeCaptions(entry);
+        intro = entryIntro(kind, intro, o.LangText);
+        if (o.Synth == 1 && announce(intro + songDisplayName(entry)))
+            return;
+
+        mp.SetAutoSize(false);
+        mp.SetFileName(entry);
+        player.PrepareMovieArea();
+        window_.Yield();
+        if (kind == EntryKind::Song) {
+            mp.hide();
+            player.LayOutPlayer();
+            player.PicSong->raise();
+            player.PicSong->ClearBars();
+            player.PicSong->show();
+        } else {
+            player.PicSong->hide();
+            mp.show();
+            player.LayOutMovie();
+            window_.Yield();
+        }
+        const double scanTimerBefore = s.ScanTimer;
+        s.ScanTimer = window_.now();
+        writeCaptions(mp.FileName());
+        mp.Play();
+        run.pacer.restart(window_.now());
+        if (mp.PlayState() == kPlayStatePlaying) {
+            run.failedInARow = 0;
+        } else {
+            // An entry that cannot play is passed over after one pass of the switches, so a
+            // playlist in which nothing plays can still be left and the timed scan moves on.
+            // Once every entry has failed in turn, each try waits a while: loading entry after
+            // entry at the display's rate would keep a core busy.
+            s.ScanTimer = scanTimerBefore;
+            ++run.failedInARow;
+            const double retryAt =
+                window_.now() + (run.failedInARow >= s.SongCount() ? kRetrySeconds : 0);
+            do {
+                if (pass(EntryKind::Other, run))
+                    return;
+            } while (window_.now() < retryAt);
+        }
+        while (mp.PlayState() == kPlayStatePlaying)
+            if (pass(kind, run))
+                return;
+        s.SongIndex = NextSongIndex(s.SongIndex);
+    }
+}
+
+}  // namespace vellaro

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include "playback/BarAnimation.h"
+#include "playback/EntryKind.h"
+#include "playback/RandomSource.h"
+
+namespace vellaro {
+
+class Vellaro;
+
+// A play session: from the main menu's Play through the picker into the player, whose loop
+// plays the entries one after another without end, reads the switches in the way of the access
+// mode and runs the chosen transport action, until the user leaves the player.
+class PlaySession {
+  public:
+    explicit PlaySession(Vellaro& window) : window_(window) {}
+
+    // The Play button of the main menu: the whole session.
+    void CmdPlayAllClick();
+    // Sets the player up for the playlist (or the music CD) that the picker took.
+    void StartPlayer();
+    void ShuffleSongs();
+    // The main loop; returns when the session is over or a new playlist has to be started.
+    void PlaySongs();
+    void DoAction();
+    qint16 NextSongIndex(qint16 i) const;
+
+    // Where the play order and the bars take their random numbers; tests put a script here.
+    void setRandomSource(RandomSource* random) { random_ = random ? random : &seeded_; }
+
+  private:
+    // State of one run of PlaySongs that lives across its entries.
+    struct Run {
+        double latchStart = 0;
+        BarAnimation* bars = nullptr;
+        StepPacer pacer;
+        int failedInARow = 0;  // entries that could not play since the last one that did
+    };
+
+    // Each returns true when PlaySongs has to return.
+    bool announce(const QString& text);
+    bool pass(EntryKind kind, Run& run);
+    bool runAction();
+    bool returnTest() const;
+
+    void writeCaptions(const QString& entry);
+    void nextBarFrame(Run& run);
+    void placeHelpLine();
+
+    Vellaro& window_;
+    SeededRandom seeded_;
+    RandomSource* random_ = &seeded_;
+};
+
+}  // namespace vellaro

@@ -1,0 +1,70 @@
+#include "playback/PlaylistPickerPanel.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+#include "app/Controls.h"
+#include "app/Twips.h"
+
+namespace vellaro {
+
+namespace {
+
+const QColor kPanelColour(128, 0, 128);
+
+void setColours(QWidget* w, const QColor& text, const QColor& background) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Window, background);
+    p.setColor(QPalette::Base, background);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void setPointSize(QWidget* w, double points) {
+    QFont f = w->font();
+    f.setPointSizeF(points);
+    w->setFont(f);
+}
+
+QListWidget* makeList(QWidget* parent, const char* name, const QRect& place) {
+    auto* l = new QListWidget(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(place);
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    return l;
+}
+
+}  // namespace
+
+PlaylistPickerPanel::PlaylistPickerPanel(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("framePickPlaylist"));
+    setFrameShape(QFrame::NoFrame);
+    setColours(this, Qt::white, kPanelColour);
+    resize(twipsToPixels(8400), twipsToPixels(6750));
+
+    Label4 = makeLabel(this, "Label4", QStringLiteral("Choose a Playlist"), {870, 240, 3000, 525},
+                       Qt::white);
+    setPointSize(Label4, 18);
+
+    ListPickPlaylist = makeList(this, "ListPickPlaylist", twipsRect(405, 825, 3900, 4740));
+    setColours(ListPickPlaylist, Qt::red, Qt::white);
+    setPointSize(ListPickPlaylist, 13.5);
+
+    Label13 = makeLabel(this, "Label13", QStringLiteral("Songs in this playlist"),
+                        {4710, 330, 3315, 360}, Qt::white, Qt::AlignCenter);
+    setPointSize(Label13, 12);
+
+    // Only the list of choices takes the focus, so the switches' keys reach nothing else here.
+    ListShowSongs = makeList(this, "ListShowSongs", twipsRect(4710, 795, 3315, 4710));
+    setColours(ListShowSongs, Qt::white, kPanelColour);
+    ListShowSongs->setFocusPolicy(Qt::NoFocus);
+
+    LabelPlayKeys = makeLabel(this, "LabelPlayKeys", QString(), {900, 6150, 5625, 405}, Qt::white,
+                              Qt::AlignCenter);
+
+    hide();
+}
+
+}  // namespace vellaro

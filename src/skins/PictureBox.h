@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+#include "skins/TwipPlacement.h"
+
+namespace vellaro {
+
+// A borderless picture box on a black background that takes the size of each picture loaded
+// into it. Mouse presses and movement stay with the box (its container never sees them), and
+// it takes the focus only when asked to, never by a click or by tabbing.
+class PictureBox : public QWidget, public TwipPlacement {
+    Q_OBJECT
+  public:
+    // The size of a picture box before any file is loaded, as every button's cell assumes.
+    static constexpr double kDefaultWidth = 1335;
+    static constexpr double kDefaultHeight = 810;
+
+    explicit PictureBox(QWidget* parent, double width = kDefaultWidth,
+                        double height = kDefaultHeight);
+
+    // Reads the file from disk (nothing is cached) and takes the picture's size. An empty path
+    // removes the picture. A missing or unreadable file also leaves the box empty, keeping the
+    // size it had, so the layout and the box's events go on working.
+    void LoadPicture(const QString& path);
+    bool hasPicture() const { return !picture_.isNull(); }
+    // The file of the last load, empty after an empty path.
+    const QString& pictureFile() const { return file_; }
+
+  Q_SIGNALS:
+    void clicked();
+    void pointerMoved();
+    void focused();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+  private:
+    QPixmap picture_;
+    QString file_;
+    bool pressed_ = false;
+};
+
+}  // namespace vellaro

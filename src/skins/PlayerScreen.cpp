@@ -1,0 +1,272 @@
+#include "skins/PlayerScreen.h"
+
+#include "access/ScanOrder.h"
+#include "app/Controls.h"
+#include "app/Vellaro.h"
+#include "playback/MediaPlayerControl.h"
+#include "skins/PictureFiles.h"
+#include "skins/PlayerLayout.h"
+#include "skins/PlayerStyle.h"
+
+namespace vellaro {
+
+namespace {
+
+using Pictures = std::array<PictureBox*, kButtonCount + 1>;
+
+ButtonPositions placesOf(const Pictures& pictures) {
+    ButtonPositions places{};
+    for (int code = 1; code <= kButtonCount; ++code)
+        places[code] = {pictures[code]->Left(), pictures[code]->Top()};
+    return places;
+}
+
+void placeAt(const Pictures& pictures, const ButtonPositions& places) {
+    for (int code = 1; code <= kButtonCount; ++code)
+        pictures[code]->Move(places[code].left, places[code].top);
+}
+
+}  // namespace
+
+PlayerScreen::PlayerScreen(Vellaro& window, QWidget* parent)
+    : QFrame(parent), TwipPlacement(static_cast<QFrame&>(*this)), window_(window) {
+    setObjectName(QStringLiteral("FramePlayer"));
+    setFrameShape(QFrame::NoFrame);
+    setAttribute(Qt::WA_NoMousePropagation);
+    paintBackground(this, Qt::black);
+    Resize(15030, 10000);
+    hide();
+
+    // Created back to front: the movie area lowest, then the song picture, the labels, the
+    // pause banner, the normal pictures and their twins on top.
+    PicSkin = new PictureBox(this, 15030, 9600);
+    PicSkin->setObjectName(QStringLiteral("PicSkin"));
+    MP1 = new MediaPlayerControl(window.platform().media, PicSkin);
+    MP1->setAttribute(Qt::WA_NoMousePropagation);
+    PicSong = new SongPicture(PicSkin);
+    PicSong->hide();
+    buildLabels();
+    buildPauseBanner();
+
+    for (qint16 code = 1; code <= kButtonCount; ++code)
+        normal_[code] = makeButton(buttonInfo(code).picture.data());
+    for (qint16 code = 1; code <= kButtonCount; ++code)
+        twin_[code] = makeButton(buttonInfo(code).twin.data());
+    PicButPause = normal_[kButtonPause];
+    PicButSkip = normal_[kButtonSkip];
+    PicButRewind = normal_[kButtonReplay];
+    PicButPrevious = normal_[kButtonPrevious];
+    PicButPlaylist = normal_[kButtonChangePlaylist];
+    PicButChangeSkin = normal_[kButtonChangeSkin];
+    PicButQuit = normal_[kButtonExit];
+    PicButPauseOn = twin_[kButtonPause];
+    PicButSkipOn = twin_[kButtonSkip];
+    PicButRewindOn = twin_[kButtonReplay];
+    PicButPreviousOn = twin_[kButtonPrevious];
+    PicButPlaylistOn = twin_[kButtonChangePlaylist];
+    PicButChangeSkinOn = twin_[kButtonChangeSkin];
+    PicButQuitOn = twin_[kButtonExit];
+
+    LabelKeys = new TwipLabel(this);
+    LabelKeys->setObjectName(QStringLiteral("LabelKeys"));
+    styleHelpLine(LabelKeys);
+    LabelKeys->Resize(15030, kHelpLineHeight);
+
+    connectPictures();
+}
+
+PictureBox* PlayerScreen::makeButton(const char* name) {
+    auto* picture = new PictureBox(PicSkin);
+    picture->setObjectName(QString::fromLatin1(name));
+    picture->hide();
+    return picture;
+}
+
+void PlayerScreen::buildLabels() {
+    LabPlaying = new TwipLabel(PicSkin);
+    LabPlaying->setObjectName(QStringLiteral("LabPlaying"));
+    LabNextPlaying = new TwipLabel(PicSkin);
+    LabNextPlaying->setObjectName(QStringLiteral("LabNextPlaying"));
+    for (TwipLabel* label : {LabPlaying, LabNextPlaying})
+        styleSongLabel(label);
+    LabPlaying->Resize(kLabPlayingWidth, kLabPlayingHeight);
+    LabNextPlaying->Resize(kLabPlayingWidth, kLabNextPlayingHeight);
+}
+
+void PlayerScreen::buildPauseBanner() {
+    FramePaused = new TwipFrame(PicSkin);
+    FramePaused->setObjectName(QStringLiteral("FramePaused"));
+    paintBackground(FramePaused, kPausedColour);
+    FramePaused->Resize(kPausedWidth, kPausedHeight);
+    FramePaused->hide();
+
+    Label5 = new TwipLabel(FramePaused);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setText(QStringLiteral("Vellaro Paused"));
+    styleBannerText(Label5, Qt::black);
+    Label5->SetGeometry(kPausedTextRect);
+
+    PicPlayFromPause = new PictureBox(FramePaused);
+    PicPlayFromPause->setObjectName(QStringLiteral("PicPlayFromPause"));
+    PicPlayFromPause->Move(kPausedWidth - PictureBox::kDefaultWidth - kPausedMargin,
+                           (kPausedHeight - PictureBox::kDefaultHeight) / 2);
+}
+
+void PlayerScreen::connectPictures() {
+    for (int code = 1; code <= kButtonCount; ++code) {
+        for (bool twin : {false, true}) {
+            PictureBox* picture = twin ? twin_[code] : normal_[code];
+            connect(picture, &PictureBox::clicked, this,
+                    [this, code, twin] { Q_EMIT buttonClicked(code, twin); });
+            connect(picture, &PictureBox::pointerMoved, this,
+                    [this, code, twin] { Q_EMIT buttonHovered(code, twin); });
+            connect(picture, &PictureBox::focused, this,
+                    [this, code, twin] { Q_EMIT buttonFocused(code, twin); });
+        }
+    }
+    connect(PicPlayFromPause, &PictureBox::clicked, this, &PlayerScreen::resumeClicked);
+    connect(PicPlayFromPause, &PictureBox::pointerMoved, this, &PlayerScreen::resumeHovered);
+    connect(PicPlayFromPause, &PictureBox::focused, this, &PlayerScreen::resumeFocused);
+    // Moving from a button onto the skin takes the focus off the button, so coming back to it
+    // gives the button a fresh focus event.
+    connect(PicSkin, &PictureBox::pointerMoved, this, [this] {
+        if (PicSkin->isVisible())
+            PicSkin->setFocus(Qt::MouseFocusReason);
+    });
+}
+
+QString PlayerScreen::appFile(const QString& name) const {
+    return window_.platform().appDir + QLatin1Char('/') + name;
+}
+
+PictureBox* PlayerScreen::normalPicture(qint16 code) const {
+    Q_ASSERT(isButtonCode(code));
+    return normal_[code];
+}
+
+PictureBox* PlayerScreen::twinPicture(qint16 code) const {
+    Q_ASSERT(isButtonCode(code));
+    return twin_[code];
+}
+
+std::array<PictureBox*, 2 * kButtonCount> PlayerScreen::buttonPictures() const {
+    std::array<PictureBox*, 2 * kButtonCount> all{};
+    for (int code = 1; code <= kButtonCount; ++code) {
+        all[code - 1] = normal_[code];
+        all[kButtonCount + code - 1] = twin_[code];
+    }
+    return all;
+}
+
+QList<QWidget*> PlayerScreen::surfaceWidgets() const {
+    return {
+        const_cast<PlayerScreen*>(this), PicSkin, PicSong, LabPlaying, LabNextPlaying, LabelKeys};
+}
+
+void PlayerScreen::LoadSkinPicture(qint16 skin) {
+    PicSkin->LoadPicture(appFile(skinPictureFile(skin)));
+}
+
+void PlayerScreen::LoadButtonPictures() {
+    for (qint16 code = 1; code <= kButtonCount; ++code)
+        normal_[code]->LoadPicture(appFile(buttonPictureFile(code)));
+    for (qint16 code = 1; code <= kButtonCount; ++code)
+        twin_[code]->LoadPicture(appFile(buttonTwinPictureFile(code)));
+    PicPlayFromPause->LoadPicture(appFile(playFromPausePictureFile()));
+    LayOutPlayer();
+}
+
+void PlayerScreen::RaiseButtons() {
+    for (PictureBox* picture : buttonPictures())
+        picture->raise();
+    window_.Yield();
+}
+
+void PlayerScreen::LayOutPlayer() {
+    const Options& options = window_.options();
+    LoadSkinPicture(options.Skin);
+    LabPlaying->show();
+    LabNextPlaying->show();
+    ButtonRowLeft = kButtonRowLeft;
+    ButtonRowTop = kButtonRowTop;
+    PicSong->SetGeometry(kPicSongRect);
+
+    // The control is sized first and its width read back, as the movie area is centred on it.
+    MP1->SetWidth(kMovieAreaWidth);
+    MP1->SetHeight(kMovieAreaHeight);
+    MP1->SetLeft(movieAreaLeft(PicSkin->Width(), MP1->Width()));
+    MP1->SetTop(kMovieAreaTop);
+
+    PlayerLayoutInput in;
+    in.skinWidth = PicSkin->Width();
+    in.buttonWidth = PicButPause->Width();
+    in.buttonHeight = PicButPause->Height();
+    in.exitHeight = PicButQuit->Height();
+    in.controlBut = options.ControlBut;
+    in.previous = placesOf(normal_);
+    const PlayerLayout layout = layOutPlayer(in);
+    placeAt(normal_, layout.buttons);
+    placeAt(twin_, layout.twins);
+
+    LabPlaying->Move(layout.labPlaying.left, layout.labPlaying.top);
+    LabNextPlaying->SetWidth(LabPlaying->Width());
+    LabNextPlaying->Move(layout.labNextPlaying.left, layout.labNextPlaying.top);
+
+    RaiseButtons();
+    window_.Yield();
+}
+
+void PlayerScreen::PrepareMovieArea() {
+    // The engine has no display switches of its own; what counts is that it never sizes itself.
+    MP1->SetAutoSize(false);
+    LayOutPlayer();
+}
+
+void PlayerScreen::LayOutMovie() {
+    PicSkin->LoadPicture(QString());
+    MovieShift = static_cast<qint16>(ButtonRowTop + 1);
+    // Hidden while they move, so no picture is drawn at a place between the two arrangements.
+    HideButtons();
+    placeAt(normal_, shiftedForMovie(placesOf(normal_)));
+    placeAt(twin_, shiftedForMovie(placesOf(twin_)));
+    LabPlaying->hide();
+    LabNextPlaying->hide();
+    RestoreButtons();
+    RaiseButtons();
+    window_.Yield();
+}
+
+void PlayerScreen::HideButtons() {
+    ButtonWasVisible.fill(0);
+    const auto pictures = buttonPictures();
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        ButtonWasVisible[i + 1] = pictures[i]->isHidden() ? 0 : 1;
+    for (PictureBox* picture : pictures)
+        picture->hide();
+}
+
+void PlayerScreen::RestoreButtons() {
+    const auto pictures = buttonPictures();
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        if (ButtonWasVisible[i + 1] == 1)
+            pictures[i]->show();
+}
+
+void PlayerScreen::ShowButtons() {
+    Options& options = window_.options();
+    LabPlaying->show();
+    LabNextPlaying->show();
+    for (qint16 code = 1; code <= kButtonCount; ++code)
+        twin_[code]->hide();
+    hideDirectModeButtons(options.ControlBut, options.ScanType);
+    for (qint16 code = 1; code < kButtonExit; ++code)
+        normal_[code]->setVisible(buttonShown(code, options.ControlBut));
+    PicButQuit->show();
+}
+
+void PlayerScreen::HighlightButton(qint16 code) {
+    ShowButtons();
+    twinPicture(code)->show();
+}
+
+}  // namespace vellaro

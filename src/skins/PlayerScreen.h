@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QList>
+#include <QtGlobal>
+#include <array>
+
+#include "access/Buttons.h"
+#include "skins/PictureBox.h"
+#include "skins/SongPicture.h"
+#include "skins/TwipPlacement.h"
+
+namespace vellaro {
+
+class MediaPlayerControl;
+class Vellaro;
+
+// The player frame FramePlayer: the skin picture with the transport buttons, the song picture,
+// the two song labels, the pause banner and the movie area on it, and the help line below.
+// Every place is in twips from the top-left corner of PicSkin; the frame itself is placed in
+// twips in the window.
+class PlayerScreen final : public QFrame, public TwipPlacement {
+    Q_OBJECT
+  public:
+    PlayerScreen(Vellaro& window, QWidget* parent);
+
+    // The skin and everything that lies on it.
+    PictureBox* PicSkin;
+    PictureBox* PicButPause;
+    PictureBox* PicButSkip;
+    PictureBox* PicButRewind;
+    PictureBox* PicButPrevious;
+    PictureBox* PicButPlaylist;
+    PictureBox* PicButChangeSkin;
+    PictureBox* PicButQuit;
+    PictureBox* PicButPauseOn;
+    PictureBox* PicButSkipOn;
+    PictureBox* PicButRewindOn;
+    PictureBox* PicButPreviousOn;
+    PictureBox* PicButPlaylistOn;
+    PictureBox* PicButChangeSkinOn;
+    PictureBox* PicButQuitOn;
+    SongPicture* PicSong;
+    TwipLabel* LabPlaying;
+    TwipLabel* LabNextPlaying;
+    MediaPlayerControl* MP1;
+    // The pause banner, teal, with its resume picture.
+    TwipFrame* FramePaused;
+    TwipLabel* Label5;
+    PictureBox* PicPlayFromPause;
+    // The help line, on the frame under the skin.
+    TwipLabel* LabelKeys;
+
+    // Layout state, recomputed by every LayOutPlayer.
+    qint16 ButtonRowLeft = 0;
+    qint16 ButtonRowTop = 0;
+    qint16 MovieShift = 0;
+    // 1..14 in buttonPictures() order: whether each picture was visible at the last HideButtons.
+    std::array<qint16, 2 * kButtonCount + 1> ButtonWasVisible{};
+
+    // Pictures, read from the application directory each time.
+    void LoadSkinPicture(qint16 skin);
+    void LoadButtonPictures();
+    void RaiseButtons();
+
+    // The song arrangement and the movie arrangement.
+    void LayOutPlayer();
+    void PrepareMovieArea();
+    void LayOutMovie();
+    void HideButtons();
+    void RestoreButtons();
+
+    // Which buttons show, and the highlight.
+    void ShowButtons();
+    void HighlightButton(qint16 code);
+
+    // The pictures of button code 1..7.
+    PictureBox* normalPicture(qint16 code) const;
+    PictureBox* twinPicture(qint16 code) const;
+    // The fourteen button pictures: the seven normal ones in code order, then their twins.
+    std::array<PictureBox*, 2 * kButtonCount> buttonPictures() const;
+
+    // The six controls whose mouse presses count as holding. Each press reaches only the control
+    // it lands on: no control of the player passes mouse events on to its container.
+    QList<QWidget*> surfaceWidgets() const;
+
+  Q_SIGNALS:
+    // `twin` is true for the highlighted picture of the button.
+    void buttonClicked(int code, bool twin);
+    void buttonHovered(int code, bool twin);
+    void buttonFocused(int code, bool twin);
+    void resumeClicked();
+    void resumeHovered();
+    void resumeFocused();
+
+  private:
+    PictureBox* makeButton(const char* name);
+    void buildPauseBanner();
+    void buildLabels();
+    void connectPictures();
+    QString appFile(const QString& name) const;
+
+    Vellaro& window_;
+    std::array<PictureBox*, kButtonCount + 1> normal_{};
+    std::array<PictureBox*, kButtonCount + 1> twin_{};
+};
+
+}  // namespace vellaro

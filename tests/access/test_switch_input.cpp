@@ -1,0 +1,197 @@
+// The switches: Space and Enter through the application-wide key preview, and mouse presses
+// on the player surface, as the input flags of the run state.
+#include <QKeyEvent>
+#include <QtTest>
+
+#include "Input.h"
+#include "PlayerPictures.h"
+#include "TestRig.h"
+#include "access/SwitchInput.h"
+#include "app/MainMenuPanel.h"
+#include "app/RunState.h"
+#include "app/Vellaro.h"
+#include "playback/MediaPlayerControl.h"
+#include "skins/PlayerScreen.h"
+
+using namespace vellaro;
+using namespace vellaro::test;
+
+namespace {
+
+// A control that has the focus and counts the keys that reach it.
+class KeyProbe final : public QWidget {
+  public:
+    KeyProbe() {
+        setFocusPolicy(Qt::StrongFocus);
+        resize(100, 100);
+    }
+    QList<int> pressed;
+    QList<int> released;
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override { pressed.append(e->key()); }
+    void keyReleaseEvent(QKeyEvent* e) override { released.append(e->key()); }
+};
+
+struct KeyStep {
+    QEvent::Type type;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    bool autoRepeat;
+};
+
+// "dn:Space", "up:Return", "rep:Space" (repeated down), "repup:Space", "clear" (a loop takes
+// both switches), with "Shift+" or "Ctrl+" before a key for its modifier.
+QList<KeyStep> parseScript(const QString& script) {
+    static const QMap<QString, int> keys = {{"Space", Qt::Key_Space}, {"Return", Qt::Key_Return},
+                                            {"Enter", Qt::Key_Enter}, {"A", Qt::Key_A},
+                                            {"Shift", Qt::Key_Shift}, {"Ctrl", Qt::Key_Control}};
+    QList<KeyStep> steps;
+    for (const QString& token : script.split(' ', Qt::SkipEmptyParts)) {
+        if (token == "clear") {
+            steps.append({QEvent::None, 0, {}, false});
+            continue;
+        }
+        const QString kind = token.section(':', 0, 0);
+        QString key = token.section(':', 1);
+        Qt::KeyboardModifiers mods;
+        if (key.startsWith("Shift+"))
+            mods = Qt::ShiftModifier;
+        if (key.startsWith("Ctrl+"))
+            mods = Qt::ControlModifier;
+        key = key.section('+', -1);
+        const bool down = kind == "dn" || kind == "rep";
+        const bool repeat = kind == "rep" || kind == "repup";
+        steps.append({down ? QEvent::KeyPress : QEvent::KeyRelease, keys.value(key), mods, repeat});
+    }
+    return steps;
+}
+
+}  // namespace
+
+class SwitchInputTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void keys_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("select");
+        QTest::addColumn<int>("spaceHeld");
+        QTest::addColumn<int>("keyReady");
+        QTest::newRow("space down") << "dn:Space" << 1 << 0 << 1 << 0;
+        QTest::newRow("space press and release") << "dn:Space up:Space" << 1 << 0 << 0 << 1;
+        QTest::newRow("held space counts once")
+            << "dn:Space clear rep:Space repup:Space rep:Space repup:Space rep:Space" << 0 << 0 << 1
+            << 0;
+        QTest::newRow("enter") << "dn:Return" << 0 << 1 << 0 << 0;
+        QTest::newRow("keypad enter") << "dn:Enter" << 0 << 1 << 0 << 0;
+        QTest::newRow("shift+space") << "dn:Shift dn:Shift+Space" << 1 << 0 << 1 << 0;
+        QTest::newRow("ctrl+enter") << "dn:Ctrl dn:Ctrl+Return" << 0 << 1 << 0 << 0;
+        QTest::newRow("enter held blocks space") << "dn:Return dn:Space" << 0 << 1 << 0 << 0;
+        QTest::newRow("enter's repetition blocks space")
+            << "dn:Return repup:Return rep:Return dn:Space" << 0 << 1 << 0 << 0;
+        QTest::newRow("a release re-arms")
+            << "dn:Return dn:Space up:Space dn:Space" << 1 << 1 << 1 << 0;
+        QTest::newRow("another key takes the press") << "dn:A dn:Space" << 0 << 0 << 0 << 0;
+        QTest::newRow("any key-up ends the hold") << "dn:Space dn:A up:A" << 1 << 0 << 0 << 1;
+        QTest::newRow("flags stay until taken")
+            << "dn:Space up:Space dn:Return up:Return" << 1 << 1 << 0 << 1;
+    }
+
+    void keys() {
+        QFETCH(QString, script);
+        RunState state;
+        state.KeyReady = 1;
+        SwitchInput input(state);
+        input.install();
+        KeyProbe probe;
+        probe.show();
+        probe.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&probe));
+        probe.setFocus();
+
+        for (const KeyStep& step : parseScript(script)) {
+            if (step.type == QEvent::None) {
+                state.SwitchTab = 0;
+                state.SwitchSelect = 0;
+            } else if (step.type == QEvent::KeyPress) {
+                keyDown(step.key, step.modifiers, step.autoRepeat);
+            } else {
+                keyUp(step.key, step.modifiers, step.autoRepeat);
+            }
+        }
+        QFETCH(int, tab);
+        QFETCH(int, select);
+        QFETCH(int, spaceHeld);
+        QFETCH(int, keyReady);
+        QCOMPARE(state.SwitchTab, qint16(tab));
+        QCOMPARE(state.SwitchSelect, qint16(select));
+        QCOMPARE(state.SpaceHeld, qint16(spaceHeld));
+        QCOMPARE(state.KeyReady, qint16(keyReady));
+        // Nothing is consumed: the focused control sees every key.
+        QCOMPARE(probe.pressed.size() + probe.released.size(),
+                 parseScript(script).size() - script.count("clear"));
+    }
+
+    void theWindowPreviewsKeysAndActivationReArmsThem() {
+        TestRig rig;
+        auto w = rig.makeWindow();
+        w->ShowAndActivate();
+        KeyProbe probe;  // a focused control of some other window of the program
+        probe.show();
+        probe.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&probe));
+        probe.setFocus();
+
+        keyDown(Qt::Key_Return);
+        QCOMPARE(w->state().SwitchSelect, qint16(1));
+        QCOMPARE(w->state().KeyReady, qint16(0));
+        // The key-up went elsewhere: activation arms the keys again all the same.
+        w->Activate();
+        QCOMPARE(w->state().KeyReady, qint16(1));
+        keyDown(Qt::Key_Space);
+        QCOMPARE(w->state().SwitchTab, qint16(1));
+        QCOMPARE(probe.pressed, (QList<int>{Qt::Key_Return, Qt::Key_Space}));
+    }
+
+    void mousePresses_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("holds");
+        const char* surface[] = {"FramePlayer", "PicSkin",        "PicSong",
+                                 "LabPlaying",  "LabNextPlaying", "LabelKeys"};
+        const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+        for (const char* name : surface)
+            for (Qt::MouseButton b : buttons)
+                QTest::addRow("%s button %d", name, int(b)) << name << int(b) << true;
+        for (const char* name :
+             {"PicButSkip", "PicButQuitOn", "MP1", "FramePaused", "PicPlayFromPause", "Label5"})
+            QTest::addRow("%s", name) << name << int(Qt::LeftButton) << false;
+    }
+
+    void mousePresses() {
+        QFETCH(QString, control);
+        QFETCH(int, button);
+        QFETCH(bool, holds);
+        TestRig rig;
+        writePlayerPictures(rig.appDir);
+        auto w = rig.makeWindow();
+        w->ShowAndActivate();
+        PlayerScreen& p = w->player();
+        w->FramePlaylistName->hide();
+        QWidget* target = control == "FramePlayer" ? &p : p.findChild<QWidget*>(control);
+        QVERIFY(target);
+        // The control and its containers show; nothing else lies over it.
+        for (QWidget* c = target; c != w.get(); c = c->parentWidget())
+            c->show();
+
+        const auto b = static_cast<Qt::MouseButton>(button);
+        mouseDown(target, b);
+        QCOMPARE(w->state().MouseHeld, qint16(holds ? 1 : 0));
+        mouseUp(target, b);
+        QCOMPARE(w->state().MouseHeld, qint16(0));
+    }
+};
+
+QTEST_MAIN(SwitchInputTest)
+#include "test_switch_input.moc"

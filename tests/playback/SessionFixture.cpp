@@ -1,0 +1,153 @@
+#include "SessionFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include "Input.h"
+#include "PlayerPictures.h"
+#include "app/Vellaro.h"
+#include "playback/Picker.h"
+#include "playback/PlaySession.h"
+#include "playlists/PlaylistStore.h"
+#include "settings/OptionsFile.h"
+#include "skins/PlayerScreen.h"
+
+namespace vellaro::test {
+
+Options sessionOptions(qint16 scanType, qint16 synth, qint16 auditScan) {
+    Options o = defaultOptions();
+    o.ScanType = scanType;
+    o.Synth = synth;
+    o.AuditScan = auditScan;
+    return o;
+}
+
+SessionFixture::SessionFixture(const Options& options) {
+    writePlayerPictures(rig.appDir);
+    if (!writeOptionsFile(rig.appDir, options).isEmpty())
+        qFatal("cannot write the test settings");
+    w = rig.makeWindow();
+    w->ShowAndActivate();
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w.get()))
+        qFatal("the test window did not become active");
+    // Each test lays out its own playlists: none of the starters that activation wrote.
+    for (const QString& name : QDir(rig.appDir).entryList({QStringLiteral("*.pln")}, QDir::Files))
+        QFile::remove(rig.appDir + QLatin1Char('/') + name);
+    // What activation reads before the main menu's Play.
+    w->settings().LoadOptions();
+    rig.media.calls.clear();
+    rig.media.callTimes.clear();
+    start = rig.clock.t;
+}
+
+SessionFixture::~SessionFixture() = default;
+
+QString SessionFixture::media(const QString& name, double seconds) {
+    const QString path = rig.appDir + QLatin1Char('/') + name;
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        qFatal("cannot make the test file %s", qPrintable(path));
+    rig.media.lengths[path] = seconds;
+    return path;
+}
+
+void SessionFixture::addPlaylist(const QString& name, const QStringList& files,
+                                 const QStringList& missing) {
+    QStringList entries;
+    for (const QString& f : files) {
+        const QString path = rig.appDir + QLatin1Char('/') + f;
+        if (!missing.contains(f) && !QFileInfo::exists(path))
+            media(f);
+        entries.append(path);
+    }
+    if (!PlaylistStore(rig.appDir).save(name, entries).isEmpty())
+        qFatal("cannot write the test playlist");
+}
+
+void SessionFixture::at(double seconds, std::function<void()> step) {
+    rig.events.at(start + seconds, std::move(step));
+}
+
+double SessionFixture::elapsed() const {
+    return rig.clock.t - start;
+}
+
+bool SessionFixture::run(double quitAfter, const std::function<void()>& body) {
+    at(quitAfter, [this] { w->QuitProgram(); });
+    rig.events.limit = start + quitAfter + 5;
+    try {
+        body();
+    } catch (const ProgramEnded&) {
+        return false;
+    }
+    return true;
+}
+
+bool SessionFixture::play(double quitAfter) {
+    return run(quitAfter, [this] { w->session().CmdPlayAllClick(); });
+}
+
+bool SessionFixture::choose(double quitAfter) {
+    return run(quitAfter, [this] { w->picker().ChoosePlaylist(); });
+}
+
+void SessionFixture::every(double interval, std::function<void()> step) {
+    rig.events.after(interval, [this, interval, step] {
+        step();
+        every(interval, step);
+    });
+}
+
+namespace {
+// Each "play" that follows the load of a file, as (call index, file).
+QList<QPair<qsizetype, QString>> playsAfterLoads(const QStringList& calls) {
+    QList<QPair<qsizetype, QString>> out;
+    QString loaded;
+    for (qsizetype i = 0; i < calls.size(); ++i) {
+        if (calls[i].startsWith(QStringLiteral("file "))) {
+            loaded = calls[i].mid(5);
+        } else if (calls[i] == QStringLiteral("play") && !loaded.isEmpty()) {
+            out.append({i, QFileInfo(loaded).fileName()});
+            loaded.clear();
+        }
+    }
+    return out;
+}
+}  // namespace
+
+QStringList SessionFixture::played() const {
+    QStringList out;
+    for (const auto& play : playsAfterLoads(rig.media.calls))
+        out.append(play.second);
+    return out;
+}
+
+QList<double> SessionFixture::playedAt() const {
+    QList<double> out;
+    for (const auto& play : playsAfterLoads(rig.media.calls))
+        out.append(rig.media.callTimes[play.first] - start);
+    return out;
+}
+
+PlayerScreen& SessionFixture::player() {
+    return w->player();
+}
+
+RunState& SessionFixture::state() {
+    return w->state();
+}
+
+void tapKey(int key) {
+    keyDown(key);
+    keyUp(key);
+}
+
+void click(QWidget* target) {
+    mouseDown(target);
+    mouseUp(target);
+}
+
+}  // namespace vellaro::test

@@ -1,0 +1,282 @@
+// The playlist picker on fakes: its panel, its list, stepping and choosing in each access mode,
+// the announcements and its messages.
+#include <QLabel>
+#include <QListWidget>
+#include <QtTest>
+
+#include "SessionFixture.h"
+#include "app/MainMenuPanel.h"
+#include "app/RunState.h"
+#include "app/Twips.h"
+#include "app/Vellaro.h"
+#include "playback/Picker.h"
+#include "playback/PlaylistPickerPanel.h"
+#include "skins/PlayerScreen.h"
+
+using namespace vellaro;
+using namespace vellaro::test;
+
+namespace {
+
+QStringList lines(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out.append(list->item(i)->text());
+    return out;
+}
+
+QListWidget* choices(SessionFixture& f) {
+    return f.w->framePickPlaylist->ListPickPlaylist;
+}
+
+void clickLine(SessionFixture& f, const QString& text, bool twice) {
+    QListWidget* list = choices(f);
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    QVERIFY(!found.isEmpty());
+    const QPoint at = list->visualItemRect(found.first()).center();
+    // A double click arrives as a click, then the second press as a double click.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    if (twice)
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+// "tab", "select", "click:<line>", "dbl:<line>" at each time.
+void script(SessionFixture& f, const QStringList& steps) {
+    for (const QString& step : steps) {
+        const double t = step.section('@', 1).toDouble();
+        const QString what = step.section('@', 0, 0);
+        f.at(t, [&f, what] {
+            if (what == "tab")
+                tapKey(Qt::Key_Space);
+            else if (what == "select")
+                tapKey(Qt::Key_Return);
+            else
+                clickLine(f, what.section(':', 1), what.startsWith("dbl:"));
+        });
+    }
+}
+
+}  // namespace
+
+class PickerTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void panelLooksAsSpecified() {
+        SessionFixture f(sessionOptions(1));
+        PlaylistPickerPanel* p = f.w->framePickPlaylist;
+        QCOMPARE(p->objectName(), QStringLiteral("framePickPlaylist"));
+        QCOMPARE(p->size(), QSize(twipsToPixels(8400), twipsToPixels(6750)));
+        QCOMPARE(p->palette().color(QPalette::Window), QColor(128, 0, 128));
+        QCOMPARE(p->Label4->geometry(), twipsRect(870, 240, 3000, 525));
+        QCOMPARE(p->Label4->text(), QStringLiteral("Choose a Playlist"));
+        QCOMPARE(p->Label4->font().pointSizeF(), 18.0);
+        QCOMPARE(p->Label4->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QCOMPARE(p->ListPickPlaylist->geometry(), twipsRect(405, 825, 3900, 4740));
+        QCOMPARE(p->ListPickPlaylist->font().pointSizeF(), 13.5);
+        QCOMPARE(p->ListPickPlaylist->palette().color(QPalette::Text), QColor(Qt::red));
+        QCOMPARE(p->ListPickPlaylist->palette().color(QPalette::Base), QColor(Qt::white));
+        QCOMPARE(p->Label13->geometry(), twipsRect(4710, 330, 3315, 360));
+        QCOMPARE(p->Label13->text(), QStringLiteral("Songs in this playlist"));
+        QCOMPARE(p->Label13->font().pointSizeF(), 12.0);
+        QCOMPARE(p->Label13->alignment(), Qt::AlignCenter);
+        QCOMPARE(p->ListShowSongs->geometry(), twipsRect(4710, 795, 3315, 4710));
+        QCOMPARE(p->ListShowSongs->palette().color(QPalette::Text), QColor(Qt::white));
+        QCOMPARE(p->ListShowSongs->palette().color(QPalette::Base), QColor(128, 0, 128));
+        QCOMPARE(p->LabelPlayKeys->geometry(), twipsRect(900, 6150, 5625, 405));
+        QCOMPARE(p->LabelPlayKeys->alignment(), Qt::AlignCenter);
+    }
+
+    void opensCentredWithEveryPlaylistInNameOrder() {
+        SessionFixture f(sessionOptions(1));
+        f.addPlaylist("rock", {"Rain_Dance.mp3", "inner-city.wav", "gone.mp3"}, {"gone.mp3"});
+        f.addPlaylist("Classical", {"overture.mp3"});
+        f.addPlaylist("ambient", {"drift.mid"});
+        f.w->FramePlaylistName->show();
+        f.w->FramePlayer->show();
+        QStringList seen;
+        QStringList songs;
+        QString help;
+        f.at(0.5, [&] {
+            PlaylistPickerPanel* p = f.w->framePickPlaylist;
+            QVERIFY(p->isVisible());
+            QVERIFY(f.w->FramePlaylistName->isHidden());
+            QVERIFY(f.w->FramePlayer->isHidden());
+            QCOMPARE(p->pos(), QPoint(twipsToPixels((f.w->width() * 15.0 - 8400) / 2),
+                                      twipsToPixels((f.w->height() * 15.0 - 6750) / 2)));
+            seen = lines(p->ListPickPlaylist);
+            help = p->LabelPlayKeys->text();
+            QCOMPARE(p->ListPickPlaylist->currentRow(), 0);
+            QCOMPARE(QApplication::focusWidget(), p->ListPickPlaylist);
+        });
+        f.at(1, [] { tapKey(Qt::Key_Space); });
+        f.at(1.5, [] { tapKey(Qt::Key_Space); });
+        f.at(2, [&] { songs = lines(f.w->framePickPlaylist->ListShowSongs); });
+        QVERIFY(!f.choose(3));
+        QCOMPARE(seen, (QStringList{"ambient", "Classical", "rock"}));
+        // A missing file is left out of the songs column.
+        QCOMPARE(songs, (QStringList{"Rain Dance", "inner city"}));
+        QCOMPARE(help,
+                 QStringLiteral("Option Chosen: 2 Switches - <Space> tabs     <Enter> selects"));
+    }
+
+    void choosing_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<double>("at");
+        QTest::newRow("1: tab tab select")
+            << 1 << QStringList{"tab@1", "tab@2", "select@3"} << "C" << 3.0;
+        QTest::newRow("1: tab wraps")
+            << 1 << QStringList{"tab@1", "tab@2", "tab@3", "select@4"} << "A" << 4.0;
+        QTest::newRow("1: a click only highlights")
+            << 1 << QStringList{"click:B@1", "select@3"} << "B" << 3.0;
+        QTest::newRow("2: a double click only highlights")
+            << 2 << QStringList{"dbl:B@1", "select@2"} << "B" << 2.0;
+        QTest::newRow("2: steps every 3 s") << 2 << QStringList{"select@7"} << "C" << 7.0;
+        QTest::newRow("2: select before a step") << 2 << QStringList{"select@2.9"} << "A" << 2.9;
+        QTest::newRow("2: wraps") << 2 << QStringList{"select@9.5"} << "A" << 9.5;
+        QTest::newRow("2: tab does not step")
+            << 2 << QStringList{"tab@1", "select@2"} << "A" << 2.0;
+        QTest::newRow("3: a click takes the line") << 3 << QStringList{"click:B@1"} << "B" << 1.0;
+        QTest::newRow("3: enter takes the highlighted line")
+            << 3 << QStringList{"tab@1", "select@2"} << "A" << 2.0;
+        QTest::newRow("4: a double click takes the line")
+            << 4 << QStringList{"dbl:C@1"} << "C" << 1.0;
+        QTest::newRow("5: a click takes the line") << 5 << QStringList{"click:C@1"} << "C" << 1.0;
+    }
+
+    void choosing() {
+        QFETCH(int, mode);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, chosen);
+        QFETCH(double, at);
+        SessionFixture f(sessionOptions(static_cast<qint16>(mode)));
+        for (const char* name : {"A", "B", "C"})
+            f.addPlaylist(name, {QString(name) + ".mp3"});
+        script(f, steps);
+        QVERIFY(f.choose(20));
+        QCOMPARE(f.state().PlaylistName, chosen);
+        QVERIFY2(f.elapsed() >= at && f.elapsed() < at + 0.1,
+                 qPrintable(QString::number(f.elapsed())));
+        // The player is set up for it, with the switches cleared.
+        QVERIFY(f.w->framePickPlaylist->isHidden());
+        QVERIFY(f.w->FramePlayer->isVisible());
+        QCOMPARE(f.state().Songs, QStringList{f.rig.appDir + "/" + chosen + ".mp3"});
+        QCOMPARE(f.state().SwitchSelect, qint16(0));
+        QCOMPARE(f.state().SwitchTab, qint16(0));
+        QCOMPARE(f.state().SessionOver, qint16(0));
+        QCOMPARE(f.state().CdMode, qint16(0));
+    }
+
+    void theSongsColumnFollowsOnlyTheSwitchSteps() {
+        SessionFixture f(sessionOptions(1));
+        f.addPlaylist("A", {"a1.mp3"});
+        f.addPlaylist("B", {"b1.mp3", "b2.mp3"});
+        f.addPlaylist("C", {"c1.mp3"});
+        QStringList afterStep, afterClick;
+        f.at(1, [] { tapKey(Qt::Key_Space); });
+        f.at(2, [&] { afterStep = lines(f.w->framePickPlaylist->ListShowSongs); });
+        f.at(3, [&] { clickLine(f, "C", false); });
+        f.at(4, [&] { afterClick = lines(f.w->framePickPlaylist->ListShowSongs); });
+        f.at(5, [] { tapKey(Qt::Key_Return); });
+        QVERIFY(f.choose(20));
+        QCOMPARE(afterStep, (QStringList{"b1", "b2"}));
+        QCOMPARE(afterClick, (QStringList{"b1", "b2"}));
+        QCOMPARE(f.state().PlaylistName, QStringLiteral("C"));
+    }
+
+    void aPlaylistWithNothingToPlayKeepsThePickerOpen() {
+        SessionFixture f(sessionOptions(1));
+        f.addPlaylist("A", {"gone.mp3"}, {"gone.mp3"});
+        f.addPlaylist("B", {"b.mp3"});
+        int rowAfterMessage = -1;
+        bool openAfterMessage = false;
+        f.at(1, [] { tapKey(Qt::Key_Return); });
+        f.at(2, [&] {
+            rowAfterMessage = choices(f)->currentRow();
+            openAfterMessage = f.w->framePickPlaylist->isVisible();
+        });
+        f.at(3, [] { tapKey(Qt::Key_Space); });
+        f.at(4, [] { tapKey(Qt::Key_Return); });
+        QVERIFY(f.choose(20));
+        QCOMPARE(f.rig.messages.shown.size(), 1);
+        QCOMPARE(f.rig.messages.shown[0].text,
+                 QStringLiteral("This playlist does not have any valid songs or movies"));
+        QCOMPARE(f.rig.messages.shown[0].buttons, MessageButtons::Ok);
+        QCOMPARE(f.rig.messages.shown[0].title, QStringLiteral("vellaro"));
+        QVERIFY(openAfterMessage);
+        QCOMPARE(rowAfterMessage, 0);
+        QCOMPARE(f.state().PlaylistName, QStringLiteral("B"));
+    }
+
+    void noPlaylistEndsTheSession() {
+        SessionFixture f(sessionOptions(1));
+        f.w->FramePlayer->show();
+        f.w->FramePlaylistName->hide();
+        f.state().SessionOver = 0;
+        QVERIFY(f.choose(20));
+        QCOMPARE(f.rig.messages.shown.size(), 1);
+        QCOMPARE(f.rig.messages.shown[0].text, QStringLiteral("No playlists were found"));
+        QCOMPARE(f.rig.messages.shown[0].buttons, MessageButtons::Ok);
+        QCOMPARE(f.state().SessionOver, qint16(1));
+        QVERIFY(f.w->FramePlaylistName->isVisible());
+        QVERIFY(f.w->FramePlayer->isHidden());
+        QVERIFY(f.w->framePickPlaylist->isHidden());
+        QVERIFY(f.elapsed() < 0.1);
+    }
+
+    void aPlaylistNamedLikeTheCdIsTakenAsTheCd() {
+        SessionFixture f(sessionOptions(3));
+        f.addPlaylist("Music CD", {"a.mp3"});
+        QStringList songs;
+        f.at(0.5, [&] { songs = lines(f.w->framePickPlaylist->ListShowSongs); });
+        f.at(1, [] { tapKey(Qt::Key_Return); });
+        QVERIFY(f.choose(20));
+        // No disc answers: the column shows the CD's line with no count.
+        QCOMPARE(songs, QStringList{"Number of Tracks: "});
+        QCOMPARE(f.state().CdMode, qint16(1));
+        QVERIFY(f.w->FramePlayer->isVisible());
+        QVERIFY(f.w->player().LabelKeys->text().startsWith("Playlist Name: Music CD       "));
+    }
+
+    void namesAreAnnouncedAndSwitchesCutThem() {
+        SessionFixture f(sessionOptions(1, 1));
+        f.rig.speech.secondsPerText = 2;
+        f.addPlaylist("my_new-list.old", {"a.mp3"});
+        f.addPlaylist("zz", {"z.mp3"});
+        int stopsBeforeTab = 0;
+        f.at(0.5, [&] { stopsBeforeTab = f.rig.speech.stops; });
+        // The first name is still being spoken: the tab cuts it and steps.
+        f.at(1, [] { tapKey(Qt::Key_Space); });
+        f.at(5, [] { tapKey(Qt::Key_Return); });
+        QVERIFY(f.choose(20));
+        QCOMPARE(f.rig.speech.spoken, (QStringList{"Playlist my new list old", "Playlist zz"}));
+        // One stop before each name, and one for the cut.
+        QCOMPARE(stopsBeforeTab, 1);
+        QVERIFY(f.rig.speech.stops >= 3);
+        QCOMPARE(f.state().PlaylistName, QStringLiteral("zz"));
+    }
+
+    void timedSteppingWaitsForTheAnnouncement() {
+        // A long name holds the picker for three seconds, then the step time starts.
+        Options o = sessionOptions(2, 1);
+        o.ScanSeconds = 1;
+        SessionFixture f(o);
+        f.rig.speech.secondsPerText = 10;
+        f.addPlaylist("A", {"a.mp3"});
+        f.addPlaylist("B", {"b.mp3"});
+        int rowAt3_9 = -1, rowAt4_1 = -1;
+        f.at(3.9, [&] { rowAt3_9 = choices(f)->currentRow(); });
+        f.at(4.1, [&] { rowAt4_1 = choices(f)->currentRow(); });
+        f.at(4.5, [] { tapKey(Qt::Key_Return); });
+        QVERIFY(f.choose(20));
+        QCOMPARE(rowAt3_9, 0);
+        QCOMPARE(rowAt4_1, 1);
+        QCOMPARE(f.state().PlaylistName, QStringLiteral("B"));
+        // The select ended the second name's wait.
+        QCOMPARE(f.rig.speech.spoken, (QStringList{"Playlist A", "Playlist B"}));
+    }
+};
+
+QTEST_MAIN(PickerTest)
+#include "test_picker.moc"

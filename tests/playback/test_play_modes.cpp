@@ -1,0 +1,219 @@
+// The player's loop in each access mode: what tab, select, a hold and a click on a button do,
+// the direct and the latch mode's play and pause, and the bars moving by elapsed time.
+#include <QtTest>
+
+#include "Input.h"
+#include "SessionFixture.h"
+#include "app/RunState.h"
+#include "app/Vellaro.h"
+#include "playback/BarAnimation.h"
+#include "playback/MediaPlayerControl.h"
+#include "playback/PlaySession.h"
+#include "playback/RandomSource.h"
+#include "skins/PlayerScreen.h"
+
+using namespace vellaro;
+using namespace vellaro::test;
+
+namespace {
+
+constexpr double kPicked = 0.2;
+
+void takeFirstLine(SessionFixture& f) {
+    f.at(kPicked, [] { tapKey(Qt::Key_Return); });
+}
+
+PictureBox* buttonNamed(PlayerScreen& p, const QString& name) {
+    const QMap<QString, PictureBox*> buttons = {{"Pause", p.PicButPause},
+                                                {"Skip", p.PicButSkip},
+                                                {"Replay", p.PicButRewind},
+                                                {"Exit", p.PicButQuit}};
+    return buttons.value(name);
+}
+
+// "tab", "select", "tab+select" (both before the loop looks), "click:<button>" at each time.
+void script(SessionFixture& f, const QStringList& steps) {
+    for (const QString& step : steps) {
+        const double t = step.section('@', 1).toDouble();
+        const QString what = step.section('@', 0, 0);
+        f.at(t, [&f, what] {
+            if (what == "tab" || what == "tab+select")
+                tapKey(Qt::Key_Space);
+            if (what == "select" || what == "tab+select")
+                tapKey(Qt::Key_Return);
+            if (what.startsWith("click:"))
+                click(buttonNamed(f.player(), what.section(':', 1)));
+        });
+    }
+}
+
+}  // namespace
+
+class PlayModesTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void switchesAndClicks_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("played");
+        QTest::addColumn<int>("actionCode");
+        QTest::addColumn<bool>("paused");
+        const QStringList a{"a.mp3"}, ab{"a.mp3", "b.mp3"}, abc{"a.mp3", "b.mp3", "c.mp3"};
+        QTest::newRow("1: tab moves, select runs it")
+            << 1 << QStringList{"tab@1", "select@2"} << ab << 2 << false;
+        QTest::newRow("1: tab and select at one check drop the select")
+            << 1 << QStringList{"tab+select@1"} << a << 2 << false;
+        QTest::newRow("1: select runs the first highlight")
+            << 1 << QStringList{"select@1"} << a << 1 << true;
+        QTest::newRow("1: a click runs its button")
+            << 1 << QStringList{"click:Skip@1"} << ab << 2 << false;
+        QTest::newRow("2: the highlight moves after 3 s")
+            << 2 << QStringList{"select@4"} << ab << 2 << false;
+        QTest::newRow("2: select before the move")
+            << 2 << QStringList{"select@2"} << a << 1 << true;
+        QTest::newRow("2: tab does nothing") << 2 << QStringList{"tab@1"} << a << 2 << false;
+        QTest::newRow("3: select before any click does nothing")
+            << 3 << QStringList{"select@1", "tab@1.5"} << a << 0 << false;
+        QTest::newRow("3: select repeats the last click")
+            << 3 << QStringList{"click:Skip@1", "select@2"} << abc << 2 << false;
+        QTest::newRow("4: a click runs its button without a hold")
+            << 4 << QStringList{"click:Skip@1"} << ab << 2 << false;
+        QTest::newRow("5: a click ends the timed pause, the next runs its button")
+            << 5 << QStringList{"click:Skip@1", "click:Skip@2"} << ab << 2 << false;
+    }
+
+    void switchesAndClicks() {
+        QFETCH(int, mode);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, played);
+        QFETCH(int, actionCode);
+        QFETCH(bool, paused);
+        SessionFixture f(sessionOptions(static_cast<qint16>(mode)));
+        f.addPlaylist("A", {"a.mp3", "b.mp3", "c.mp3"});
+        takeFirstLine(f);
+        script(f, steps);
+        if (mode == 4)
+            f.at(0.5, [] { keyDown(Qt::Key_Space); });  // plays while held
+        bool pausedAtEnd = false;
+        f.at(5.9, [&] { pausedAtEnd = !f.player().FramePaused->isHidden(); });
+        QVERIFY(!f.play(6));
+        QCOMPARE(f.played(), played);
+        QCOMPARE(f.state().ActionCode, qint16(actionCode));
+        QCOMPARE(pausedAtEnd, paused);
+    }
+
+    void directModePlaysOnlyWhileHeld() {
+        Options o = sessionOptions(4, 1);
+        SessionFixture f(o);
+        f.addPlaylist("A", {"a.mp3", "b.mp3"});
+        takeFirstLine(f);
+        QList<int> states;
+        const QList<double> samples{0.5, 1.5, 2.5, 3.5, 4.5, 5.3, 5.8, 6.8, 7.4};
+        for (double t : samples)
+            f.at(t, [&] { states.append(f.w->MP1->PlayState()); });
+        f.at(1, [] { keyDown(Qt::Key_Space); });
+        f.at(2, [] { keyUp(Qt::Key_Space); });
+        f.at(3, [&] { mouseDown(f.player().PicSkin, Qt::RightButton); });
+        f.at(4, [&] { mouseUp(f.player().PicSkin, Qt::RightButton); });
+        f.at(5, [] { keyDown(Qt::Key_Space); });
+        // Another key's release ends the hold, though Space is still down.
+        f.at(5.5, [] { tapKey(Qt::Key_A); });
+        // A press on a button picture is no hold; its release is a click.
+        f.at(6.5, [&] { mouseDown(f.player().PicButSkip); });
+        f.at(7, [&] { mouseUp(f.player().PicButSkip); });
+        // The skip stopped a; b comes with the next hold.
+        f.at(7.2, [&] { keyDown(Qt::Key_Space); });
+        QStringList playedBeforeHold;
+        f.at(7.1, [&] { playedBeforeHold = f.played(); });
+        QVERIFY(!f.play(7.5));
+        QCOMPARE(states, (QList<int>{1, 2, 1, 2, 1, 2, 1, 1, 2}));
+        QCOMPARE(playedBeforeHold, QStringList{"a.mp3"});
+        QCOMPARE(f.played(), (QStringList{"a.mp3", "b.mp3"}));
+        // Nothing is announced in this mode, whatever the settings say.
+        QVERIFY(f.rig.speech.spoken.filter("Now Playing").isEmpty());
+        QCOMPARE(f.w->options().Synth, qint16(0));
+    }
+
+    void latchPeriodsRunAcrossEntries() {
+        Options o = sessionOptions(5);
+        o.LatchSeconds = 3;
+        SessionFixture f(o);
+        f.media("a.mp3", 2.5);
+        f.addPlaylist("A", {"a.mp3", "b.mp3"});
+        takeFirstLine(f);
+        struct Sample {
+            QString file;
+            int state;
+            bool paused;
+        };
+        QList<Sample> samples;
+        for (double t : {0.5, 3.7, 4.2, 5.5})
+            f.at(t, [&] {
+                samples.append({QFileInfo(f.w->MP1->FileName()).fileName(), f.w->MP1->PlayState(),
+                                !f.player().FramePaused->isHidden()});
+            });
+        f.at(1, [] { tapKey(Qt::Key_Space); });
+        f.at(5, [] { tapKey(Qt::Key_Return); });
+        QVERIFY(!f.play(6));
+        QCOMPARE(samples.size(), 4);
+        // The first entry pauses at once and waits for a press.
+        QCOMPARE(samples[0].file, QStringLiteral("a.mp3"));
+        QVERIFY(samples[0].paused);
+        QCOMPARE(samples[0].state, kPlayStatePaused);
+        // The period that began at 1 s goes on into b and ends at 4 s.
+        QCOMPARE(samples[1].file, QStringLiteral("b.mp3"));
+        QCOMPARE(samples[1].state, kPlayStatePlaying);
+        QVERIFY(!samples[1].paused);
+        QCOMPARE(samples[2].file, QStringLiteral("b.mp3"));
+        QVERIFY(samples[2].paused);
+        QCOMPARE(samples[3].state, kPlayStatePlaying);
+        QVERIFY(!samples[3].paused);
+    }
+
+    void barsMoveByElapsedTime_data() {
+        QTest::addColumn<double>("frame");
+        QTest::newRow("60 frames a second") << 1.0 / 60;
+        QTest::newRow("24 frames a second") << 1.0 / 24;
+    }
+
+    void barsMoveByElapsedTime() {
+        QFETCH(double, frame);
+        SessionFixture f(sessionOptions(3));
+        f.rig.events.frame = frame;
+        f.addPlaylist("A", {"a.mp3"});
+        SeededRandom random;
+        random.seed(7);
+        f.w->session().setRandomSource(&random);
+        takeFirstLine(f);
+        QList<qreal> tops;
+        f.at(2, [&] {
+            for (const auto& bar : f.player().PicSong->bars())
+                tops.append(bar.twips.top());
+        });
+        QVERIFY(!f.play(2.5));
+        QCOMPARE(tops.size(), 20);
+
+        // The same bars stepped on one by one until they show what the screen showed.
+        SeededRandom again;
+        again.seed(7);
+        BarAnimation model(6100, 4200, again);
+        auto modelTops = [&model] {
+            QList<qreal> out;
+            for (const BarColumn& c : model.columns())
+                out.append(c.top);
+            return out;
+        };
+        int steps = 0;
+        while (modelTops() != tops && steps < 5000) {
+            model.advance(1);
+            ++steps;
+        }
+        const double played = 2 - f.playedAt()[0];
+        const double perSecond = StepPacer::kBarStepsPerSecond;
+        QVERIFY2(steps >= (played - frame) * perSecond - 2 && steps <= played * perSecond + 2,
+                 qPrintable(QString("%1 steps in %2 s").arg(steps).arg(played)));
+    }
+};
+
+QTEST_MAIN(PlayModesTest)
+#include "test_play_modes.moc"

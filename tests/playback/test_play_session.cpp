@@ -1,0 +1,406 @@
+// The play session on fakes: the Play button's whole session, the player set-up, the entries
+// one after another without end, their kinds and announcements, and the entries that cannot
+// play.
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+#include "SessionFixture.h"
+#include "app/MainMenuPanel.h"
+#include "app/PanelPlacement.h"
+#include "app/RunState.h"
+#include "app/Vellaro.h"
+#include "playback/MediaPlayerControl.h"
+#include "playback/PlaySession.h"
+#include "playback/PlaylistPickerPanel.h"
+#include "skins/PlayerScreen.h"
+
+using namespace vellaro;
+using namespace vellaro::test;
+
+namespace {
+
+// Enter in the picker takes its first line, in every mode.
+constexpr double kPicked = 0.2;
+
+void takeFirstLine(SessionFixture& f) {
+    f.at(kPicked, [] { tapKey(Qt::Key_Return); });
+}
+
+QStringList announcedEntries(const QStringList& spoken) {
+    QStringList out;
+    for (const QString& s : spoken)
+        if (!s.startsWith(QStringLiteral("Playlist ")))
+            out.append(s);
+    return out;
+}
+
+struct Seen {
+    bool songPicture = false;
+    bool movieArea = false;
+    QString playing;
+    QString next;
+};
+
+}  // namespace
+
+class PlaySessionTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void thePlayButtonRunsAWholeSession() {
+        SessionFixture f(sessionOptions(3));
+        f.addPlaylist("A", {"a.mp3"});
+        takeFirstLine(f);
+        bool playerShown = false;
+        f.at(1, [&] { playerShown = f.w->FramePlayer->isVisible(); });
+        f.at(1.5, [&] { click(f.player().PicButQuit); });
+        QVERIFY(f.run(20, [&] { f.w->FramePlaylistName->CmdPlayAll->click(); }));
+        QVERIFY(playerShown);
+        QCOMPARE(f.played(), QStringList{"a.mp3"});
+        QVERIFY(f.elapsed() < 1.6);
+        QCOMPARE(f.state().SessionOver, qint16(1));
+        QVERIFY(f.w->FramePlaylistName->isVisible());
+        QVERIFY(f.w->FramePlayer->isHidden());
+        QVERIFY(f.rig.messages.shown.isEmpty());
+    }
+
+    void thePlayerFillsTheWindowWithItsHelpLine_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("modeText");
+        QTest::newRow("1") << 1 << "Option Chosen: 2 Switches - <Space> tabs     <Enter> selects";
+        QTest::newRow("3") << 3 << "Option Chosen: Touch Window / Mouse";
+        QTest::newRow("5")
+            << 5
+            << "Option Chosen: Latch with Timer - When the <Space> or <Enter> key is pressed, "
+               "music plays for  10 seconds and then automatically pause";
+    }
+
+    void thePlayerFillsTheWindowWithItsHelpLine() {
+        QFETCH(int, mode);
+        QFETCH(QString, modeText);
+        SessionFixture f(sessionOptions(static_cast<qint16>(mode), 0, 1));
+        f.addPlaylist("Rock Music", {"a.mp3"});
+        takeFirstLine(f);
+        QVERIFY(f.choose(5));
+        PlayerScreen& p = f.player();
+        QCOMPARE(p.LabelKeys->text(), "Playlist Name: Rock Music       " + modeText);
+        QCOMPARE(p.Left(), 0.0);
+        QCOMPARE(p.Top(), 0.0);
+        QCOMPARE(p.Width(), widthTwips(f.w.get()));
+        QCOMPARE(p.Height(), heightTwips(f.w.get()));
+        QCOMPARE(p.PicSkin->Left(), (p.Width() - p.PicSkin->Width()) / 2);
+        QCOMPARE(p.PicSkin->Top(), (p.Height() - p.PicSkin->Height()) / 2);
+        QVERIFY(p.PicSkin->isVisible());
+        QCOMPARE(p.LabelKeys->Top(), p.Height() - 3 * p.LabelKeys->Height());
+        QCOMPARE(p.LabelKeys->Left(), 0.0);
+        QCOMPARE(p.LabelKeys->Width(), p.Width());
+        // Modes 1 and 2 open on the first button, named by nobody; the others on none.
+        const bool scanning = mode == 1;
+        QCOMPARE(f.state().ActionCode, qint16(scanning ? 1 : 0));
+        QCOMPARE(p.PicButPauseOn->isHidden(), !scanning);
+        QCOMPARE(announcedEntries(f.rig.speech.spoken), QStringList{});
+    }
+
+    void randomOrderIsNewAtEachStart() {
+        Options o = sessionOptions(3);
+        o.PlayOrder = 0;
+        QStringList files;
+        for (int i = 1; i <= 8; ++i)
+            files.append(QStringLiteral("song%1.mp3").arg(i));
+        // Two starts of the same playlist at different times.
+        auto orderAt = [&](double clockOffset, QString* appDir) {
+            SessionFixture f(o);
+            f.rig.clock.t += clockOffset;
+            f.start = f.rig.clock.t;
+            f.addPlaylist("A", files);
+            takeFirstLine(f);
+            if (!f.choose(5))
+                qFatal("the picker did not take the playlist");
+            *appDir = f.rig.appDir;
+            QStringList songs;
+            for (const QString& path : f.state().Songs)
+                songs.append(QFileInfo(path).fileName());
+            return songs;
+        };
+        QString dir;
+        const QStringList first = orderAt(0, &dir);
+        const QStringList second = orderAt(12.345, &dir);
+
+        QVERIFY(first != second);
+        QVERIFY(first != files);
+        QStringList sorted = first;
+        sorted.sort();
+        QCOMPARE(sorted, files);
+    }
+
+    void playlistOrderIsKept() {
+        SessionFixture f(sessionOptions(3));
+        f.addPlaylist("A", {"c.mp3", "a.mp3", "b.mp3"});
+        takeFirstLine(f);
+        QVERIFY(f.choose(5));
+        QCOMPARE(f.state().Songs, (QStringList{f.rig.appDir + "/c.mp3", f.rig.appDir + "/a.mp3",
+                                               f.rig.appDir + "/b.mp3"}));
+    }
+
+    void nothingToPlayReturnsToTheMenu() {
+        // The files went away after the picker took the playlist.
+        SessionFixture f(sessionOptions(3));
+        f.addPlaylist("A", {"gone.mp3"}, {"gone.mp3"});
+        f.state().PlaylistName = QStringLiteral("A");
+        f.w->FramePlaylistName->hide();
+        f.w->session().StartPlayer();
+        QCOMPARE(f.rig.messages.shown.size(), 1);
+        QCOMPARE(f.rig.messages.shown[0].text, QStringLiteral("Nothing to Play"));
+        QCOMPARE(f.rig.messages.shown[0].buttons, MessageButtons::Ok);
+        QVERIFY(f.w->FramePlaylistName->isVisible());
+        QVERIFY(f.w->FramePlayer->isHidden());
+        QCOMPARE(f.state().SessionOver, qint16(1));
+    }
+
+    void entriesRepeatWithoutEnd_data() {
+        QTest::addColumn<QStringList>("playlist");
+        QTest::addColumn<QStringList>("played");
+        QTest::newRow("two entries") << QStringList{"a.mp3", "b.mp3"}
+                                     << QStringList{"a.mp3", "b.mp3", "a.mp3", "b.mp3", "a.mp3"};
+        QTest::newRow("one entry")
+            << QStringList{"a.mp3"} << QStringList{"a.mp3", "a.mp3", "a.mp3", "a.mp3", "a.mp3"};
+    }
+
+    void entriesRepeatWithoutEnd() {
+        QFETCH(QStringList, playlist);
+        QFETCH(QStringList, played);
+        SessionFixture f(sessionOptions(3));
+        for (const QString& file : playlist)
+            f.media(file, 2);
+        f.addPlaylist("A", playlist);
+        takeFirstLine(f);
+        QVERIFY(!f.play(kPicked + 9));
+        QCOMPARE(f.played(), played);
+        // Each entry starts as the one before ends.
+        const QList<double> at = f.playedAt();
+        for (qsizetype i = 1; i < at.size(); ++i)
+            QVERIFY2(at[i] - at[i - 1] < 2.1, qPrintable(QString::number(at[i] - at[i - 1])));
+    }
+
+    void entryKindsAnnouncementsAndCaptions_data() {
+        QTest::addColumn<QStringList>("playlist");
+        QTest::addColumn<QStringList>("announced");
+        QTest::newRow("song, movie, other")
+            << QStringList{"s.MP3", "f.AVI", "c.mpeg"}
+            << QStringList{"Now Playing the Song s", "Now Playing the Movie f",
+                           "Now Playing the Movie c."};
+        QTest::newRow("other first")
+            << QStringList{"c.mpeg", "s.wav"} << QStringList{"c.", "Now Playing the Song s"};
+    }
+
+    void entryKindsAnnouncementsAndCaptions() {
+        QFETCH(QStringList, playlist);
+        QFETCH(QStringList, announced);
+        SessionFixture f(sessionOptions(3, 1));
+        f.rig.speech.secondsPerText = 0.5;
+        for (const QString& file : playlist)
+            f.media(file, 1);
+        f.addPlaylist("A", playlist);
+        takeFirstLine(f);
+        auto seen = std::make_shared<QMap<QString, Seen>>();
+        f.every(0.05, [&f, seen] {
+            PlayerScreen& p = f.player();
+            if (p.MP1->PlayState() == kPlayStatePlaying)
+                (*seen)[QFileInfo(p.MP1->FileName()).fileName()] = {
+                    !p.PicSong->isHidden(), !p.MP1->isHidden(), p.LabPlaying->text(),
+                    p.LabNextPlaying->text()};
+        });
+        QVERIFY(!f.play(kPicked + 1.5 * static_cast<double>(playlist.size()) + 0.2));
+
+        QCOMPARE(announcedEntries(f.rig.speech.spoken).mid(0, playlist.size()), announced);
+        for (qsizetype i = 0; i < playlist.size(); ++i) {
+            const QString& file = playlist[i];
+            const bool song = file.endsWith("MP3") || file.endsWith("wav");
+            QVERIFY2(seen->contains(file), qPrintable(file));
+            QCOMPARE(seen->value(file).songPicture, song);
+            QCOMPARE(seen->value(file).movieArea, !song);
+            // The name drops the last four characters, whatever the extension's length.
+            const QString name = file.chopped(4);
+            const QString next = playlist[(i + 1) % playlist.size()].chopped(4);
+            QCOMPARE(seen->value(file).playing, "Now Playing: " + name);
+            QCOMPARE(seen->value(file).next, "Next: " + next);
+        }
+    }
+
+    void announcementWaitsAtMostThreeSeconds_data() {
+        QTest::addColumn<double>("speaks");
+        QTest::addColumn<double>("plays");
+        QTest::newRow("short name") << 1.0 << kPicked + 1.0;
+        QTest::newRow("long name") << 10.0 << kPicked + 3.0;
+    }
+
+    void announcementWaitsAtMostThreeSeconds() {
+        QFETCH(double, speaks);
+        QFETCH(double, plays);
+        SessionFixture f(sessionOptions(3, 1));
+        f.rig.speech.secondsPerText = speaks;
+        f.addPlaylist("A", {"a.mp3"});
+        takeFirstLine(f);
+        int stopsWhenPlaying = -1;
+        bool speakingWhenPlaying = false;
+        f.every(1.0 / 60, [&] {
+            if (stopsWhenPlaying < 0 && f.w->MP1->PlayState() == kPlayStatePlaying) {
+                stopsWhenPlaying = f.rig.speech.stops;
+                speakingWhenPlaying = f.rig.speech.speakingStatus() == kSpeaking;
+            }
+        });
+        int stopsAtPick = 0;
+        f.at(kPicked + 0.1, [&] { stopsAtPick = f.rig.speech.stops; });
+        QVERIFY(!f.play(kPicked + 4));
+        QCOMPARE(f.played(), QStringList{"a.mp3"});
+        QVERIFY2(std::abs(f.playedAt()[0] - plays) < 0.05,
+                 qPrintable(QString::number(f.playedAt()[0])));
+        // A long name goes on over the entry: nothing cut it.
+        QCOMPARE(stopsWhenPlaying, stopsAtPick);
+        QCOMPARE(speakingWhenPlaying, speaks > 3);
+    }
+
+    void aClickCutsTheAnnouncementAndRunsOnceTheEntryPlays() {
+        SessionFixture f(sessionOptions(3, 1));
+        f.rig.speech.secondsPerText = 10;
+        f.addPlaylist("A", {"a.mp3", "b.mp3"});
+        takeFirstLine(f);
+        int stopsBefore = 0;
+        f.at(1.0, [&] {
+            stopsBefore = f.rig.speech.stops;
+            click(f.player().PicButSkip);
+        });
+        QVERIFY(!f.play(5.0));
+        QCOMPARE(f.played(), (QStringList{"a.mp3", "b.mp3"}));
+        QVERIFY(f.playedAt()[0] >= 1.0 && f.playedAt()[0] < 1.05);
+        QVERIFY(f.rig.speech.stops > stopsBefore);
+        // The skip ran at once; then b was announced and waited for as usual.
+        QVERIFY(std::abs(f.playedAt()[1] - 4.0) < 0.1);
+    }
+
+    void changePlaylistDuringAnAnnouncementStartsTheNewOne() {
+        SessionFixture f(sessionOptions(3, 1));
+        f.rig.speech.secondsPerText = 10;
+        f.addPlaylist("A", {"a.mp3"});
+        f.addPlaylist("B", {"b1.mp3"});
+        takeFirstLine(f);
+        bool pickerOpen = false;
+        f.at(1.0, [&] { click(f.player().PicButPlaylist); });
+        f.at(1.5, [&] { pickerOpen = f.w->framePickPlaylist->isVisible(); });
+        f.at(2.0, [&] {
+            QListWidget* list = f.w->framePickPlaylist->ListPickPlaylist;
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(1)).center());
+        });
+        QVERIFY(!f.play(7));
+        QVERIFY(pickerOpen);
+        QCOMPARE(f.played(), QStringList{"b1.mp3"});
+        QCOMPARE(f.state().PlaylistName, QStringLiteral("B"));
+        QCOMPARE(announcedEntries(f.rig.speech.spoken),
+                 (QStringList{"Now Playing the Song a", "Now Playing the Song b1"}));
+    }
+
+    void changePlaylistDuringPlayGoesOnWithTheNewOne() {
+        SessionFixture f(sessionOptions(3));
+        f.addPlaylist("A", {"a.mp3"});
+        f.addPlaylist("B", {"b1.mp3", "b2.mp3"});
+        takeFirstLine(f);
+        f.at(1.0, [&] { click(f.player().PicButPlaylist); });
+        f.at(2.0, [] { tapKey(Qt::Key_Space); });  // no step in mode 3
+        f.at(2.5, [&] {
+            QListWidget* list = f.w->framePickPlaylist->ListPickPlaylist;
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(1)).center());
+        });
+        QVERIFY(!f.play(4));
+        QCOMPARE(f.played(), (QStringList{"a.mp3", "b1.mp3"}));
+        QVERIFY(f.playedAt()[1] >= 2.5 && f.playedAt()[1] < 2.6);
+        QCOMPARE(f.state().SongIndex, qint16(1));
+    }
+
+    void entriesThatCannotPlayArePassedOver() {
+        SessionFixture f(sessionOptions(3));
+        f.media("a.mp3", 2);
+        f.addPlaylist("A", {"bad.mp3", "a.mp3"});
+        f.rig.media.unplayable = QStringList{f.rig.appDir + "/bad.mp3"};
+        takeFirstLine(f);
+        QVERIFY(!f.play(kPicked + 4));
+        QCOMPARE(f.played(), (QStringList{"bad.mp3", "a.mp3", "bad.mp3", "a.mp3"}));
+        const QList<double> at = f.playedAt();
+        QVERIFY(at[1] - at[0] < 0.05);
+        QVERIFY(at[3] - at[2] < 0.05);
+        QVERIFY(f.rig.messages.shown.isEmpty());
+    }
+
+    void aPlaylistThatNeverPlaysKeepsTryingWithoutSpinning_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("leave");
+        QTest::newRow("3: exit by a click") << 3 << "exit";
+        QTest::newRow("3: change playlist") << 3 << "playlist";
+        QTest::newRow("2: the timed scan moves") << 2 << "";
+        QTest::newRow("1: quit") << 1 << "";
+    }
+
+    void aPlaylistThatNeverPlaysKeepsTryingWithoutSpinning() {
+        QFETCH(int, mode);
+        QFETCH(QString, leave);
+        SessionFixture f(sessionOptions(static_cast<qint16>(mode)));
+        f.addPlaylist("A", {"bad1.mp3", "bad2.avi"});
+        f.addPlaylist("B", {"b.mp3"});
+        f.rig.media.unplayable =
+            QStringList{f.rig.appDir + "/bad1.mp3", f.rig.appDir + "/bad2.avi"};
+        f.rig.events.yieldsPerWaitLimit = 100;
+        takeFirstLine(f);
+        qint16 actionAt4 = -1;
+        f.at(4, [&] { actionAt4 = f.state().ActionCode; });
+        qsizetype triesBy2 = 0;
+        f.at(2, [&] { triesBy2 = f.played().size(); });
+        if (leave == "exit")
+            f.at(2, [&] { click(f.player().PicButQuit); });
+        if (leave == "playlist") {
+            f.at(2, [&] { click(f.player().PicButPlaylist); });
+            f.at(2.5, [&] {
+                QListWidget* list = f.w->framePickPlaylist->ListPickPlaylist;
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                  list->visualItemRect(list->item(1)).center());
+            });
+        }
+        const int waitsBefore = f.rig.events.waits;
+        const bool ended = f.play(5);
+        QCOMPARE(ended, leave == "exit");
+        if (leave == "exit") {
+            QVERIFY(f.elapsed() < 2.1);
+            QVERIFY(f.w->FramePlaylistName->isVisible());
+        }
+        if (leave == "playlist")
+            QCOMPARE(f.played().last(), QStringLiteral("b.mp3"));
+        if (mode == 2)
+            QCOMPARE(actionAt4, qint16(2));
+        // Tried in turn, one a second once all have failed, the loop waiting all the while.
+        QVERIFY2(triesBy2 >= 2 && triesBy2 <= 4, qPrintable(QString::number(triesBy2)));
+        QVERIFY(f.rig.events.waits - waitsBefore >= f.elapsed() * 60 - 2);
+        QVERIFY(f.rig.messages.shown.isEmpty());
+    }
+
+    void quittingDuringPlayEndsTheProgramThere() {
+        SessionFixture f(sessionOptions(1));
+        f.addPlaylist("A", {"a.mp3"});
+        takeFirstLine(f);
+        f.rig.events.limit = f.start + 100;
+        f.at(3, [&] { f.w->close(); });
+        bool ended = false;
+        try {
+            f.w->session().CmdPlayAllClick();
+        } catch (const ProgramEnded&) {
+            ended = true;
+        }
+        QVERIFY(ended);
+        QCOMPARE(f.rig.exit.ends, 1);
+        QVERIFY(f.elapsed() >= 3 && f.elapsed() < 3.05);
+        QCOMPARE(f.rig.media.calls.last(), QStringLiteral("stop"));
+    }
+};
+
+QTEST_MAIN(PlaySessionTest)
+#include "test_play_session.moc"

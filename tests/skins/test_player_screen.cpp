@@ -1,0 +1,468 @@
+// The player frame on real widgets: pictures read from the app directory, the song and movie
+// arrangements to the twip, the stacking of the twins, which buttons show, and mouse routing.
+#include <QFile>
+#include <QMouseEvent>
+#include <QtTest>
+
+#include "Input.h"
+#include "PlayerPictures.h"
+#include "TestRig.h"
+#include "access/ExitConfirmationPanel.h"
+#include "app/Twips.h"
+#include "app/Vellaro.h"
+#include "playback/BarAnimation.h"
+#include "playback/MediaPlayerControl.h"
+#include "skins/PictureFiles.h"
+#include "skins/PlayerScreen.h"
+
+using namespace vellaro;
+using namespace vellaro::test;
+
+namespace {
+
+ControlButtons enabled(std::initializer_list<int> entries) {
+    ControlButtons c{};
+    for (int e : entries)
+        c[e] = 1;
+    return c;
+}
+const ControlButtons kAllEnabled = enabled({1, 2, 3, 4, 5, 6});
+
+// The slots of the worked example: button pictures of 1335 x 810 twips (89 x 54 pixels).
+const TwipPoint kSlot[] = {{},           {4500, 1500}, {5935, 1500}, {7370, 1500},
+                           {8805, 1500}, {5168, 2510}, {6603, 2510}, {8038, 2510}};
+
+TwipPoint placeOf(const TwipPlacement* w) {
+    return {w->Left(), w->Top()};
+}
+
+// A whole window on fakes with the shipped-size pictures in its app directory.
+struct Player {
+    explicit Player(ControlButtons controlBut = kAllEnabled, qint16 scanType = 1) {
+        writePlayerPictures(rig.appDir);
+        w = rig.makeWindow();
+        w->options().ControlBut = controlBut;
+        w->options().ScanType = scanType;
+        w->options().Skin = 1;
+    }
+    PlayerScreen& p() { return w->player(); }
+    QString file(const QString& name) const { return rig.appDir + '/' + name; }
+    // The frame as the player set-up shows it: filling the window, the skin centred.
+    void showOnScreen() {
+        w->ShowAndActivate();
+        p().Move(0, 0);
+        p().Resize(pixelsToTwips(w->width()), pixelsToTwips(w->height()));
+        p().show();
+        p().PicSkin->Move(centredOffset(p().Width(), p().PicSkin->Width()),
+                          centredOffset(p().Height(), p().PicSkin->Height()));
+        p().PicSkin->show();
+    }
+
+    TestRig rig;
+    std::unique_ptr<Vellaro> w;
+};
+
+// Counts the mouse presses that reach a widget as its own.
+struct PressCounter : QObject {
+    int presses = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress)
+            ++presses;
+        return false;
+    }
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(vellaro::ControlButtons)
+
+namespace QTest {
+template <>
+char* toString(const vellaro::TwipPoint& p) {
+    return qstrdup(QByteArray::number(p.left, 'f', 2) + ", " + QByteArray::number(p.top, 'f', 2));
+}
+template <>
+char* toString(const vellaro::TwipRect& r) {
+    return qstrdup(QByteArray::number(r.left, 'f', 2) + ", " + QByteArray::number(r.top, 'f', 2) +
+                   ", " + QByteArray::number(r.width, 'f', 2) + " x " +
+                   QByteArray::number(r.height, 'f', 2));
+}
+}  // namespace QTest
+
+class PlayerScreenTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void workedExampleToTheTwip() {
+        Player pl;
+        PlayerScreen& p = pl.p();
+        const int yields = pl.rig.events.yields;
+        p.LoadButtonPictures();
+        // One yield in RaiseButtons, one more at the end.
+        QCOMPARE(pl.rig.events.yields - yields, 2);
+
+        QCOMPARE(p.PicSkin->Geometry(), (TwipRect{0, 0, 15030, 9600}));
+        QCOMPARE(p.ButtonRowLeft, qint16(4500));
+        QCOMPARE(p.ButtonRowTop, qint16(1500));
+        for (qint16 code = 1; code <= kButtonCount; ++code) {
+            QCOMPARE(placeOf(p.normalPicture(code)), kSlot[code]);
+            QCOMPARE(placeOf(p.twinPicture(code)), kSlot[code]);
+            QCOMPARE(p.twinPicture(code)->Geometry(), p.normalPicture(code)->Geometry());
+        }
+        QCOMPARE(p.LabPlaying->Geometry(), (TwipRect{4515, 3520, 6000, 345}));
+        QCOMPARE(p.LabNextPlaying->Geometry(), (TwipRect{4515, 3875, 6000, 345}));
+        QVERIFY(!p.LabPlaying->isHidden() && !p.LabNextPlaying->isHidden());
+        QCOMPARE(p.PicSong->Geometry(), (TwipRect{4500, 4900, 6100, 4200}));
+        QCOMPARE((TwipRect{p.MP1->Left(), p.MP1->Top(), p.MP1->Width(), p.MP1->Height()}),
+                 (TwipRect{2621.5, 2000, 9787, 7335}));
+        QVERIFY(!p.MP1->AutoSize());
+
+        // The pixels come from the twips through the one conversion: 5168 twips is pixel 345.
+        QCOMPARE(p.PicButPlaylist->geometry(), QRect(345, 167, 89, 54));
+        const auto pixelsFollowTwips = [](const QWidget* w, const TwipPlacement* c) {
+            const TwipRect& t = c->Geometry();
+            return w->geometry() == twipsRect(t.left, t.top, t.width, t.height);
+        };
+        QVERIFY(pixelsFollowTwips(p.PicSkin, p.PicSkin));
+        QVERIFY(pixelsFollowTwips(p.PicSong, p.PicSong));
+        QVERIFY(pixelsFollowTwips(p.LabNextPlaying, p.LabNextPlaying));
+        QVERIFY(pixelsFollowTwips(p.PicButQuitOn, p.PicButQuitOn));
+    }
+
+    void packing_data() {
+        QTest::addColumn<ControlButtons>("controlBut");
+        QTest::addColumn<QList<int>>("codes");  // the buttons placed, in slot order
+        QTest::newRow("none enabled") << enabled({}) << QList<int>{7};
+        QTest::newRow("only Change Skin") << enabled({6}) << QList<int>{6, 7};
+        QTest::newRow("Pause disabled") << enabled({1, 2, 3, 4, 6}) << QList<int>{2, 3, 4, 5, 6, 7};
+        QTest::newRow("four enabled") << enabled({5, 1, 2, 3}) << QList<int>{1, 2, 3, 4, 7};
+    }
+    void packing() {
+        QFETCH(ControlButtons, controlBut);
+        QFETCH(QList<int>, codes);
+        Player pl(controlBut);
+        PlayerScreen& p = pl.p();
+        p.LoadButtonPictures();
+        for (int slot = 1; slot <= codes.size(); ++slot) {
+            const auto code = static_cast<qint16>(codes[slot - 1]);
+            QCOMPARE(placeOf(p.normalPicture(code)), kSlot[slot]);
+            QCOMPARE(placeOf(p.twinPicture(code)), kSlot[slot]);
+        }
+        // The labels go under Exit, wherever it went.
+        QCOMPARE(p.LabPlaying->Top(), kSlot[codes.size()].top + 810 + 200);
+        QCOMPARE(p.LabNextPlaying->Top(), p.LabPlaying->Top() + 345 + 10);
+    }
+
+    void disabledButtonKeepsItsPlaceAndItsTwinJoinsIt() {
+        Player pl;
+        PlayerScreen& p = pl.p();
+        p.LoadButtonPictures();
+        p.PicButSkipOn->Move(-500, 9000);
+        pl.w->options().ControlBut = enabled({2, 3, 4, 5, 6});  // Skip off
+        p.LayOutPlayer();
+        QCOMPARE(placeOf(p.PicButSkip), kSlot[2]);
+        QCOMPARE(placeOf(p.PicButSkipOn), kSlot[2]);
+        QCOMPARE(placeOf(p.PicButRewind), kSlot[2]);
+        QCOMPARE(placeOf(p.PicButQuit), kSlot[6]);
+    }
+
+    void movieArrangementAndBack() {
+        Player pl;
+        PlayerScreen& p = pl.p();
+        p.LoadButtonPictures();
+        p.HighlightButton(kButtonSkip);
+        p.PicButRewind->hide();
+        const int yields = pl.rig.events.yields;
+        p.LayOutMovie();
+        QCOMPARE(pl.rig.events.yields - yields, 2);
+
+        QCOMPARE(p.MovieShift, qint16(1501));
+        QVERIFY(!p.PicSkin->hasPicture());
+        QCOMPARE(p.PicSkin->Geometry(), (TwipRect{0, 0, 15030, 9600}));
+        for (qint16 code = 1; code <= kButtonCount; ++code) {
+            const TwipPoint moved{kSlot[code].left, code <= 4 ? -1.0 : 1009.0};
+            QCOMPARE(placeOf(p.normalPicture(code)), moved);
+            QCOMPARE(placeOf(p.twinPicture(code)), moved);
+        }
+        // Each picture is as visible as before: the highlighted twin still shows, the hidden
+        // Replay picture stays hidden.
+        QVERIFY(!p.PicButSkipOn->isHidden());
+        QVERIFY(!p.PicButSkip->isHidden());
+        QVERIFY(p.PicButRewind->isHidden());
+        QVERIFY(p.PicButPauseOn->isHidden());
+        QVERIFY(p.LabPlaying->isHidden() && p.LabNextPlaying->isHidden());
+        QCOMPARE(p.MP1->Top(), 2000.0);
+
+        p.LayOutPlayer();
+        QVERIFY(p.PicSkin->hasPicture());
+        QVERIFY(!p.LabPlaying->isHidden() && !p.LabNextPlaying->isHidden());
+        for (qint16 code = 1; code <= kButtonCount; ++code)
+            QCOMPARE(placeOf(p.twinPicture(code)), kSlot[code]);
+        QCOMPARE(p.LabPlaying->Top(), 3520.0);
+    }
+
+    void hideAndRestoreKeepEachPicturesVisibility() {
+        Player pl;
+        PlayerScreen& p = pl.p();
+        const auto pictures = p.buttonPictures();
+        for (std::size_t i = 0; i < pictures.size(); ++i)
+            pictures[i]->setVisible(i % 3 == 0);
+        p.HideButtons();
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            QVERIFY(pictures[i]->isHidden());
+            QCOMPARE(p.ButtonWasVisible[i + 1], qint16(i % 3 == 0 ? 1 : 0));
+        }
+        p.RestoreButtons();
+        for (std::size_t i = 0; i < pictures.size(); ++i)
+            QCOMPARE(pictures[i]->isHidden(), i % 3 != 0);
+    }
+
+    void twinsLieAboveEveryNormalPicture() {
+        Player pl;
+        PlayerScreen& p = pl.p();
+        // Something else brought to the front must go back under the buttons.
+        p.PicSong->raise();
+        p.FramePaused->raise();
+        p.RaiseButtons();
+        QList<QObject*> order = p.PicSkin->children();
+        const auto pictures = p.buttonPictures();
+        // The fourteen pictures are the topmost children, in RaiseButtons order.
+        QCOMPARE(order.mid(order.size() - 14), QList<QObject*>(pictures.begin(), pictures.end()));
+    }
+
+    void onlyTheTwinIsSeenOverItsPicture() {
+        Player pl;
+        pl.showOnScreen();
+        PlayerScreen& p = pl.p();
+        p.ShowButtons();
+        const QPoint skip = p.PicButSkip->geometry().center();
+        const auto seen = [&] { return p.PicSkin->grab().toImage().pixelColor(skip); };
+        const QColor normal = seen();
+        p.HighlightButton(kButtonSkip);
+        const QColor twin = seen();
+        QVERIFY2(qAbs(twin.value() - normal.value()) > 40, "the twin covers the normal picture");
+        QVERIFY(!p.PicButSkip->isHidden());
+        p.PicButSkipOn->hide();
+        QCOMPARE(seen(), normal);
+    }
+
+    void skinFileNames_data() {
+        QTest::addColumn<int>("skin");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("skin 1") << 1 << "vellaro_big1.jpg";
+        QTest::newRow("skin 8") << 8 << "vellaro_big8.jpg";
+    }
+    void skinFileNames() {
+        QFETCH(int, skin);
+        QFETCH(QString, file);
+        Player pl;
+        // A picture of another size shows that the box takes the picture's size.
+        writePicture(pl.file(file), {1000, 600}, Qt::red);
+        pl.w->options().Skin = static_cast<qint16>(skin);
+        pl.p().LayOutPlayer();
+        QCOMPARE(pl.p().PicSkin->pictureFile(), pl.file(file));
+        QCOMPARE(pl.p().PicSkin->Geometry(), (TwipRect{0, 0, 15000, 9000}));
+        QCOMPARE(pl.p().MP1->Left(), (15000 - 9787) / 2.0);
+    }
+
+    void loadButtonPicturesReadsTheFifteenFilesEachTime() {
+        Player pl;
+        PlayerScreen& p = pl.p();
+        p.LoadButtonPictures();
+        for (qint16 code = 1; code <= kButtonCount; ++code) {
+            QCOMPARE(p.normalPicture(code)->pictureFile(), pl.file(buttonPictureFile(code)));
+            QCOMPARE(p.twinPicture(code)->pictureFile(), pl.file(buttonTwinPictureFile(code)));
+            QVERIFY(p.twinPicture(code)->hasPicture());
+        }
+        QCOMPARE(p.PicPlayFromPause->pictureFile(), pl.file("metro_play_button.jpg"));
+        QCOMPARE(p.PicPlayFromPause->Geometry().width, 1335.0);
+
+        // A changed file is seen at the next load: the cells follow the new Pause picture.
+        writePicture(pl.file("metro_pause_button.jpg"), {100, 60}, Qt::white);
+        p.LoadButtonPictures();
+        QCOMPARE(p.PicButPause->Geometry(), (TwipRect{4500, 1500, 1500, 900}));
+        QCOMPARE(p.PicButSkip->Left(), 4500.0 + 1600);
+        QCOMPARE(p.PicButPlaylist->Top(), 1500.0 + 900 + 200);
+    }
+
+    void missingPicturesLeaveEmptyBoxesOfTheirSize() {
+        Player pl;
+        PlayerScreen& p = pl.p();
+        p.LoadButtonPictures();
+        QFile::remove(pl.file("metro_skip_button.jpg"));
+        QFile::remove(pl.file("vellaro_big1.jpg"));
+        QFile(pl.file("metro_exit_button_active.jpg")).open(QIODevice::WriteOnly);  // no picture
+        p.LoadButtonPictures();
+        QVERIFY(!p.PicButSkip->hasPicture());
+        QVERIFY(!p.PicButQuitOn->hasPicture());
+        QVERIFY(!p.PicSkin->hasPicture());
+        QCOMPARE(p.PicSkin->Geometry(), (TwipRect{0, 0, 15030, 9600}));
+        QCOMPARE(p.PicButSkip->Geometry(), (TwipRect{5935, 1500, 1335, 810}));
+        QCOMPARE(p.PicButQuitOn->Geometry(), (TwipRect{8038, 2510, 1335, 810}));
+    }
+
+    void noPictureFilesAtAllGiveTheWorkedExample() {
+        TestRig rig;
+        for (const QString& f : QDir(rig.appDir).entryList({"*.jpg"}))
+            QFile::remove(rig.appDir + '/' + f);
+        auto w = rig.makeWindow();
+        w->options().ControlBut = kAllEnabled;
+        w->player().LoadButtonPictures();
+        for (qint16 code = 1; code <= kButtonCount; ++code)
+            QCOMPARE(placeOf(w->player().twinPicture(code)), kSlot[code]);
+    }
+
+    void showButtons_data() {
+        QTest::addColumn<int>("scanType");
+        QTest::addColumn<ControlButtons>("controlBut");
+        QTest::addColumn<QList<int>>("shown");
+        for (int mode = 1; mode <= 3; ++mode)
+            QTest::addRow("mode %d, all", mode)
+                << mode << kAllEnabled << QList<int>{1, 2, 3, 4, 5, 6, 7};
+        QTest::newRow("mode 4 drops Pause and Change Playlist")
+            << 4 << kAllEnabled << QList<int>{2, 3, 4, 6, 7};
+        QTest::newRow("mode 5 drops Pause and Change Playlist")
+            << 5 << kAllEnabled << QList<int>{2, 3, 4, 6, 7};
+        QTest::newRow("mode 1, only Replay") << 1 << enabled({2}) << QList<int>{3, 7};
+        QTest::newRow("mode 2, none") << 2 << enabled({}) << QList<int>{7};
+    }
+    void showButtons() {
+        QFETCH(int, scanType);
+        QFETCH(ControlButtons, controlBut);
+        QFETCH(QList<int>, shown);
+        Player pl(controlBut, static_cast<qint16>(scanType));
+        PlayerScreen& p = pl.p();
+        for (PictureBox* picture : p.buttonPictures())
+            picture->show();
+        p.LabPlaying->hide();
+        p.ShowButtons();
+        for (qint16 code = 1; code <= kButtonCount; ++code) {
+            QCOMPARE(!p.normalPicture(code)->isHidden(), shown.contains(code));
+            QVERIFY(p.twinPicture(code)->isHidden());
+        }
+        QVERIFY(!p.LabPlaying->isHidden() && !p.LabNextPlaying->isHidden());
+        // The in-memory entries only; the layout then packs without them.
+        const bool direct = scanType >= 4;
+        QCOMPARE(pl.w->options().ControlBut[4], qint16(direct ? 0 : controlBut[4]));
+        QCOMPARE(pl.w->options().ControlBut[5], qint16(direct ? 0 : controlBut[5]));
+    }
+
+    void highlightButton_data() {
+        QTest::addColumn<int>("code");
+        for (int code = 1; code <= kButtonCount; ++code)
+            QTest::addRow("code %d", code) << code;
+    }
+    void highlightButton() {
+        QFETCH(int, code);
+        Player pl;
+        PlayerScreen& p = pl.p();
+        p.HighlightButton(kButtonPause);
+        p.HighlightButton(static_cast<qint16>(code));
+        for (qint16 c = 1; c <= kButtonCount; ++c) {
+            QVERIFY(!p.normalPicture(c)->isHidden());
+            QCOMPARE(!p.twinPicture(c)->isHidden(), c == code);
+        }
+    }
+
+    void picturesReportClicksMovesAndFocus() {
+        Player pl;
+        pl.showOnScreen();
+        PlayerScreen& p = pl.p();
+        p.HighlightButton(kButtonChangeSkin);
+        QList<std::tuple<QString, int, bool>> seen;
+        connect(&p, &PlayerScreen::buttonClicked, this, [&](int code, bool twin) {
+            seen.append({"click", code, twin});
+        });
+        connect(&p, &PlayerScreen::buttonHovered, this, [&](int code, bool twin) {
+            seen.append({"move", code, twin});
+        });
+        connect(&p, &PlayerScreen::buttonFocused, this, [&](int code, bool twin) {
+            seen.append({"focus", code, twin});
+        });
+        int resumes = 0;
+        connect(&p, &PlayerScreen::resumeClicked, this, [&] { ++resumes; });
+
+        mouseDown(p.PicButChangeSkinOn);
+        mouseUp(p.PicButChangeSkinOn);
+        mouseDown(p.PicButQuit, Qt::RightButton);  // not a click
+        mouseUp(p.PicButQuit, Qt::RightButton);
+        QTest::mouseMove(p.PicButQuit);
+        p.PicButQuit->setFocus();
+        p.FramePaused->show();
+        mouseDown(p.PicPlayFromPause);
+        mouseUp(p.PicPlayFromPause);
+
+        QVERIFY(seen.contains(std::tuple<QString, int, bool>{"click", 6, true}));
+        QVERIFY(seen.contains(std::tuple<QString, int, bool>{"move", 7, false}));
+        QVERIFY(seen.contains(std::tuple<QString, int, bool>{"focus", 7, false}));
+        QVERIFY(!seen.contains(std::tuple<QString, int, bool>{"click", 7, false}));
+        QCOMPARE(resumes, 1);
+
+        // The pointer on the skin takes the focus off the button.
+        QTest::mouseMove(p.PicSkin, QPoint(20, 600));
+        QCOMPARE(QApplication::focusWidget(), p.PicSkin);
+    }
+
+    void pressesStayWithTheControlTheyLandOn() {
+        Player pl;
+        pl.showOnScreen();
+        PlayerScreen& p = pl.p();
+        p.ShowButtons();
+        p.FramePaused->show();
+        p.MP1->show();
+        PressCounter onSkin, onFrame;
+        p.PicSkin->installEventFilter(&onSkin);
+        p.installEventFilter(&onFrame);
+        for (QWidget* target : std::initializer_list<QWidget*>{
+                 p.PicButPause, p.PicButQuitOn, p.FramePaused, p.PicPlayFromPause, p.MP1,
+                 p.LabPlaying, p.PicSong, p.LabelKeys}) {
+            mouseDown(target);
+            mouseUp(target);
+        }
+        QCOMPARE(onSkin.presses, 0);
+        QCOMPARE(onFrame.presses, 0);
+        QCOMPARE(p.surfaceWidgets(), (QList<QWidget*>{&p, p.PicSkin, p.PicSong, p.LabPlaying,
+                                                      p.LabNextPlaying, p.LabelKeys}));
+    }
+
+    void songPicturePaintsTheBars() {
+        Player pl;
+        pl.showOnScreen();
+        PlayerScreen& p = pl.p();
+        p.LayOutPlayer();
+        p.PicSong->show();
+        SeededRandom random;
+        random.seed(7);
+        BarAnimation bars(p.PicSong->Width(), p.PicSong->Height(), random);
+        p.PicSong->ShowBars(bars);
+        const QList<BarColumn> columns = bars.columns();
+        QCOMPARE(p.PicSong->bars().size(), columns.size());
+
+        const QImage shown = p.PicSong->grab().toImage();
+        for (const BarColumn& c : columns) {
+            const int x = twipsToPixels((c.left + c.right) / 2);
+            const BarColour colour = bars.colour(c.bar);
+            QCOMPARE(shown.pixelColor(x, shown.height() - 1),
+                     QColor(colour.red, colour.green, colour.blue));
+            if (c.top > 30)
+                QCOMPARE(shown.pixelColor(x, 0), QColor(Qt::black));
+        }
+        p.PicSong->ClearBars();
+        const QImage cleared = p.PicSong->grab().toImage();
+        QCOMPARE(cleared.pixelColor(cleared.width() / 2, cleared.height() - 1), QColor(Qt::black));
+    }
+
+    void exitPicturesAreReadFromTheAppDirectory() {
+        Player pl;
+        ExitConfirmationPanel& q = *pl.w->FrameQuitYesNo;
+        QCOMPARE(q.PicNoOnYesOff->pictureFile(), pl.file("aobj_no_on_yes_off.png"));
+        QCOMPARE(q.PicNoOffYesOn->Geometry(), (TwipRect{600, 600, 6000, 3000}));
+        QFile::remove(pl.file("aobj_no_off_yes_on.png"));
+        q.LoadPictures();
+        QVERIFY(!q.PicNoOffYesOn->hasPicture());
+        QCOMPARE(q.PicNoOffYesOn->Geometry(), (TwipRect{600, 600, 6000, 3000}));
+        QVERIFY(q.PicNoOnYesOff->hasPicture());
+    }
+};
+
+QTEST_MAIN(PlayerScreenTest)
+#include "test_player_screen.moc"
