@@ -1,8 +1,9 @@
 #include "TestRig.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
-#include "app/AppDirectory.h"
 #include "app/Vellaro.h"
 
 namespace vellaro::test {
@@ -13,7 +14,18 @@ struct TestRig::Dir {
 
 TestRig::TestRig() : dir_(std::make_unique<Dir>()) {
     appDir = dir_->tmp.path();
-    seedDirectory(QStringLiteral(VELLARO_APP_DIR), appDir, QStringLiteral("vellaro"));
+    // A copy of the shipped files, so tests may change them; the songs, large and only ever
+    // read, are linked instead, which keeps every test case quick to set up.
+    const QDir shipped(QStringLiteral(VELLARO_APP_DIR));
+    for (const QFileInfo& f : shipped.entryInfoList(QDir::Files)) {
+        if (f.fileName() == QLatin1String("vellaro"))
+            continue;
+        const QString target = appDir + QLatin1Char('/') + f.fileName();
+        if (f.suffix() == QLatin1String("mp3"))
+            QFile::link(f.absoluteFilePath(), target);
+        else
+            QFile::copy(f.absoluteFilePath(), target);
+    }
 }
 
 TestRig::~TestRig() = default;
