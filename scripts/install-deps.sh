@@ -10,7 +10,7 @@ run_pkgs=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugi
   gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-pulseaudio gstreamer1.0-alsa
   timgm6mb-soundfont espeak-ng-data fonts-liberation2 xdg-utils qt6-wayland)
 test_pkgs=(xvfb xauth xdotool pulseaudio pulseaudio-utils sox lame gstreamer1.0-tools
-  desktop-file-utils appstream man-db weston)
+  desktop-file-utils appstream man-db weston dbus at-spi2-core python3-pyatspi)
 
 want=("${build_pkgs[@]}" "${run_pkgs[@]}")
 [ "${1:-run}" = test ] && want+=("${test_pkgs[@]}")

@@ -15,12 +15,14 @@ MainMenuPanel::MainMenuPanel(const QString& appDir, QWidget* parent) : QFrame(pa
     setFrameShape(QFrame::NoFrame);
     paintBackground(this, Qt::black);
     setGeometry(twipsRect(0, 0, 9870, 7785));
+    setAccessibleName(QStringLiteral("Main Menu"));
 
     ImLogo = new QLabel(this);
     ImLogo->setObjectName(QStringLiteral("ImLogo"));
     ImLogo->setGeometry(twipsRect(5025, 1245, 3750, 5250));
     ImLogo->setScaledContents(true);
     ImLogo->setPixmap(QPixmap(appDir + QStringLiteral("/aobj_logo.png")));
+    ImLogo->setAccessibleName(QStringLiteral("Vellaro logo"));
 
     FrameFileButtons = new QFrame(this);
     FrameFileButtons->setObjectName(QStringLiteral("FrameFileButtons"));
