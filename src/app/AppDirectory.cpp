@@ -28,13 +28,19 @@ bool seedDirectory(const QString& from, const QString& to, const QString& skipFi
     return true;
 }
 
+QString shippedDataDirectory(const QString& programDir) {
+    const QString shipped = QDir::cleanPath(programDir + QStringLiteral("/../share/vellaro"));
+    return QFileInfo(shipped).isDir() ? shipped : QString();
+}
+
 QString applicationDirectory(const QString& programDir, const QString& programFileName,
                              bool programDirWritable, const QString& xdgDataHome,
                              const QString& home) {
-    if (programDirWritable)
+    const QString shipped = shippedDataDirectory(programDir);
+    if (shipped.isEmpty() && programDirWritable)
         return programDir;
     QString data = userDataDirectory(xdgDataHome, home);
-    seedDirectory(programDir, data, programFileName);
+    seedDirectory(shipped.isEmpty() ? programDir : shipped, data, programFileName);
     return data;
 }
 

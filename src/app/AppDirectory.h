@@ -12,7 +12,13 @@ QString userDataDirectory(const QString& xdgDataHome, const QString& home);
 // there already. Returns false when `to` cannot be made.
 bool seedDirectory(const QString& from, const QString& to, const QString& skipFileName);
 
-// The application directory for a program living in `programDir`.
+// Where an installed program's shipped files are: <prefix>/share/vellaro beside <prefix>/bin.
+// Empty when `programDir` has no such neighbour (a build tree, a USB stick).
+QString shippedDataDirectory(const QString& programDir);
+
+// The application directory for a program living in `programDir`. An installed program always
+// works from the per-user directory, seeded from its shipped files, even when its prefix is
+// writable: the program directory itself holds no data files there.
 QString applicationDirectory(const QString& programDir, const QString& programFileName,
                              bool programDirWritable, const QString& xdgDataHome,
                              const QString& home);

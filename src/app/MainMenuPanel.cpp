@@ -15,12 +15,14 @@ MainMenuPanel::MainMenuPanel(const QString& appDir, QWidget* parent) : QFrame(pa
     setFrameShape(QFrame::NoFrame);
     paintBackground(this, Qt::black);
     setGeometry(twipsRect(0, 0, 9870, 7785));
+    setAccessibleName(QStringLiteral("Main Menu"));
 
     ImLogo = new QLabel(this);
     ImLogo->setObjectName(QStringLiteral("ImLogo"));
     ImLogo->setGeometry(twipsRect(5025, 1245, 3750, 5250));
     ImLogo->setScaledContents(true);
     ImLogo->setPixmap(QPixmap(appDir + QStringLiteral("/aobj_logo.png")));
+    ImLogo->setAccessibleName(QStringLiteral("Vellaro logo"));
 
     FrameFileButtons = new QFrame(this);
     FrameFileButtons->setObjectName(QStringLiteral("FrameFileButtons"));
@@ -40,7 +42,9 @@ MainMenuPanel::MainMenuPanel(const QString& appDir, QWidget* parent) : QFrame(pa
     FramePlaylistMaintenance = new QGroupBox(QStringLiteral("Playlist Maintenance"), f);
     FramePlaylistMaintenance->setObjectName(QStringLiteral("FramePlaylistMaintenance"));
     FramePlaylistMaintenance->setGeometry(twipsRect(360, 2745, 2730, 2655));
-    FramePlaylistMaintenance->setStyleSheet(QStringLiteral("QGroupBox { color: white; }"));
+    // A palette, not a style sheet: under a style sheet the buttons inside would lose the
+    // window's font for the desktop's wider default, which clips their captions.
+    paintText(FramePlaylistMaintenance, Qt::white);
 
     QWidget* g = FramePlaylistMaintenance;
     CmdNewPlaylist = makeButton(g, "CmdNewPlaylist", QStringLiteral("Create A New Playlist"),

@@ -51,6 +51,7 @@ PlaylistPickerPanel::PlaylistPickerPanel(QWidget* parent) : QFrame(parent) {
     ListPickPlaylist = makeList(this, "ListPickPlaylist", twipsRect(405, 825, 3900, 4740));
     setColours(ListPickPlaylist, Qt::red, Qt::white);
     setPointSize(ListPickPlaylist, 13.5);
+    Label4->setBuddy(ListPickPlaylist);
 
     Label13 = makeLabel(this, "Label13", QStringLiteral("Songs in this playlist"),
                         {4710, 330, 3315, 360}, Qt::white, Qt::AlignCenter);
@@ -60,6 +61,7 @@ PlaylistPickerPanel::PlaylistPickerPanel(QWidget* parent) : QFrame(parent) {
     ListShowSongs = makeList(this, "ListShowSongs", twipsRect(4710, 795, 3315, 4710));
     setColours(ListShowSongs, Qt::white, kPanelColour);
     ListShowSongs->setFocusPolicy(Qt::NoFocus);
+    Label13->setBuddy(ListShowSongs);
 
     LabelPlayKeys = makeLabel(this, "LabelPlayKeys", QString(), {900, 6150, 5625, 405}, Qt::white,
                               Qt::AlignCenter);

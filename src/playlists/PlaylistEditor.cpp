@@ -85,6 +85,9 @@ PlaylistEditor::PlaylistEditor(Vellaro& window, QWidget* parent) : QFrame(parent
 
     PlayList = new FileDropListBox(hold);
     placeControl(PlayList, "PlayList", {315, 2040, 6870, 3960});
+    // The instructions are too long for a name; they describe the list instead.
+    PlayList->setAccessibleName(QStringLiteral("Songs in the playlist"));
+    PlayList->setAccessibleDescription(LabInstructions->text());
     CmdMoveUp =
         makeButton(hold, "CmdMoveUp", QStringLiteral("Move Song Up"), {315, 6240, 1800, 495});
     CmdMoveDown =

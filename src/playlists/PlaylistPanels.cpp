@@ -64,6 +64,7 @@ NewPlaylistPanel::NewPlaylistPanel(Vellaro& window)
                   QStringLiteral("Enter a name for your Playlist and then click \"Continue\""),
                   {120, 240, 2955, 720}, kLabelColour, kCentred);
     TextNewPlaylistName = makeTextBox(this, "TextNewPlaylistName", {240, 1080, 2715, 375});
+    LabNewPlaylistName->setBuddy(TextNewPlaylistName);
     CmdSubmitNew =
         makeButton(this, "CmdSubmitNew", QStringLiteral("Continue"), {480, 1680, 2235, 450});
     CmdNewCancel =
@@ -104,6 +105,7 @@ ModifyPlaylistPanel::ModifyPlaylistPanel(Vellaro& window)
                            QStringLiteral("DOUBLE CLICK on the playlist that you wish to modify"),
                            {120, 120, 2865, 540}, kLabelColour, kCentred);
     ListModname = makeNameList(this, "ListModname", {240, 720, 2625, 1440});
+    LabModName->setBuddy(ListModname);
     CancelModname =
         makeButton(this, "CancelModname", QStringLiteral("Main Menu"), {480, 2280, 2145, 420});
 
@@ -151,6 +153,8 @@ CopyPlaylistPanel::CopyPlaylistPanel(Vellaro& window)
     LabCopyName = makeLabel(this, "LabCopyName", QStringLiteral("Enter the new playlist name here"),
                             {120, 3330, 2910, 480}, kLabelColour, kCentred);
     TextCopyPlaylist = makeTextBox(this, "TextCopyPlaylist", {240, 3840, 2670, 375});
+    LabCopyPlaylist->setBuddy(ListCopyPlaylist);
+    LabCopyName->setBuddy(TextCopyPlaylist);
     CmdCopyPlaylistFile =
         makeButton(this, "CmdCopyPlaylistFile", QStringLiteral("Continue"), {240, 4500, 1245, 450});
     CmdCopyPlaylistCancel = makeButton(this, "CmdCopyPlaylistCancel", QStringLiteral("Main Menu"),
@@ -200,6 +204,7 @@ DeletePlaylistPanel::DeletePlaylistPanel(Vellaro& window)
                                   QStringLiteral("DOUBLE CLICK on the playlist name to delete."),
                                   {120, 120, 3180, 540}, kLabelColour);
     ListDeletePlaylist = makeNameList(this, "ListDeletePlaylist", {240, 780, 2940, 4080});
+    LabDeletePlaylist->setBuddy(ListDeletePlaylist);
     CmdDeleteCancel =
         makeButton(this, "CmdDeleteCancel", QStringLiteral("Main Menu"), {600, 5040, 2220, 450});
 

@@ -65,6 +65,7 @@ LanguagePanel::LanguagePanel(QWidget* parent) : QFrame(parent) {
     setFont(dialogFont());
     paintBackground(this, QColor(128, 0, 0));
     setGeometry(twipsRect(4200, 240, 5520, 7380));
+    setAccessibleName(QStringLiteral("Language Customization"));
 
     LabelInstruction = makeLabel(
         this, "LabelInstruction",
@@ -86,6 +87,7 @@ LanguagePanel::LanguagePanel(QWidget* parent) : QFrame(parent) {
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("TextLang(%1)").arg(i));
         box->setGeometry(twipsRect(w.left, w.top, kBoxWidth, kBoxHeight));
+        caption->setBuddy(box);
         const bool shown = w.left > 0;
         caption->setVisible(shown);
         box->setVisible(shown);

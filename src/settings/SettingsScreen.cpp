@@ -89,6 +89,7 @@ SettingsScreen::SettingsScreen(const QString& appDir, MessageBoxes& messages, QW
     setFont(dialogFont());
     paintBackground(this, QColor(64, 0, 64));
     resize(twipsToPixels(10020), twipsToPixels(8025));
+    setAccessibleName(QStringLiteral("Settings"));
 
     skinGroup = makeGroupOfOptions(this);
     scanTypeGroup = makeGroupOfOptions(this);
@@ -124,10 +125,13 @@ void SettingsScreen::buildSkins(const QString& appDir) {
         } else {
             thumb->setPixmap(picture);
         }
+        // The options have no caption: the picture beside them is what the carer chooses.
+        thumb->setAccessibleName(QStringLiteral("Skin %1 picture").arg(i));
         ImSkin[i] = thumb;
         // Placed beside the thumbnail at activation.
         OptSkin[i] =
             makeOption<QRadioButton>(FrameSkins, "OptSkin", skinGroup, i, QString(), 0, 0, 255);
+        OptSkin[i]->setAccessibleName(QStringLiteral("Skin %1").arg(i));
     }
 }
 
@@ -164,10 +168,13 @@ void SettingsScreen::buildScanTypes() {
     SliderScanSeconds->setTickInterval(1);
     SliderScanSeconds->setTickPosition(QSlider::TicksBelow);
     alignSliderWithScale(SliderScanSeconds, scale, twipsToPixels(2070), twipsToPixels(390));
-    makeLabel(g, "LabelSliderHelp",
-              QStringLiteral("Move the slider bar to the number of seconds the program will wait "
-                             "before automatically tabbing to the next entry."),
-              optLeft, 2745, optWidth, 3 * line);
+    QLabel* help =
+        makeLabel(g, "LabelSliderHelp",
+                  QStringLiteral("Move the slider bar to the number of seconds the program will "
+                                 "wait before automatically tabbing to the next entry."),
+                  optLeft, 2745, optWidth, 3 * line);
+    SliderScanSeconds->setAccessibleName(QStringLiteral("Seconds between scan steps"));
+    SliderScanSeconds->setAccessibleDescription(help->text());
 
     makeOutline(g, "ShapeTouch", boxLeft, 3525, boxWidth, 495);
     OptScanType[3] =
@@ -192,6 +199,9 @@ void SettingsScreen::buildScanTypes() {
         makeButton(g, "CmdSubtractSeconds", QStringLiteral("-"), 1350, 6225, 630, 435);
     for (QPushButton* b : {cmdAddSeconds, CmdSubtractSeconds})
         b->setFont(boldArial(18));
+    // A screen reader would say only "plus" and "minus".
+    cmdAddSeconds->setAccessibleName(QStringLiteral("Add a second"));
+    CmdSubtractSeconds->setAccessibleName(QStringLiteral("Subtract a second"));
     makeLabel(g, "LabelSecondsArrow", QStringLiteral("Seconds ==>"), 600, 6705, 1020, 240);
     LabelOptSeconds = makeLabel(g, "LabelOptSeconds", QString(), 1650, 6705, 1200, 240);
 
