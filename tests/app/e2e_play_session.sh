@@ -32,7 +32,8 @@ cp -r "$app_src" "$app"
 rm -f "$app"/*.pln
 media=$work/media
 mkdir -p "$media"
-sox -q -n -r 44100 -c 2 -b 16 "$media/low_tone.wav" synth 3 sine 440 vol 0.5
+# The first song is a little longer: the steps to Exit are taken while it plays again.
+sox -q -n -r 44100 -c 2 -b 16 "$media/low_tone.wav" synth 4 sine 440 vol 0.5
 sox -q -n -r 44100 -c 2 -b 16 "$media/high.wav" synth 3 sine 660 vol 0.5
 lame --quiet -b 128 "$media/high.wav" "$media/high_tone.mp3"
 gst-launch-1.0 -q videotestsrc pattern=smpte num-buffers=75 \
@@ -51,6 +52,12 @@ printf '%s\r\n' "$media/low_tone.wav" "$media/high_tone.mp3" "$media/test_movie.
     "Change Skin" Exit "Now Playing" Next "Now Playing the Song" "Now Playing the Movie" \
     "No, Don't Exit" "Yes, Exit" Playlist Play "Music CD"
 } >"$app/aobj_options.cfg"
+
+# The two exit-confirmation pictures as raw RGB, 400 x 200, to compare the screen with.
+for pic in no_on_yes_off no_off_yes_on; do
+  gst-launch-1.0 -q filesrc location="$app/aobj_$pic.png" ! pngdec ! videoconvert \
+    ! video/x-raw,format=RGB ! filesink location="$work/$pic.rgb" >/dev/null
+done
 
 # --- Helpers.
 # listen SECONDS: "RMS FREQUENCY" of what the sink plays meanwhile.
@@ -174,16 +181,13 @@ read -r r g b < <(pixel movie 460 420)
 read -r rms freq < <(sounding 440) || fail "the first song did not come round again"
 echo "first song again: RMS $rms, $freq Hz"
 
-# Six steps from Pause: Skip, Replay, Previous, Change Playlist, Change Skin, Exit.
+# Six steps from Pause: Skip, Replay, Previous, Change Playlist, Change Skin, Exit. A step
+# pressed while the next entry loads could be lost, hence all of them within the first song.
 for _ in 1 2 3 4 5 6; do press space; done
 # The confirmation frame, 7200 x 4200 twips, 80 twips down, holds the 400 x 200 No/Yes picture
 # in its middle. A point of the No tile shows the colour it has in the picture for the choice.
 choice_x=40 choice_y=100
 screen_x=$(((1024 - 400) / 2 + choice_x)) screen_y=$(((80 + (4200 - 3000) / 2) / 15 + choice_y))
-for pic in no_on_yes_off no_off_yes_on; do
-  gst-launch-1.0 -q filesrc location="$app/aobj_$pic.png" ! pngdec ! videoconvert \
-    ! video/x-raw,format=RGB ! filesink location="$work/$pic.rgb" >/dev/null
-done
 tile() {
   od -An -tu1 -j $(((choice_y * 400 + choice_x) * 3)) -N3 "$work/$1.rgb" | awk '{print $1, $2, $3}'
 }
