@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running or testing needs, and only the missing ones.
-# Usage: install-deps.sh run|test
+# Usage: install-deps.sh run|test|dev   (dev: also the tools for looking at the program)
 set -euo pipefail
 
 build_pkgs=(build-essential cmake pkg-config clang-format qt6-base-dev qt6-qpa-plugins
@@ -11,9 +11,13 @@ run_pkgs=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugi
   timgm6mb-soundfont espeak-ng-data fonts-liberation2 xdg-utils qt6-wayland)
 test_pkgs=(xvfb xauth xdotool pulseaudio pulseaudio-utils sox lame gstreamer1.0-tools
   desktop-file-utils appstream man-db weston dbus at-spi2-core python3-pyatspi)
+dev_pkgs=(imagemagick)
 
 want=("${build_pkgs[@]}" "${run_pkgs[@]}")
-[ "${1:-run}" = test ] && want+=("${test_pkgs[@]}")
+case ${1:-run} in
+  test) want+=("${test_pkgs[@]}") ;;
+  dev) want+=("${test_pkgs[@]}" "${dev_pkgs[@]}") ;;
+esac
 
 missing=()
 for p in "${want[@]}"; do
