@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running or testing needs, and only the missing ones.
-# Usage: install-deps.sh run|test
+# Usage: install-deps.sh run|test|bench
 set -euo pipefail
 
 build_pkgs=(build-essential cmake pkg-config clang-format qt6-base-dev qt6-qpa-plugins
@@ -10,9 +10,13 @@ run_pkgs=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugi
   gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-pulseaudio gstreamer1.0-alsa
   timgm6mb-soundfont espeak-ng-data fonts-liberation2 xdg-utils)
 test_pkgs=(xvfb xauth xdotool pulseaudio pulseaudio-utils sox lame gstreamer1.0-tools)
+# The benchmarks' reference player and profilers; the suite runs the benchmarks' quick mode.
+bench_pkgs=(mpv linux-perf valgrind)
 
 want=("${build_pkgs[@]}" "${run_pkgs[@]}")
-[ "${1:-run}" = test ] && want+=("${test_pkgs[@]}")
+case ${1:-run} in
+  test | bench) want+=("${test_pkgs[@]}" "${bench_pkgs[@]}") ;;
+esac
 
 missing=()
 for p in "${want[@]}"; do

@@ -10,7 +10,7 @@ mode=${2:-full}
 tools=$build/tools/bench
 out=$build/bench
 mkdir -p "$out"
-# shellcheck source=tools/bench/lib.sh
+# shellcheck source=tools/bench/lib.sh disable=SC2154
 source "$here/lib.sh"
 
 if [ "$mode" = quick ]; then

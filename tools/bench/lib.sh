@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Functions of bench.sh: media, application directories, driving the program, statistics.
 # Expects $build, $tools, $csv; sets $work, $sink, $dir, $app_pid.
 work=$(mktemp -d /tmp/vellaro-bench.XXXXXX)
