@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2154
 # Functions of bench.sh: media, application directories, driving the program, statistics.
 # Expects $build, $tools, $csv; sets $work, $sink, $dir, $app_pid.
 work=$(mktemp -d /tmp/vellaro-bench.XXXXXX)
@@ -148,10 +148,11 @@ cpu_percent() {  # PID SECONDS: user + system time over wall time, percent of on
 }
 
 # Milliseconds from each key-down after trace line FROM to the next highlighted twin painted.
+# Presses that one paint answers together (the program was busy) each count to that paint.
 key_to_twin_ms() {
   tail -n +$(($1 + 1)) "$trace" | awk '
-    $2 == "key" { k = $1 }
-    $2 == "paint" && $3 ~ /^PicBut/ && k { printf "%.3f\n", 1000 * ($1 - k); k = 0 }'
+    $2 == "key" { k[n++] = $1 }
+    $2 == "paint" && $3 ~ /^PicBut/ { for (i = 0; i < n; i++) printf "%.3f\n", 1000 * ($1 - k[i]); n = 0 }'
 }
 # Milliseconds between the paints of successive different twins after trace line FROM.
 step_intervals() {
