@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running or testing needs, and only the missing ones.
-# Usage: install-deps.sh run|test|dev   (dev: also the tools for looking at the program)
+# Usage: install-deps.sh run|test|bench|dev   (dev: also the tools for looking at the program)
 set -euo pipefail
 
 build_pkgs=(build-essential cmake pkg-config clang-format qt6-base-dev qt6-qpa-plugins
@@ -11,12 +11,14 @@ run_pkgs=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugi
   timgm6mb-soundfont espeak-ng-data fonts-liberation2 xdg-utils qt6-wayland)
 test_pkgs=(xvfb xauth xdotool pulseaudio pulseaudio-utils sox lame gstreamer1.0-tools
   desktop-file-utils appstream man-db weston dbus at-spi2-core python3-pyatspi)
+# The benchmarks' reference player and profilers; the suite runs the benchmarks' quick mode.
+bench_pkgs=(mpv linux-perf valgrind)
 dev_pkgs=(imagemagick)
 
 want=("${build_pkgs[@]}" "${run_pkgs[@]}")
 case ${1:-run} in
-  test) want+=("${test_pkgs[@]}") ;;
-  dev) want+=("${test_pkgs[@]}" "${dev_pkgs[@]}") ;;
+  test | bench) want+=("${test_pkgs[@]}" "${bench_pkgs[@]}") ;;
+  dev) want+=("${test_pkgs[@]}" "${bench_pkgs[@]}" "${dev_pkgs[@]}") ;;
 esac
 
 missing=()

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "app/AppDirectory.h"
+#include "app/EventTrace.h"
 #include "app/Vellaro.h"
 #include "platform/Clock.h"
 #include "platform/DesktopShellOpen.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     using namespace vellaro;
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vellaro"));
+    EventTrace::installFromEnvironment();
 
     const QString programDir = QCoreApplication::applicationDirPath();
     const QString appDir = applicationDirectory(

@@ -1,0 +1,205 @@
+# shellcheck shell=bash disable=SC2154
+# Functions of bench.sh: media, application directories, driving the program, statistics.
+# Expects $build, $tools, $csv; sets $work, $sink, $dir, $app_pid.
+work=$(mktemp -d /tmp/vellaro-bench.XXXXXX)
+sink=${VELLARO_TEST_SINK:-testsink}
+xvfb_pid="" app_pid="" parec_pid="" dir=""
+cleanup() {
+  for p in "$app_pid" "$parec_pid" "$xvfb_pid"; do
+    [ -n "$p" ] && kill "$p" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "bench: $*" >&2; exit 1; }
+now() { date +%s.%N; }
+
+# --- Media, made once per build directory --------------------------------------------------
+
+make_media() {  # DIR
+  local m=$1
+  [ -f "$m/done" ] && return
+  mkdir -p "$m"
+  sox -q -n -r 44100 -c 2 -b 16 "$m/song60.wav" synth 60 sine 440 vol 0.5
+  lame --quiet -b 128 "$m/song60.wav" "$m/song60.mp3" && rm "$m/song60.wav"
+  sox -q -n -r 44100 -c 2 -b 16 "$m/tone1.wav" synth 1 sine 440 vol 0.5
+  movie() {  # FILE FRAMES: 640 x 480 at 25 fps, Motion JPEG with a tone
+    gst-launch-1.0 -q videotestsrc pattern=ball num-buffers="$2" \
+      ! video/x-raw,width=640,height=480,framerate=25/1 ! jpegenc ! avimux name=m \
+      ! filesink location="$1" audiotestsrc wave=sine freq=440 volume=0.5 samplesperbuffer=1764 \
+      num-buffers="$2" ! audioconvert ! audio/x-raw,format=S16LE,rate=44100,channels=2 ! m. \
+      >/dev/null
+  }
+  movie "$m/movie640.avi" 1500
+  movie "$m/movie1.avi" 25
+  touch "$m/done"
+}
+
+playlist() {  # ENTRY... > playlist file, CR LF lines
+  printf '%s\r\n' "$@"
+}
+
+make_big_playlists() {  # DIR: 9000 entries (all there, half missing), 2000 and 3 playlists
+  local m=$1 i
+  [ -f "$m/big-done" ] && return
+  mkdir -p "$m/songs" "$m/many" "$m/three"
+  for i in $(seq -w 1 9000); do ln -f "$m/tone1.wav" "$m/songs/song$i.wav"; done
+  playlist "$m"/songs/song*.wav >"$m/all-present.pln"
+  seq -w 1 9000 | awk -v d="$m/songs" '{ printf "%s/%s%s.wav\r\n", d, ($1 % 2 ? "song" : "gone"), $1 }' \
+    >"$m/half-missing.pln"
+  playlist $(seq -f "$m/songs/song%04g.wav" 1 12) >"$m/small.pln"
+  for i in $(seq -w 1 2000); do cp "$m/small.pln" "$m/many/Playlist $i.pln"; done
+  for i in 1 2 3; do cp "$m/small.pln" "$m/three/Playlist $i.pln"; done
+  touch "$m/big-done"
+}
+
+# --- Application directories ---------------------------------------------------------------
+
+# A fresh copy of build/app with one playlist "Bench" of the given entries, scan words and
+# speech off, playlist order, and the given scan mode (1 step, 2 timed) and scan seconds.
+app_dir() {  # NAME SCANTYPE SCANSECONDS [ENTRY...]
+  local name=$1 scan=$2 seconds=$3
+  shift 3
+  dir=$work/$name
+  rm -rf "$dir"
+  cp -r "$build/app" "$dir"
+  rm -f "$dir"/*.pln
+  [ $# -gt 0 ] && playlist "$@" >"$dir/Bench.pln"
+  awk -v scan="$scan" -v s="$seconds" 'BEGIN { v[1] = 2; v[3] = 1; v[4] = 0; v[5] = scan; v[6] = s }
+    NR in v { printf " %d \r\n", v[NR]; next } { print }' "$build/app/aobj_options.cfg" \
+    >"$dir/aobj_options.cfg"
+  true
+}
+
+# --- The display and the program -----------------------------------------------------------
+
+start_display() {
+  Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp 4>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+  [ -s "$work/display" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb
+}
+
+trace=""
+start_traced() {  # PROGRAM PAINT_TO_WAIT_FOR
+  trace=$work/trace.log
+  : >"$trace"
+  VELLARO_TRACE=$trace "$tools/vellaro_stamp_exec" "$1" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  wait_trace "$2" 1 20
+}
+start_app() { start_traced "$dir/vellaro" "paint FramePlaylistName"; }
+start_minimal() { start_traced "$tools/vellaro_minimal_window" "paint minimal"; }
+stop_app() {
+  [ -n "$app_pid" ] && { kill "$app_pid" 2>/dev/null; wait "$app_pid" 2>/dev/null || true; }
+  app_pid=""
+  sleep 0.3
+}
+
+trace_lines() { wc -l <"$trace"; }
+count_trace() { grep -c -- "$1" "$trace" || true; }
+wait_trace() {  # PATTERN COUNT TIMEOUT_SECONDS: until that many trace lines match
+  local end
+  end=$(awk -v t="$(now)" -v d="$3" 'BEGIN { printf "%.3f", t + d }')
+  until [ "$(count_trace "$1")" -ge "$2" ]; do
+    awk -v t="$(now)" -v e="$end" 'BEGIN { exit !(t > e) }' && {
+      cat "$work/app.log" "$trace" >&2; fail "timed out waiting for '$1' x$2"; }
+    sleep 0.05
+  done
+}
+
+# The main menu sits centred on the 1024 x 768 screen; positions in twips, as the panels are.
+click_main_button() {  # play | modify
+  local x y
+  case $1 in
+    play) x=$(((2745 + 480 + 555 + 1177) / 15)) y=$(((1867 + 840 + 240 + 247) / 15)) ;;
+    modify) x=$(((2745 + 480 + 360 + 195 + 1177) / 15)) y=$(((1867 + 840 + 2745 + 915 + 180) / 15)) ;;
+  esac
+  xdotool mousemove "$x" "$y" click 1
+}
+open_picker() {
+  local seen; seen=$(count_trace "paint framePickPlaylist")
+  click_main_button play
+  wait_trace "paint framePickPlaylist" $((seen + 1)) 20
+}
+enter_player() {  # the first playlist, "Bench", chosen with the select switch
+  open_picker
+  xdotool key Return
+  wait_trace "paint PicBut" 1 20
+}
+
+record_sink() {  # FILE
+  parec -d "$sink.monitor" --latency-msec=20 --format=s16le --rate=44100 --channels=2 "$1" &
+  parec_pid=$!
+}
+stop_recording() { kill -INT "$parec_pid"; wait "$parec_pid" || true; parec_pid=""; }
+
+# --- Measures ------------------------------------------------------------------------------
+
+cpu_percent() {  # PID SECONDS: user + system time over wall time, percent of one core
+  local hz t0 c0 t1 c1
+  hz=$(getconf CLK_TCK)
+  t0=$(now) c0=$(awk '{ print $14 + $15 }' "/proc/$1/stat")
+  sleep "$2"
+  t1=$(now) c1=$(awk '{ print $14 + $15 }' "/proc/$1/stat")
+  awk -v a="$c0" -v b="$c1" -v s="$t0" -v e="$t1" -v hz="$hz" \
+    'BEGIN { printf "%.2f\n", 100 * (b - a) / hz / (e - s) }'
+}
+
+# Milliseconds from each key-down after trace line FROM to the next highlighted twin painted.
+# Presses that one paint answers together (the program was busy) each count to that paint.
+key_to_twin_ms() {
+  tail -n +$(($1 + 1)) "$trace" | awk '
+    $2 == "key" { k[n++] = $1 }
+    $2 == "paint" && $3 ~ /^PicBut/ { for (i = 0; i < n; i++) printf "%.3f\n", 1000 * ($1 - k[i]); n = 0 }'
+}
+# Milliseconds between the paints of successive different twins after trace line FROM.
+step_intervals() {
+  tail -n +$(($1 + 1)) "$trace" | awk '
+    $2 == "paint" && $3 ~ /^PicBut/ && $3 != last { if (t) printf "%.3f\n", 1000 * ($1 - t)
+      t = $1; last = $3 }' | tail -n +2
+}
+# Milliseconds from the first EVENT after trace line FROM to the first PAINT after it.
+trace_delta() {
+  tail -n +$(($1 + 1)) "$trace" | awk -v ev="$2" -v p="$3" '
+    $2 == ev && !k { k = $1 } k && index($2 " " $3, p) == 1 { printf "%.1f\n", 1000 * ($1 - k); exit }'
+}
+startup_ms() {  # PAINT: milliseconds from the exec line to that paint
+  awk -v p="$1" '$2 == "exec" { s = $1 } index($2 " " $3, p) == 1 && s {
+    printf "%.1f\n", 1000 * ($1 - s); exit }' "$trace"
+}
+sample_memory() {  # PID SECONDS: "seconds resident_KiB" every half second
+  local end
+  end=$(awk -v t="$(now)" -v d="$2" 'BEGIN { printf "%.3f", t + d }')
+  while awk -v t="$(now)" -v e="$end" 'BEGIN { exit !(t < e) }'; do
+    echo "$(now) $(awk '/VmRSS/ { print $2 }' "/proc/$1/status")"
+    sleep 0.5
+  done
+}
+memory_growth() {  # samples on stdin: mean of the last tenth minus mean of the first, MiB
+  awk '{ r[NR] = $2 } END { n = int(NR / 10); if (n < 1) n = 1
+    for (i = 1; i <= n; i++) { a += r[i]; b += r[NR - n + i] }
+    printf "%.1f\n", (b - a) / n / 1024 }'
+}
+
+# --- Statistics and the table --------------------------------------------------------------
+
+percentile() {  # P, numbers on stdin: nearest-rank percentile
+  sort -g | awk -v p="$1" '{ v[NR] = $1 } END { if (!NR) { print "nan"; exit }
+    i = int((p / 100) * NR + 0.999999); if (i < 1) i = 1; if (i > NR) i = NR; print v[i] }'
+}
+median_of() {  # RUNS COMMAND...: the median of the numbers the command prints, one per run
+  local n=$1 i
+  shift
+  for i in $(seq "$n"); do "$@"; done | percentile 50
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b }'; }
+row() {  # ITEM MEASURE VALUE UNIT REFERENCE REF_VALUE RATIO TARGET
+  printf '%s,"%s",%s,%s,"%s",%s,%s,"%s"\n' "$@" >>"$csv"
+  echo "  measured: $2 = $3 $4" >&2
+}
+print_table() {  # CSV
+  awk -F'"?,"?' 'NR > 1 { sub(/"$/, "", $8); ref = $5 != "" ? $5 ": " $6 ($7 != "" ? " (x" $7 ")" : "") : ""
+    printf "%-2s %-52s %10s %-7s %-34s %s\n", $1, $2, $3, $4, ref, $8 }' "$1"
+}
