@@ -9,6 +9,7 @@
 #include "platform/ProgramExit.h"
 #include "platform/QtEventLoop.h"
 #include "platform/QtMessageBoxes.h"
+#include "playback/CdioCdDevice.h"
 #include "playback/GstMediaEngine.h"
 #include "speech/EspeakSpeechEngine.h"
 #include "volume/PulseMixer.h"
@@ -32,8 +33,9 @@ int main(int argc, char** argv) {
     GstMediaEngine media;
     EspeakSpeechEngine speech;
     PulseMixer mixer;
+    CdioCdDevice cd;
 
-    Vellaro window({clock, events, messages, shell, exit, media, speech, mixer, appDir});
+    Vellaro window({clock, events, messages, shell, exit, media, speech, mixer, cd, appDir});
     if (!window.Load())
         return 0;
     window.ShowAndActivate();
