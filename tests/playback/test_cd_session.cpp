@@ -69,12 +69,11 @@ class CdSessionTest : public QObject {
         QTest::newRow("data disc")
             << std::optional<CdDisc>(FakeCdDevice::makeDisc(0, 1)) << playlists << "overture";
         QTest::newRow("audio disc") << std::optional<CdDisc>(FakeCdDevice::makeDisc(3))
-                                    << QStringList{"Music CD"} + playlists
-                                    << "Number of Tracks: 3";
+                                    << QStringList{"Music CD"} + playlists << "Number of Tracks: 3";
         // A data track after the music is never counted.
-        QTest::newRow("enhanced disc") << std::optional<CdDisc>(FakeCdDevice::makeDisc(2, 1))
-                                       << QStringList{"Music CD"} + playlists
-                                       << "Number of Tracks: 2";
+        QTest::newRow("enhanced disc")
+            << std::optional<CdDisc>(FakeCdDevice::makeDisc(2, 1))
+            << QStringList{"Music CD"} + playlists << "Number of Tracks: 2";
     }
 
     void thePickerOffersTheCdFirst() {
@@ -161,8 +160,8 @@ class CdSessionTest : public QObject {
         for (const QString& text : f.rig.speech.spoken)
             if (!text.startsWith(QStringLiteral("Playlist ")))
                 tracks.append(text);
-        QCOMPARE(tracks, (QStringList{"Now Playing the Song Track 1",
-                                      "Now Playing the Song Track 2"}));
+        QCOMPARE(tracks,
+                 (QStringList{"Now Playing the Song Track 1", "Now Playing the Song Track 2"}));
     }
 
     void quitStopsAndClosesTheDrive() {
