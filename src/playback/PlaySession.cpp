@@ -38,6 +38,7 @@ bool directOrLatch(qint16 scanType) {
     return scanType == 4 || scanType == 5;
 }
 
+// Files: the direct mode holds the media control.
 class MediaHold final : public PlayHold {
   public:
     explicit MediaHold(MediaPlayerControl& mp) : mp_(mp) {}
@@ -369,9 +370,10 @@ PlaySession::DiscEnd PlaySession::playDisc(Run& run) {
             case CdPlayer::Drive::Removed:
                 return discRemoved();
             case CdPlayer::Drive::Ended:
+                // The next check names the track that starts; the pass waits meanwhile.
                 if (!cd_.playFrom(nextCdTrack(disc.track, cd_.trackCount())))
                     return discRemoved();
-                continue;
+                break;
             case CdPlayer::Drive::Playing:
                 break;
         }
