@@ -10,6 +10,7 @@
 #include "platform/ProgramExit.h"
 #include "platform/QtEventLoop.h"
 #include "platform/QtMessageBoxes.h"
+#include "playback/CdioCdDevice.h"
 #include "playback/GstMediaEngine.h"
 #include "speech/EspeakSpeechEngine.h"
 #include "volume/PulseMixer.h"
@@ -34,8 +35,9 @@ int main(int argc, char** argv) {
     GstMediaEngine media;
     EspeakSpeechEngine speech;
     PulseMixer mixer;
+    CdioCdDevice cd;
 
-    Vellaro window({clock, events, messages, shell, exit, media, speech, mixer, appDir});
+    Vellaro window({clock, events, messages, shell, exit, media, speech, mixer, cd, appDir});
     if (!window.Load())
         return 0;
     window.ShowAndActivate();

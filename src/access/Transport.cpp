@@ -1,6 +1,7 @@
 #include "access/Transport.h"
 
 #include "app/Vellaro.h"
+#include "playback/CdAudio.h"
 #include "playback/MediaEngine.h"
 #include "playback/MediaPlayerControl.h"
 #include "settings/Settings.h"
@@ -23,6 +24,23 @@ qint16 previousSongIndex(qint16 songIndex, qint16 songCount) {
     return index;
 }
 
+bool Transport::cdMode() const {
+    return window_.state().CdMode == 1;
+}
+
+void Transport::playCdStep(CdStep step) {
+    CdAudio& cd = window_.cdAudio();
+    QString reply;
+    cd.send(QStringLiteral("stop cdaudio"));
+    cd.send(QStringLiteral("status cdaudio current track"), &reply);
+    const int track = cdReplyNumber(reply);
+    cd.send(QStringLiteral("open cdaudio"));
+    cd.send(QStringLiteral("set cdaudio time format tmsf"));
+    const int count = window_.session().cdTrackCount();
+    cd.send(cdPlayCommand(cdStepTarget(step, track, count), count));
+    clearSwitches();
+}
+
 void Transport::clearSwitches() {
     window_.state().SwitchSelect = 0;
     window_.state().SwitchTab = 0;
@@ -38,12 +56,16 @@ void Transport::stopEntry() {
 }
 
 void Transport::SkipSong() {
+    if (cdMode())
+        return playCdStep(CdStep::Skip);
     stopEntry();
     window_.Yield();
     clearSwitches();
 }
 
 void Transport::ReplaySong() {
+    if (cdMode())
+        return playCdStep(CdStep::Replay);
     stopEntry();
     RunState& s = window_.state();
     s.SongIndex = replaySongIndex(s.SongIndex, s.SongCount());
@@ -51,6 +73,8 @@ void Transport::ReplaySong() {
 }
 
 void Transport::PreviousSong() {
+    if (cdMode())
+        return playCdStep(CdStep::Previous);
     stopEntry();
     RunState& s = window_.state();
     s.SongIndex = previousSongIndex(s.SongIndex, s.SongCount());
@@ -60,7 +84,9 @@ void Transport::PreviousSong() {
 void Transport::PauseSong() {
     PlayerScreen& player = window_.player();
     MediaPlayerControl& mp = *player.MP1;
-    if (mp.PlayState() == kPlayStatePlaying)
+    if (cdMode())
+        window_.cdAudio().send(QStringLiteral("pause cdaudio"));
+    else if (mp.PlayState() == kPlayStatePlaying)
         mp.Pause();
 
     TwipFrame& banner = *player.FramePaused;
@@ -76,7 +102,9 @@ void Transport::PauseSong() {
 
     banner.hide();
     clearSwitches();
-    if (mp.PlayState() == kPlayStatePaused)
+    if (cdMode())
+        window_.cdAudio().send(QStringLiteral("resume cdaudio"));
+    else if (mp.PlayState() == kPlayStatePaused)
         mp.Play();
 }
 

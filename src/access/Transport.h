@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include "playback/CdTracks.h"
+
 namespace vellaro {
 
 class Vellaro;
@@ -16,6 +18,7 @@ qint16 previousSongIndex(qint16 songIndex, qint16 songCount);
 
 // The transport actions of the player's buttons: pause, skip, replay, previous, change skin.
 // Skip, Replay and Previous only stop the entry; the play loop then moves on from SongIndex.
+// For the music CD they start the wanted track themselves, and pause holds the disc.
 class Transport {
   public:
     explicit Transport(Vellaro& window) : window_(window) {}
@@ -29,6 +32,9 @@ class Transport {
     void ChangeSkin();
 
   private:
+    bool cdMode() const;
+    // Restarts the disc from the track that `step` leads to from the current one.
+    void playCdStep(CdStep step);
     void stopEntry();
     void clearSwitches();
 

@@ -12,6 +12,7 @@ class ProgramExit;
 class MediaEngine;
 class SpeechEngine;
 class Mixer;
+class CdDevice;
 
 // The outside parts the window works through. main.cpp hands in the real ones; tests, fakes.
 struct Platform {
@@ -23,6 +24,7 @@ struct Platform {
     MediaEngine& media;
     SpeechEngine& speech;
     Mixer& mixer;
+    CdDevice& cd;
     QString appDir;
 };
 

@@ -194,6 +194,10 @@ void Vellaro::OpenUserGuide() {
 
 void Vellaro::QuitProgram() {
     MP1->Stop();
+    if (state_.CdMode == 1) {
+        cdAudio_.send(QStringLiteral("stop cdaudio"));
+        cdAudio_.send(QStringLiteral("close cdaudio"));
+    }
     speech_.StopSpeech();
     volume_.RestoreVolume();
     platform_.exit.endProgram();

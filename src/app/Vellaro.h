@@ -6,6 +6,7 @@
 #include "access/ExitConfirmationPanel.h"
 #include "app/Platform.h"
 #include "app/RunState.h"
+#include "playback/CdAudio.h"
 #include "playback/PlaySession.h"
 #include "playback/PlaylistPickerPanel.h"
 #include "playlists/PlaylistEditor.h"
@@ -97,6 +98,8 @@ class Vellaro final : public QWidget {
     SwitchInput& switchInput() { return *switchInput_; }
     Picker& picker() { return *picker_; }
     PlaySession& session() { return session_; }
+    // The "cdaudio" device: every command to the CD drive goes through it.
+    CdAudio& cdAudio() { return cdAudio_; }
 
     // The eleven buttons that enabling and disabling the main menu switch together.
     QList<QWidget*> mainMenuButtons() const;
@@ -121,6 +124,7 @@ class Vellaro final : public QWidget {
     std::unique_ptr<ExitConfirmation> exitConfirmation_;
     std::unique_ptr<SwitchInput> switchInput_;
     std::unique_ptr<Picker> picker_;
+    CdAudio cdAudio_{platform_.cd};
     PlaySession session_{*this};
 };
 

@@ -2,6 +2,20 @@
 
 namespace vellaro {
 
+namespace {
+QString cdModeText(CdPlayState state) {
+    switch (state) {
+        case CdPlayState::Playing:
+            return QStringLiteral("playing");
+        case CdPlayState::Paused:
+            return QStringLiteral("paused");
+        case CdPlayState::Stopped:
+            break;
+    }
+    return QStringLiteral("stopped");
+}
+}  // namespace
+
 int CdAudio::send(const QString& command, QString* reply) {
     QString text;
     CdCommand parsed;
@@ -41,6 +55,9 @@ int CdAudio::run(const CdCommand& command, QString* reply) {
             device_.resume();
             return kCdOk;
         case CdVerb::TimeFormatTmsf:
+            return kCdOk;
+        case CdVerb::Mode:
+            *reply = cdModeText(device_.state());
             return kCdOk;
         default:
             break;

@@ -11,6 +11,8 @@ namespace vellaro {
 // answers with a return code and a reply, working on a CD drive.
 //
 // Positions always count in tracks, so the time-format command only has to be accepted.
+// "mode" answers "playing", "paused" or "stopped" from the play state alone, without reading
+// the disc, so that a play loop may ask at every pass.
 // "number of tracks" counts up to the last audio track, so that a data track at the end of an
 // enhanced CD is never offered for play, and a play range skips data tracks at either end.
 class CdAudio {

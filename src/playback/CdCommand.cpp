@@ -21,6 +21,7 @@ constexpr Pattern kPatterns[] = {
     {"status cdaudio position track #", CdVerb::PositionOfTrack},
     {"status cdaudio number of tracks", CdVerb::NumberOfTracks},
     {"status cdaudio current track", CdVerb::CurrentTrack},
+    {"status cdaudio mode", CdVerb::Mode},
     {"set cdaudio time format tmsf", CdVerb::TimeFormatTmsf},
     {"play cdaudio from #", CdVerb::Play},
     {"play cdaudio from # to #", CdVerb::Play},

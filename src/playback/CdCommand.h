@@ -26,6 +26,7 @@ enum class CdVerb {
     PositionOfTrack,  // "status cdaudio position track N"
     NumberOfTracks,
     CurrentTrack,
+    Mode,  // "status cdaudio mode": playing, paused or stopped
     TimeFormatTmsf,
     Play,  // "play cdaudio from N [to M]"
 };

@@ -7,7 +7,7 @@
 #include "app/PanelPlacement.h"
 #include "app/Vellaro.h"
 #include "platform/MessageBoxes.h"
-#include "playback/CdDrive.h"
+#include "playback/CdAudio.h"
 #include "playback/EntryNames.h"
 #include "playback/HelpLines.h"
 #include "playback/MediaPlayerControl.h"
@@ -41,8 +41,10 @@ void Picker::listClicked() {
 
 void Picker::StopPlayback() {
     RunState& s = window_.state();
-    // A music-CD session leaves nothing on the media control or the speech to stop.
-    if (s.CdMode == 0) {
+    if (s.CdMode == 1) {
+        window_.cdAudio().send(QStringLiteral("stop cdaudio"));
+        window_.cdAudio().send(QStringLiteral("close cdaudio"));
+    } else {
         MediaPlayerControl& mp = *window_.player().MP1;
         const int state = mp.PlayState();
         if (state == kPlayStatePaused || state == kPlayStatePlaying)
@@ -56,18 +58,26 @@ void Picker::StopPlayback() {
 void Picker::FillPlaylistPicker() {
     QListWidget& list = *panel_.ListPickPlaylist;
     list.clear();
-    if (cdTrackCount())
+    CdAudio& cd = window_.cdAudio();
+    cd.send(QStringLiteral("close cdaudio"));
+    cd.send(QStringLiteral("open cdaudio"));
+    // Only an audio disc answers this one.
+    if (cd.send(QStringLiteral("status cdaudio position track 1")) == kCdOk)
         list.addItem(window_.options().CdName);
     list.addItems(PlaylistStore(window_.platform().appDir).names());
+    cd.send(QStringLiteral("close cdaudio"));
 }
 
 void Picker::ShowPlaylistSongs(const QString& name) {
     QListWidget& songs = *panel_.ListShowSongs;
     songs.clear();
     if (name == window_.options().CdName) {
-        const auto tracks = cdTrackCount();
-        songs.addItem(QStringLiteral("Number of Tracks: ") +
-                      (tracks ? QString::number(*tracks) : QString()));
+        CdAudio& cd = window_.cdAudio();
+        QString tracks;
+        cd.send(QStringLiteral("open cdaudio"));
+        cd.send(QStringLiteral("status cdaudio number of tracks"), &tracks);
+        songs.addItem(QStringLiteral("Number of Tracks: ") + tracks);
+        cd.send(QStringLiteral("close cdaudio"));
         return;
     }
     for (const QString& entry : PlaylistStore(window_.platform().appDir).load(name).songs)

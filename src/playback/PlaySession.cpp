@@ -10,6 +10,7 @@
 #include "app/Twips.h"
 #include "app/Vellaro.h"
 #include "platform/MessageBoxes.h"
+#include "playback/CdTracks.h"
 #include "playback/EntryNames.h"
 #include "playback/HelpLines.h"
 #include "playback/MediaPlayerControl.h"
@@ -36,7 +37,22 @@ constexpr double kRetrySeconds = 1;
 bool directOrLatch(qint16 scanType) {
     return scanType == 4 || scanType == 5;
 }
+
+// Files: the direct mode holds the media control.
+class MediaHold final : public PlayHold {
+  public:
+    explicit MediaHold(MediaPlayerControl& mp) : mp_(mp) {}
+    bool playing() override { return mp_.PlayState() == kPlayStatePlaying; }
+    bool paused() override { return mp_.PlayState() == kPlayStatePaused; }
+    void pause() override { mp_.Pause(); }
+    void play() override { mp_.Play(); }
+
+  private:
+    MediaPlayerControl& mp_;
+};
 }  // namespace
+
+PlaySession::PlaySession(Vellaro& window) : window_(window), cd_(window.cdAudio()) {}
 
 qint16 PlaySession::NextSongIndex(qint16 i) const {
     return nextSongIndex(i, window_.state().SongCount());
@@ -216,7 +232,7 @@ void PlaySession::nextBarFrame(Run& run) {
 bool PlaySession::pass(EntryKind kind, Run& run) {
     RunState& s = window_.state();
     const Options& o = window_.options();
-    MediaPlayerControl& mp = *window_.player().MP1;
+    PlayHold& held = *run.held;
     auto clearSwitches = [&s] {
         s.SwitchTab = 0;
         s.SwitchSelect = 0;
@@ -257,8 +273,8 @@ bool PlaySession::pass(EntryKind kind, Run& run) {
         case 4:
             // Direct: the entry plays only while Space or a mouse button is held on the player.
             while (s.SpaceHeld == 0 && s.MouseHeld == 0) {
-                if (mp.PlayState() == kPlayStatePlaying)
-                    mp.Pause();
+                if (held.playing())
+                    held.pause();
                 window_.WaitForEvent();
                 if (s.SwitchSelect == 1) {
                     if (runAction())
@@ -266,8 +282,8 @@ bool PlaySession::pass(EntryKind kind, Run& run) {
                     clearSwitches();
                 }
             }
-            if (mp.PlayState() == kPlayStatePaused)
-                mp.Play();
+            if (held.paused())
+                held.play();
             if (s.SwitchSelect == 1) {
                 if (runAction())
                     return true;
@@ -295,11 +311,88 @@ bool PlaySession::pass(EntryKind kind, Run& run) {
     return false;
 }
 
+void PlaySession::showSongPicture() {
+    PlayerScreen& player = window_.player();
+    player.MP1->hide();
+    player.LayOutPlayer();
+    player.PicSong->raise();
+    player.PicSong->ClearBars();
+    player.PicSong->show();
+}
+
+void PlaySession::writeCdCaptions(int track) {
+    const auto& words = window_.options().LangText;
+    const QString& cdName = window_.options().CdName;
+    PlayerScreen& player = window_.player();
+    player.LabPlaying->setText(cdTrackCaption(words[kPlayingWord], cdName, track));
+    player.LabNextPlaying->setText(
+        cdTrackCaption(words[kNextPlayingWord], cdName, nextCdTrack(track, cd_.trackCount())));
+}
+
+bool PlaySession::startCdTrack(int track, Run& run) {
+    const Options& o = window_.options();
+    writeCdCaptions(track);
+    // The disc plays on from track to track, so the name is spoken over the track's start.
+    if (o.Synth == 1 && announce(entryIntro(EntryKind::Song, {}, o.LangText) + cdTrackName(track)))
+        return true;
+    showSongPicture();
+    window_.state().ScanTimer = window_.now();
+    run.pacer.restart(window_.now());
+    return false;
+}
+
+PlaySession::DiscEnd PlaySession::leaveDisc() {
+    cd_.stopAndClose();
+    return DiscEnd::Return;
+}
+
+PlaySession::DiscEnd PlaySession::discRemoved() {
+    window_.cdAudio().send(QStringLiteral("stop cdaudio"));
+    window_.platform().messages.show(QStringLiteral("The music CD was removed"));
+    // The picker closes the device and offers what is left to play.
+    window_.picker().ChoosePlaylist();
+    return DiscEnd::Return;
+}
+
+PlaySession::DiscEnd PlaySession::playDisc(Run& run) {
+    // The disc may have gone since the picker listed it.
+    if (!cd_.open() || !cd_.playFrom(1))
+        return discRemoved();
+    run.held = &cd_;
+    int shown = 0;
+    for (;;) {
+        const CdPlayer::Status disc = cd_.check(window_.now());
+        switch (disc.drive) {
+            case CdPlayer::Drive::Closed:
+                // The picker ran inside an action and closed the device: start over with
+                // whatever it chose.
+                return DiscEnd::Again;
+            case CdPlayer::Drive::Removed:
+                return discRemoved();
+            case CdPlayer::Drive::Ended:
+                // The next check names the track that starts; the pass waits meanwhile.
+                if (!cd_.playFrom(nextCdTrack(disc.track, cd_.trackCount())))
+                    return discRemoved();
+                break;
+            case CdPlayer::Drive::Playing:
+                break;
+        }
+        if (disc.track != shown) {
+            shown = disc.track;
+            if (startCdTrack(shown, run))
+                return leaveDisc();
+        }
+        if (pass(EntryKind::Song, run))
+            return leaveDisc();
+    }
+}
+
 void PlaySession::PlaySongs() {
     RunState& s = window_.state();
     Options& o = window_.options();
     PlayerScreen& player = window_.player();
     MediaPlayerControl& mp = *player.MP1;
+    MediaHold media(mp);
 
     BarAnimation bars(player.PicSong->Width(), player.PicSong->Height(), *random_);
     if (directOrLatch(o.ScanType)) {
@@ -316,14 +409,15 @@ void PlaySession::PlaySongs() {
     for (;;) {
         mp.Stop();
         mp.hide();
+        if (s.CdMode == 1)
+            cd_.stopAndClose();
         player.LayOutPlayer();
         if (s.CdMode == 1) {
-            // The music CD plays nothing through the media control: the player waits for its
-            // actions alone.
-            for (;;)
-                if (pass(EntryKind::Other, run))
-                    return;
+            if (playDisc(run) == DiscEnd::Return)
+                return;
+            continue;
         }
+        run.held = &media;
         if (s.SongIndex == 0)
             s.SongIndex = 1;
         mp.SetFileName(QString());
@@ -339,11 +433,7 @@ void PlaySession::PlaySongs() {
         player.PrepareMovieArea();
         window_.Yield();
         if (kind == EntryKind::Song) {
-            mp.hide();
-            player.LayOutPlayer();
-            player.PicSong->raise();
-            player.PicSong->ClearBars();
-            player.PicSong->show();
+            showSongPicture();
         } else {
             player.PicSong->hide();
             mp.show();

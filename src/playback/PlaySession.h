@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include "playback/BarAnimation.h"
+#include "playback/CdPlayer.h"
 #include "playback/EntryKind.h"
 #include "playback/RandomSource.h"
 
@@ -13,10 +14,11 @@ class Vellaro;
 
 // A play session: from the main menu's Play through the picker into the player, whose loop
 // plays the entries one after another without end, reads the switches in the way of the access
-// mode and runs the chosen transport action, until the user leaves the player.
+// mode and runs the chosen transport action, until the user leaves the player. The music CD
+// plays its tracks the same way, from the first to the last and round again.
 class PlaySession {
   public:
-    explicit PlaySession(Vellaro& window) : window_(window) {}
+    explicit PlaySession(Vellaro& window);
 
     // The Play button of the main menu: the whole session.
     void CmdPlayAllClick();
@@ -27,6 +29,8 @@ class PlaySession {
     void PlaySongs();
     void DoAction();
     qint16 NextSongIndex(qint16 i) const;
+    // The number of tracks of the music CD being played; the CD transport actions need it.
+    int cdTrackCount() const { return cd_.trackCount(); }
 
     // Where the play order and the bars take their random numbers; tests put a script here.
     void setRandomSource(RandomSource* random) { random_ = random ? random : &seeded_; }
@@ -37,22 +41,33 @@ class PlaySession {
         double latchStart = 0;
         BarAnimation* bars = nullptr;
         StepPacer pacer;
-        int failedInARow = 0;  // entries that could not play since the last one that did
+        int failedInARow = 0;      // entries that could not play since the last one that did
+        PlayHold* held = nullptr;  // what the direct mode pauses: the media control or the CD
     };
+    // How a play of the disc ended: PlaySongs returns, or its loop goes on from the top.
+    enum class DiscEnd { Return, Again };
 
     // Each returns true when PlaySongs has to return.
     bool announce(const QString& text);
     bool pass(EntryKind kind, Run& run);
     bool runAction();
     bool returnTest() const;
+    bool startCdTrack(int track, Run& run);
 
+    DiscEnd playDisc(Run& run);
+    DiscEnd leaveDisc();
+    DiscEnd discRemoved();
+
+    void showSongPicture();
     void writeCaptions(const QString& entry);
+    void writeCdCaptions(int track);
     void nextBarFrame(Run& run);
     void placeHelpLine();
 
     Vellaro& window_;
     SeededRandom seeded_;
     RandomSource* random_ = &seeded_;
+    CdPlayer cd_;
 };
 
 }  // namespace vellaro

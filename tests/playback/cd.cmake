@@ -24,7 +24,15 @@ vellaro_add_test(test_cdio_playback
   LABELS integration)
 target_include_directories(test_cdio_playback PRIVATE ${PROJECT_SOURCE_DIR}/tests/speech)
 set_tests_properties(test_cdio_playback PROPERTIES RESOURCE_LOCK test_sound_server TIMEOUT 120)
-foreach(t test_cdio_disc test_cdio_playback)
+# The whole window's CD session on an image, heard at the same sink.
+vellaro_add_test(test_cd_session_playback
+  SOURCES cd_session_playback.cpp ${PROJECT_SOURCE_DIR}/tests/speech/SinkRecorder.cpp
+  LIBS vellaro_testkit vellaro_media
+  LABELS integration)
+target_include_directories(test_cd_session_playback PRIVATE ${PROJECT_SOURCE_DIR}/tests/speech)
+set_tests_properties(test_cd_session_playback PROPERTIES RESOURCE_LOCK test_sound_server
+  TIMEOUT 120)
+foreach(t test_cdio_disc test_cdio_playback test_cd_session_playback)
   target_compile_definitions(${t} PRIVATE VELLARO_CD_IMAGES="${cd_image_dir}")
   add_dependencies(${t} cd_images)
 endforeach()

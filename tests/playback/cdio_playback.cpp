@@ -3,9 +3,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cmath>
 #include <memory>
 
+#include "CdLevels.h"
 #include "SinkRecorder.h"
 #include "playback/CdAudio.h"
 #include "playback/CdioCdDevice.h"
@@ -15,8 +15,6 @@ using vellaro::test::SinkRecorder;
 
 namespace {
 
-// The tone levels of the image's tracks (see tools/fixtures/make-cd-images.sh).
-const QList<double> kTrackLevels = {0.15, 0.35, 0.7};
 constexpr double kSilent = 0.001;  // recorded silence is exactly 0
 // What is already on its way when playback stops: the server's buffer and the recorder's.
 constexpr int kDrainMs = 300;
@@ -29,14 +27,8 @@ QString image(const QString& name) {
     return QStringLiteral(VELLARO_CD_IMAGES "/") + name;
 }
 
-// The track whose tone has this RMS; 0 when none is near.
 int heardTrack(double rms) {
-    for (int i = 0; i < kTrackLevels.size(); ++i) {
-        const double ratio = rms / (kTrackLevels[i] / std::sqrt(2.0));
-        if (ratio > 0.75 && ratio < 1.3)
-            return i + 1;
-    }
-    return 0;
+    return vellaro::test::cdTrackOfLevel(rms);
 }
 
 // When the current track changed, as a recording position.

@@ -204,14 +204,25 @@ void LogicCdAudio::currentTrackFollowsThePlay() {
 void LogicCdAudio::pauseResumeStop() {
     device_.inDrive = audioDisc(3);
     send(QStringLiteral("open cdaudio"));
+    auto mode = [this] {
+        return send(QStringLiteral("status cdaudio mode")) == kCdOk ? reply_ : QStringLiteral("-");
+    };
+    QCOMPARE(mode(), QStringLiteral("stopped"));
     QCOMPARE(send(QStringLiteral("set cdaudio time format tmsf")), int(kCdOk));
     send(QStringLiteral("play cdaudio from 1"));
+    QCOMPARE(mode(), QStringLiteral("playing"));
     QCOMPARE(send(QStringLiteral("pause cdaudio")), int(kCdOk));
     QCOMPARE(device_.state(), CdPlayState::Paused);
+    QCOMPARE(mode(), QStringLiteral("paused"));
     QCOMPARE(send(QStringLiteral("resume cdaudio")), int(kCdOk));
     QCOMPARE(device_.state(), CdPlayState::Playing);
     QCOMPARE(send(QStringLiteral("stop cdaudio")), int(kCdOk));
     QCOMPARE(device_.state(), CdPlayState::Stopped);
+    QCOMPARE(mode(), QStringLiteral("stopped"));
+    // The play state needs no disc: the drive is not read for it.
+    device_.inDrive.reset();
+    QCOMPARE(mode(), QStringLiteral("stopped"));
+    device_.inDrive = audioDisc(3);
     // Harmless when idle, as the quit and picker paths send them whatever the state.
     QCOMPARE(send(QStringLiteral("stop cdaudio")), int(kCdOk));
     QCOMPARE(send(QStringLiteral("resume cdaudio")), int(kCdOk));
@@ -227,7 +238,7 @@ void LogicCdAudio::closedDeviceRefusesAllButOpenAndClose() {
     device_.inDrive = audioDisc(3);
     for (const char* command :
          {"stop cdaudio", "pause cdaudio", "resume cdaudio", "status cdaudio position track 1",
-          "status cdaudio number of tracks", "status cdaudio current track",
+          "status cdaudio number of tracks", "status cdaudio current track", "status cdaudio mode",
           "set cdaudio time format tmsf", "play cdaudio from 1"}) {
         reply_ = QStringLiteral("old");
         QCOMPARE(send(QString::fromLatin1(command)), int(kCdNotOpen));
@@ -248,7 +259,7 @@ void LogicCdAudio::unknownCommandsTouchNothing() {
     send(QStringLiteral("open cdaudio"));
     device_.calls.clear();
     for (const char* command :
-         {"eject cdaudio", "play cdaudio", "status cdaudio mode", "", "\x01"}) {
+         {"eject cdaudio", "play cdaudio", "status cdaudio media present", "", "\x01"}) {
         reply_ = QStringLiteral("old");
         QCOMPARE(send(QString::fromLatin1(command)), int(kCdUnknownCommand));
         QCOMPARE(reply_, QString());

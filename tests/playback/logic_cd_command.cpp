@@ -34,6 +34,7 @@ void LogicCdCommand::readsEachCommand_data() {
     QTest::newRow("count") << "status cdaudio number of tracks" << CdVerb::NumberOfTracks << 0
                            << -1;
     QTest::newRow("current") << "status cdaudio current track" << CdVerb::CurrentTrack << 0 << -1;
+    QTest::newRow("mode") << "status cdaudio mode" << CdVerb::Mode << 0 << -1;
     QTest::newRow("time format") << "set cdaudio time format tmsf" << CdVerb::TimeFormatTmsf << 0
                                  << -1;
     QTest::newRow("play from") << "play cdaudio from 3" << CdVerb::Play << 3 << -1;
@@ -69,7 +70,7 @@ void LogicCdCommand::refusesOthers_data() {
     QTest::newRow("no device") << "open" << int(kCdUnknownCommand);
     QTest::newRow("joined words") << "opencdaudio" << int(kCdUnknownCommand);
     QTest::newRow("word after") << "stop cdaudio now" << int(kCdUnknownCommand);
-    QTest::newRow("other status") << "status cdaudio mode" << int(kCdUnknownCommand);
+    QTest::newRow("other status") << "status cdaudio media present" << int(kCdUnknownCommand);
     QTest::newRow("other format") << "set cdaudio time format msf" << int(kCdUnknownCommand);
     QTest::newRow("play alone") << "play cdaudio" << int(kCdUnknownCommand);
     QTest::newRow("play to only") << "play cdaudio to 3" << int(kCdUnknownCommand);

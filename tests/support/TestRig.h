@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+#include "FakeCdDevice.h"
 #include "FakeClock.h"
 #include "Fakes.h"
 #include "ScriptedEventLoop.h"
@@ -32,6 +33,7 @@ struct TestRig {
     FakeMediaEngine media{clock};
     FakeSpeechEngine speech{clock};
     FakeMixer mixer;
+    FakeCdDevice cd;  // an empty drive until a test puts a disc in
     QString appDir;
 
   private:

@@ -1,0 +1,69 @@
+#include "playback/CdPlayer.h"
+
+#include "playback/CdAudio.h"
+
+namespace vellaro {
+
+namespace {
+// A track change or a missing disc shows this soon; oftener would only keep the drive busy.
+constexpr double kDiscReadSeconds = 0.25;
+}  // namespace
+
+bool CdPlayer::open() {
+    QString reply;
+    if (cd_.send(QStringLiteral("open cdaudio")) != kCdOk ||
+        cd_.send(QStringLiteral("status cdaudio number of tracks"), &reply) != kCdOk)
+        return false;
+    count_ = cdReplyNumber(reply);
+    cd_.send(QStringLiteral("set cdaudio time format tmsf"));
+    return count_ > 0;
+}
+
+bool CdPlayer::playFrom(int track) {
+    readDue_ = true;
+    return cd_.send(cdPlayCommand(track, count_)) == kCdOk;
+}
+
+void CdPlayer::stopAndClose() {
+    cd_.send(QStringLiteral("stop cdaudio"));
+    cd_.send(QStringLiteral("close cdaudio"));
+}
+
+QString CdPlayer::mode() {
+    QString reply;
+    return cd_.send(QStringLiteral("status cdaudio mode"), &reply) == kCdOk ? reply : QString();
+}
+
+CdPlayer::Status CdPlayer::check(double now) {
+    const QString state = mode();
+    if (state.isEmpty())
+        return {Drive::Closed, track_};
+    const bool stopped = state == QLatin1String("stopped");
+    if (!stopped && !readDue_ && now - lastRead_ < kDiscReadSeconds)
+        return {Drive::Playing, track_};
+    readDue_ = false;
+    lastRead_ = now;
+    QString reply;
+    if (cd_.send(QStringLiteral("status cdaudio current track"), &reply) != kCdOk)
+        return {Drive::Removed, track_};
+    track_ = cdReplyNumber(reply);
+    return {stopped ? Drive::Ended : Drive::Playing, track_};
+}
+
+bool CdPlayer::playing() {
+    return mode() == QLatin1String("playing");
+}
+
+bool CdPlayer::paused() {
+    return mode() == QLatin1String("paused");
+}
+
+void CdPlayer::pause() {
+    cd_.send(QStringLiteral("pause cdaudio"));
+}
+
+void CdPlayer::play() {
+    cd_.send(QStringLiteral("resume cdaudio"));
+}
+
+}  // namespace vellaro

@@ -1,0 +1,188 @@
+// The whole music-CD session on a CD image through libcdio and GStreamer, heard at the private
+// sound server's sink: the CD is chosen in the picker, track 1 plays, Skip starts track 2, and
+// Quit silences the disc. Everything else of the window runs on the fakes, in real time.
+#include <QLabel>
+#include <QListWidget>
+#include <QProcess>
+#include <QTest>
+#include <functional>
+
+#include "CdLevels.h"
+#include "Input.h"
+#include "PlayerPictures.h"
+#include "SinkRecorder.h"
+#include "TestRig.h"
+#include "app/Vellaro.h"
+#include "platform/Clock.h"
+#include "platform/EventLoop.h"
+#include "playback/CdioCdDevice.h"
+#include "playback/PlaylistPickerPanel.h"
+#include "settings/OptionsFile.h"
+#include "skins/PlayerScreen.h"
+
+using namespace vellaro;
+using namespace vellaro::test;
+
+namespace {
+
+constexpr int kFrameMs = 10;
+// Left out at the start of what is measured: the start of the sound and the recorder's lag.
+constexpr double kSettle = 0.25;
+// What is already on its way when playback stops: the server's buffer and the recorder's.
+constexpr int kDrainMs = 300;
+constexpr double kSilent = 0.001;
+// Every track lasts a second: track 1 is left, and track 2 heard, well before its end.
+constexpr double kSkipAfter = 0.55;
+constexpr double kQuitAfter = 0.7;
+
+// The loops' yields on the real clock; a hook runs at each waiting pass, and the program's end
+// unwinds the loops back to the test.
+class RealTimeLoop final : public EventLoop {
+  public:
+    RealTimeLoop(const Clock& clock, const RecordingExit& exit) : clock_(clock), exit_(exit) {}
+
+    void yield() override {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        check();
+    }
+    void waitForEvent() override {
+        QTest::qWait(kFrameMs);
+        if (onPass)
+            onPass();
+        check();
+    }
+
+    std::function<void()> onPass;
+    double deadline = 0;
+
+  private:
+    void check() const {
+        if (exit_.ended())
+            throw ProgramEnded();
+        if (clock_.now() > deadline)
+            throw ScenarioTimeout();
+    }
+
+    const Clock& clock_;
+    const RecordingExit& exit_;
+};
+
+int trackHeard(SinkRecorder& recorder, qsizetype from, qsizetype to) {
+    const double rms = recorder.rms(from, to);
+    const int track = cdTrackOfLevel(rms);
+    if (track == 0)
+        qWarning("RMS %f is no track's", rms);
+    return track;
+}
+
+qsizetype samples(double seconds) {
+    return qsizetype(seconds * SinkRecorder::kRate);
+}
+
+}  // namespace
+
+class CdSessionPlaybackTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void choosePlaySkipAndQuit();
+};
+
+void CdSessionPlaybackTest::choosePlaySkipAndQuit() {
+    const QString sink = qEnvironmentVariable("VELLARO_TEST_SINK");
+    QVERIFY2(!sink.isEmpty(), "run this test under tests/with-sound-server.sh");
+    // The tracks are told apart by level, which only holds at full volume.
+    QCOMPARE(QProcess::execute(QStringLiteral("pactl"),
+                               {QStringLiteral("set-sink-volume"), sink, QStringLiteral("100%")}),
+             0);
+    SinkRecorder recorder(sink);
+    QVERIFY2(recorder.start(), "cannot record the test sink");
+
+    TestRig rig;
+    writePlayerPictures(rig.appDir);
+    Options options = defaultOptions();
+    options.ScanType = 3;
+    options.Synth = 0;
+    QVERIFY(writeOptionsFile(rig.appDir, options).isEmpty());
+    SteadyClock clock;
+    RealTimeLoop loop(clock, rig.exit);
+    loop.deadline = clock.now() + 30;
+    CdioCdDevice drive(QStringLiteral(VELLARO_CD_IMAGES "/disc.cue"));
+    Vellaro w({clock, loop, rig.messages, rig.shell, rig.exit, rig.media, rig.speech, rig.mixer,
+               drive, rig.appDir});
+    w.ShowAndActivate();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+
+    enum class Phase { Choose, Start, Skip, Quit, Done } phase = Phase::Choose;
+    QStringList offered;
+    QString firstLabel, secondLabel;
+    int trackAtQuit = 0;
+    qsizetype started = 0, skipped = 0, quit = 0;
+    double phaseStart = 0;
+    auto next = [&](Phase to) {
+        phase = to;
+        phaseStart = clock.now();
+    };
+    loop.onPass = [&] {
+        const double inPhase = clock.now() - phaseStart;
+        switch (phase) {
+            case Phase::Choose:
+                if (w.framePickPlaylist->isVisible()) {
+                    QListWidget* list = w.framePickPlaylist->ListPickPlaylist;
+                    for (int i = 0; i < list->count(); ++i)
+                        offered.append(list->item(i)->text());
+                    keyDown(Qt::Key_Return);
+                    keyUp(Qt::Key_Return);
+                    next(Phase::Start);
+                }
+                break;
+            case Phase::Start:
+                if (drive.state() == CdPlayState::Playing) {
+                    started = recorder.position();
+                    next(Phase::Skip);
+                }
+                break;
+            case Phase::Skip:
+                if (inPhase > kSkipAfter) {
+                    firstLabel = w.player().LabPlaying->text();
+                    skipped = recorder.position();
+                    mouseDown(w.player().PicButSkip);
+                    mouseUp(w.player().PicButSkip);
+                    next(Phase::Quit);
+                }
+                break;
+            case Phase::Quit:
+                if (inPhase > kQuitAfter) {
+                    secondLabel = w.player().LabPlaying->text();
+                    trackAtQuit = drive.currentTrack();
+                    quit = recorder.position();
+                    next(Phase::Done);
+                    w.QuitProgram();
+                }
+                break;
+            case Phase::Done:
+                break;
+        }
+    };
+    try {
+        w.session().CmdPlayAllClick();
+    } catch (const ProgramEnded&) {
+    }
+    QCOMPARE(phase, Phase::Done);
+    QCOMPARE(offered.value(0), QStringLiteral("Music CD"));
+    QCOMPARE(firstLabel, QStringLiteral("Now Playing: Music CD Track 1"));
+    QCOMPARE(secondLabel, QStringLiteral("Now Playing: Music CD Track 2"));
+    QCOMPARE(trackAtQuit, 2);
+    QCOMPARE(drive.state(), CdPlayState::Stopped);
+
+    QTest::qWait(kDrainMs);
+    QCOMPARE(trackHeard(recorder, started + samples(kSettle), skipped), 1);
+    QCOMPARE(trackHeard(recorder, skipped + samples(kSettle), quit), 2);
+    const qsizetype afterQuit = recorder.position();
+    QTest::qWait(300);
+    const double level = recorder.rmsSince(afterQuit);
+    QVERIFY2(level < kSilent, qPrintable(QStringLiteral("RMS %1 after Quit").arg(level)));
+}
+
+QTEST_MAIN(CdSessionPlaybackTest)
+#include "cd_session_playback.moc"

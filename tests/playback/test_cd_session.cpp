@@ -1,0 +1,311 @@
+// The music CD on a fake drive: the picker's CD line and track count, the CD play session's
+// labels, announcements and round of the disc, leaving it, and the disc taken out mid-track.
+#include <QLabel>
+#include <QListWidget>
+#include <QtTest>
+
+#include "FakeCdDevice.h"
+#include "SessionFixture.h"
+#include "app/MainMenuPanel.h"
+#include "app/RunState.h"
+#include "app/Vellaro.h"
+#include "playback/MediaPlayerControl.h"
+#include "playback/PlaylistPickerPanel.h"
+#include "skins/PlayerScreen.h"
+
+using namespace vellaro;
+using namespace vellaro::test;
+
+Q_DECLARE_METATYPE(std::optional<vellaro::CdDisc>)
+
+namespace {
+
+// Enter in the picker takes its first line, which is the CD line whenever a disc answers.
+constexpr double kPicked = 0.2;
+
+QStringList lines(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out.append(list->item(i)->text());
+    return out;
+}
+
+void takeFirstLine(SessionFixture& f) {
+    f.at(kPicked, [] { tapKey(Qt::Key_Return); });
+}
+
+void clickLine(SessionFixture& f, int row) {
+    QListWidget* list = f.w->framePickPlaylist->ListPickPlaylist;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
+}
+
+// What the labels said at a moment.
+struct Captions {
+    QString playing;
+    QString next;
+};
+
+Captions captions(SessionFixture& f) {
+    return {f.player().LabPlaying->text(), f.player().LabNextPlaying->text()};
+}
+
+// The drive's calls from a point on.
+QStringList callsSince(const SessionFixture& f, qsizetype from) {
+    return f.rig.cd.calls.mid(from);
+}
+
+}  // namespace
+
+class CdSessionTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void thePickerOffersTheCdFirst_data() {
+        QTest::addColumn<std::optional<CdDisc>>("disc");
+        QTest::addColumn<QStringList>("choices");
+        QTest::addColumn<QString>("firstSongs");
+        const QStringList playlists{"Classical Music", "Rock Music"};
+        QTest::newRow("empty drive") << std::optional<CdDisc>() << playlists << "overture";
+        QTest::newRow("data disc")
+            << std::optional<CdDisc>(FakeCdDevice::makeDisc(0, 1)) << playlists << "overture";
+        QTest::newRow("audio disc") << std::optional<CdDisc>(FakeCdDevice::makeDisc(3))
+                                    << QStringList{"Music CD"} + playlists << "Number of Tracks: 3";
+        // A data track after the music is never counted.
+        QTest::newRow("enhanced disc")
+            << std::optional<CdDisc>(FakeCdDevice::makeDisc(2, 1))
+            << QStringList{"Music CD"} + playlists << "Number of Tracks: 2";
+    }
+
+    void thePickerOffersTheCdFirst() {
+        QFETCH(std::optional<CdDisc>, disc);
+        QFETCH(QStringList, choices);
+        QFETCH(QString, firstSongs);
+        SessionFixture f(sessionOptions(1));
+        f.addPlaylist("Rock Music", {"riff.mp3"});
+        f.addPlaylist("Classical Music", {"overture.mp3"});
+        f.rig.cd.inDrive = disc;
+        QStringList seen, songs;
+        bool closedMeanwhile = false;
+        f.at(0.5, [&] {
+            seen = lines(f.w->framePickPlaylist->ListPickPlaylist);
+            songs = lines(f.w->framePickPlaylist->ListShowSongs);
+            closedMeanwhile = f.rig.cd.calls.last() == QStringLiteral("close");
+        });
+        QVERIFY(!f.choose(1));
+        QCOMPARE(seen, choices);
+        QCOMPARE(songs, QStringList{firstSongs});
+        // The picker lets go of the drive between its looks at it.
+        QVERIFY(closedMeanwhile);
+    }
+
+    void theDiscPlaysTrackByTrackAndRoundAgain() {
+        SessionFixture f(sessionOptions(3));
+        f.addPlaylist("A", {"a.mp3"});
+        f.rig.cd.inDrive = FakeCdDevice::makeDisc(3);
+        takeFirstLine(f);
+        QList<Captions> seen;
+        QList<bool> songPicture, movieArea;
+        QString help;
+        auto look = [&] {
+            seen.append(captions(f));
+            songPicture.append(f.player().PicSong->isVisible());
+            movieArea.append(f.player().MP1->isVisible());
+        };
+        f.at(1, [&] {
+            look();
+            help = f.player().LabelKeys->text();
+            f.rig.cd.finishTrack();
+        });
+        f.at(2, [&] {
+            look();
+            f.rig.cd.finishTrack();
+        });
+        f.at(3, [&] {
+            look();
+            // The last track ends: the play stops, and the session starts the disc again.
+            f.rig.cd.finishTrack();
+        });
+        f.at(4, look);
+        QVERIFY(!f.play(5));
+
+        const QList<Captions> expected = {
+            {"Now Playing: Music CD Track 1", "Next: Music CD Track 2"},
+            {"Now Playing: Music CD Track 2", "Next: Music CD Track 3"},
+            {"Now Playing: Music CD Track 3", "Next: Music CD Track 1"},
+            {"Now Playing: Music CD Track 1", "Next: Music CD Track 2"},
+        };
+        QCOMPARE(seen.size(), expected.size());
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            QCOMPARE(seen[i].playing, expected[i].playing);
+            QCOMPARE(seen[i].next, expected[i].next);
+        }
+        QCOMPARE(songPicture, QList<bool>(4, true));
+        QCOMPARE(movieArea, QList<bool>(4, false));
+        QCOMPARE(help, QStringLiteral("Playlist Name: Music CD       Option Chosen: Touch Window "
+                                      "/ Mouse"));
+        QCOMPARE(f.rig.cd.calls.count(QStringLiteral("play 1 3")), 2);
+        // Nothing of the CD goes through the media control, and no playlist is loaded.
+        QCOMPARE(f.played(), QStringList());
+        QVERIFY(f.state().Songs.isEmpty());
+    }
+
+    void eachTrackIsAnnouncedWhenSpeechIsOn() {
+        SessionFixture f(sessionOptions(3, 1));
+        f.rig.speech.secondsPerText = 1;
+        f.rig.cd.inDrive = FakeCdDevice::makeDisc(2);
+        takeFirstLine(f);
+        f.at(2, [&] { f.rig.cd.finishTrack(); });
+        QVERIFY(!f.play(4));
+        QStringList tracks;
+        for (const QString& text : f.rig.speech.spoken)
+            if (!text.startsWith(QStringLiteral("Playlist ")))
+                tracks.append(text);
+        QCOMPARE(tracks,
+                 (QStringList{"Now Playing the Song Track 1", "Now Playing the Song Track 2"}));
+    }
+
+    void quitStopsAndClosesTheDrive() {
+        SessionFixture f(sessionOptions(3));
+        f.rig.cd.inDrive = FakeCdDevice::makeDisc(3);
+        takeFirstLine(f);
+        QStringList atEnd;
+        CdPlayState stateAtEnd = CdPlayState::Playing;
+        f.rig.exit.onEnd = [&] {
+            atEnd = f.rig.cd.calls.mid(f.rig.cd.calls.size() - 2);
+            stateAtEnd = f.rig.cd.state();
+        };
+        CdPlayState playing = CdPlayState::Stopped;
+        f.at(1, [&] { playing = f.rig.cd.state(); });
+        QVERIFY(!f.play(1.5));
+        QCOMPARE(playing, CdPlayState::Playing);
+        QCOMPARE(atEnd, (QStringList{"stop", "close"}));
+        QCOMPARE(stateAtEnd, CdPlayState::Stopped);
+    }
+
+    void theExitActionLetsGoOfTheDrive() {
+        SessionFixture f(sessionOptions(3));
+        f.rig.cd.inDrive = FakeCdDevice::makeDisc(3);
+        takeFirstLine(f);
+        qsizetype before = 0;
+        f.at(1, [&] {
+            before = f.rig.cd.calls.size();
+            click(f.player().PicButQuit);
+        });
+        QVERIFY(f.play(20));
+        QCOMPARE(callsSince(f, before), (QStringList{"stop", "close"}));
+        QCOMPARE(f.state().SessionOver, qint16(1));
+        QVERIFY(f.w->FramePlaylistName->isVisible());
+    }
+
+    void takingTheDiscOutReturnsToThePicker() {
+        SessionFixture f(sessionOptions(3));
+        f.addPlaylist("A", {"a.mp3"});
+        f.rig.cd.inDrive = FakeCdDevice::makeDisc(3);
+        takeFirstLine(f);
+        QStringList offered;
+        bool pickerShown = false;
+        int messagesBefore = -1;
+        f.at(1.5, [&] {
+            messagesBefore = int(f.rig.messages.shown.size());
+            f.rig.cd.inDrive.reset();
+        });
+        f.at(2, [&] {
+            pickerShown = f.w->framePickPlaylist->isVisible();
+            offered = lines(f.w->framePickPlaylist->ListPickPlaylist);
+        });
+        f.at(2.5, [] { tapKey(Qt::Key_Return); });
+        QVERIFY(!f.play(4));
+        QCOMPARE(messagesBefore, 0);
+        QCOMPARE(f.rig.messages.shown.size(), 1);
+        QCOMPARE(f.rig.messages.shown[0].text, QStringLiteral("The music CD was removed"));
+        QCOMPARE(f.rig.messages.shown[0].buttons, MessageButtons::Ok);
+        QVERIFY(pickerShown);
+        QCOMPARE(offered, QStringList{"A"});
+        // The picker took the playlist that was left, and the session plays it.
+        QCOMPARE(f.played(), QStringList{"a.mp3"});
+        QCOMPARE(f.state().CdMode, qint16(0));
+    }
+
+    void aDiscGoneBeforeItsChoiceIsReportedAlike() {
+        // A playlist named like the CD is taken as the CD; with the drive empty that is the case
+        // of a disc taken out while the picker showed it.
+        SessionFixture f(sessionOptions(3));
+        f.addPlaylist("Music CD", {"a.mp3"});
+        takeFirstLine(f);
+        QStringList offered;
+        f.at(1, [&] { offered = lines(f.w->framePickPlaylist->ListPickPlaylist); });
+        QVERIFY(!f.play(1.5));
+        QCOMPARE(f.rig.messages.shown.size(), 1);
+        QCOMPARE(f.rig.messages.shown[0].text, QStringLiteral("The music CD was removed"));
+        QCOMPARE(offered, QStringList{"Music CD"});
+        QCOMPARE(f.played(), QStringList());
+    }
+
+    void aPlaylistNamedLikeTheCdPlaysTheDisc() {
+        SessionFixture f(sessionOptions(3));
+        f.addPlaylist("Music CD", {"a.mp3"});
+        f.rig.cd.inDrive = FakeCdDevice::makeDisc(2);
+        QStringList offered;
+        f.at(0.2, [&] {
+            offered = lines(f.w->framePickPlaylist->ListPickPlaylist);
+            clickLine(f, 1);
+        });
+        QString playing;
+        f.at(1, [&] { playing = captions(f).playing; });
+        QVERIFY(!f.play(1.5));
+        QCOMPARE(offered, (QStringList{"Music CD", "Music CD"}));
+        QCOMPARE(playing, QStringLiteral("Now Playing: Music CD Track 1"));
+        QVERIFY(f.rig.cd.calls.contains(QStringLiteral("play 1 2")));
+        QCOMPARE(f.played(), QStringList());
+    }
+
+    void changePlaylistLeavesTheDiscForTheNewChoice_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("played");
+        QTest::addColumn<int>("discStarts");
+        QTest::newRow("the CD again") << 0 << QStringList() << 2;
+        QTest::newRow("a playlist") << 1 << QStringList{"a.mp3"} << 1;
+    }
+
+    void changePlaylistLeavesTheDiscForTheNewChoice() {
+        QFETCH(int, row);
+        QFETCH(QStringList, played);
+        QFETCH(int, discStarts);
+        SessionFixture f(sessionOptions(3));
+        f.addPlaylist("A", {"a.mp3"});
+        f.rig.cd.inDrive = FakeCdDevice::makeDisc(3);
+        takeFirstLine(f);
+        f.at(1, [&] { f.rig.cd.finishTrack(); });
+        CdPlayState inPicker = CdPlayState::Playing;
+        f.at(1.5, [&] { click(f.player().PicButPlaylist); });
+        f.at(2, [&] {
+            inPicker = f.rig.cd.state();
+            clickLine(f, row);
+        });
+        QString playing;
+        f.at(3, [&] { playing = captions(f).playing; });
+        QVERIFY(!f.play(3.5));
+        QCOMPARE(inPicker, CdPlayState::Stopped);
+        QCOMPARE(f.played(), played);
+        QCOMPARE(f.rig.cd.calls.count(QStringLiteral("play 1 3")), discStarts);
+        if (row == 0)
+            // Chosen again, the disc starts from its first track.
+            QCOMPARE(playing, QStringLiteral("Now Playing: Music CD Track 1"));
+    }
+
+    void changeSkinWorksOnTheCd() {
+        SessionFixture f(sessionOptions(3));
+        f.rig.cd.inDrive = FakeCdDevice::makeDisc(3);
+        takeFirstLine(f);
+        const qint16 skin = f.w->options().Skin;
+        f.at(1, [&] { click(f.player().PicButChangeSkin); });
+        QVERIFY(!f.play(1.5));
+        QCOMPARE(f.w->options().Skin, qint16(skin % 8 + 1));
+        // The disc played on meanwhile.
+        QCOMPARE(f.rig.cd.calls.count(QStringLiteral("play 1 3")), 1);
+        QVERIFY(!f.rig.cd.calls.contains(QStringLiteral("pause")));
+    }
+};
+
+QTEST_MAIN(CdSessionTest)
+#include "test_cd_session.moc"
