@@ -4,6 +4,7 @@
 #include "app/MainMenuPanel.h"
 #include "app/PanelPlacement.h"
 #include "app/Vellaro.h"
+#include "playback/CdAudio.h"
 #include "playback/MediaEngine.h"
 #include "playback/MediaPlayerControl.h"
 #include "skins/PlayerScreen.h"
@@ -18,11 +19,32 @@ constexpr int kWordNo = 14;   // "No, Don't Exit"
 constexpr int kWordYes = 15;  // "Yes, Exit"
 }  // namespace
 
-void ExitConfirmation::ConfirmExit() {
+bool ExitConfirmation::holdPlay() {
+    if (window_.state().CdMode == 1) {
+        QString mode;
+        window_.cdAudio().send(QStringLiteral("status cdaudio mode"), &mode);
+        const bool playing = mode.startsWith(QLatin1String("playing"));
+        if (playing)
+            window_.cdAudio().send(QStringLiteral("pause cdaudio"));
+        return playing;
+    }
     MediaPlayerControl& mp = *window_.player().MP1;
-    const bool wasPlaying = mp.PlayState() == kPlayStatePlaying;
-    if (wasPlaying)
+    const bool playing = mp.PlayState() == kPlayStatePlaying;
+    if (playing)
         mp.Pause();
+    return playing;
+}
+
+void ExitConfirmation::resumePlay() {
+    if (window_.state().CdMode == 1)
+        window_.cdAudio().send(QStringLiteral("resume cdaudio"));
+    else
+        window_.player().MP1->Play();
+}
+
+void ExitConfirmation::ConfirmExit() {
+    // The disc is held like a song while the question is up.
+    const bool wasPlaying = holdPlay();
 
     RunState& s = window_.state();
     const bool clicked = s.QuitClicked == 1;
@@ -31,7 +53,7 @@ void ExitConfirmation::ConfirmExit() {
     // A click on the Exit picture is already a deliberate choice: no question.
     if (!clicked && !askYesNo()) {
         if (wasPlaying)
-            mp.Play();
+            resumePlay();
         return;
     }
     leavePlayer();

@@ -18,6 +18,9 @@ class ExitConfirmation {
   private:
     // Asks the question; true when Yes was taken.
     bool askYesNo();
+    // Pauses what plays (a song or the disc); true when something was playing.
+    bool holdPlay();
+    void resumePlay();
     bool noShown() const;
     void toggle();
     void sayChoice();

@@ -131,6 +131,28 @@ class CdTransportTest : public QObject {
                                              CdPlayState::Paused}));
     }
 
+    void theExitQuestionHoldsTheDisc() {
+        SessionFixture f(sessionOptions(1));
+        chooseTheCd(f, 3);
+        // Six steps from Pause reach Exit; Enter asks, and Enter again takes "No".
+        for (int i = 0; i < 6; ++i)
+            f.at(1 + 0.2 * i, [] { tapKey(Qt::Key_Space); });
+        f.at(2.5, [] { tapKey(Qt::Key_Return); });
+        CdPlayState asking = CdPlayState::Stopped, after = CdPlayState::Stopped;
+        bool question = false;
+        f.at(3, [&] {
+            question = f.w->FrameQuitYesNo->isVisible();
+            asking = f.rig.cd.state();
+            tapKey(Qt::Key_Return);
+        });
+        f.at(3.5, [&] { after = f.rig.cd.state(); });
+        QVERIFY(!f.play(4));
+        QVERIFY(question);
+        QCOMPARE(asking, CdPlayState::Paused);
+        QCOMPARE(after, CdPlayState::Playing);
+        QCOMPARE(f.state().SessionOver, qint16(0));
+    }
+
     void directModePlaysOnlyWhileHeld() {
         SessionFixture f(sessionOptions(4));
         chooseTheCd(f, 3);
