@@ -192,7 +192,8 @@ class CdSessionTest : public QObject {
             click(f.player().PicButQuit);
         });
         QVERIFY(f.play(20));
-        QCOMPARE(callsSince(f, before), (QStringList{"stop", "close"}));
+        // Held first, as the exit action holds a song, then let go.
+        QCOMPARE(callsSince(f, before), (QStringList{"pause", "stop", "close"}));
         QCOMPARE(f.state().SessionOver, qint16(1));
         QVERIFY(f.w->FramePlaylistName->isVisible());
     }
