@@ -14,6 +14,9 @@ constexpr qint16 kModeStepScan = 1;
 constexpr qint16 kModePointer = 3;
 // The shortest time a named button holds the song, so the word is heard over silence.
 constexpr double kWordSeconds = 1.0;
+// The longest: a speech engine that never reports the end must not hold the song or the timed
+// scan for good.
+constexpr double kWordLongestSeconds = 3.0;
 }  // namespace
 
 Scanner::Scanner(Vellaro& window, PlayerScreen& player) : window_(window), player_(player) {
@@ -78,7 +81,10 @@ void Scanner::announce(const QString& word, AfterWord after) {
         window_.WaitForEvent();
         if (s.SwitchSelect == 1 || s.SwitchTab == 1)
             break;
-        if (window_.now() - start > kWordSeconds && speech.SpeakingStatus() != kSpeaking)
+        const double spoken = window_.now() - start;
+        if (spoken > kWordSeconds && speech.SpeakingStatus() != kSpeaking)
+            break;
+        if (spoken > kWordLongestSeconds)
             break;
     }
     if (after == AfterWord::PlayOn && pausedHere && mp.PlayState() == kPlayStatePaused)

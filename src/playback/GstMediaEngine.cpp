@@ -1,6 +1,7 @@
 #include "playback/GstMediaEngine.h"
 
 #include <QFile>
+#include <filesystem>
 
 #include "playback/GstHandles.h"
 #include "playback/GstVideoHandoff.h"
@@ -13,6 +14,12 @@ namespace {
 constexpr GstClockTime kLoadTimeout = 3 * GST_SECOND;
 // Debian's small General MIDI soundfont: a fraction of the memory and start-up of the big one.
 constexpr const char* kSoundfont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+// Follows links; false for a FIFO, a device, a folder or a missing file.
+bool isRegularFile(const QString& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(QFile::encodeName(path).toStdString(), error);
+}
 
 }  // namespace
 
@@ -67,6 +74,10 @@ GstMediaEngine::Pipeline::~Pipeline() {
 }
 
 MediaError GstMediaEngine::Pipeline::load(const QString& path) {
+    // Regular files only: opening a FIFO or a device can block for good, inside the state
+    // change and out of reach of the bounded wait below.
+    if (!isRegularFile(path))
+        return MediaError::FileUnplayable;
     // A URI made from the path, so that "#", "?", "%" and spaces are name, not URI syntax.
     GCharRef uri(gst_filename_to_uri(QFile::encodeName(path).constData(), nullptr));
     if (!uri)

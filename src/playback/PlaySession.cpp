@@ -242,9 +242,13 @@ bool PlaySession::pass(EntryKind kind, Run& run) {
     switch (o.ScanType) {
         case 1:
             if (s.SwitchTab == 1) {
-                // A tab wins over a select pending at the same check, which is dropped.
+                // A tab wins over a select pending at the same check, which is dropped; a select
+                // made during the new button's word chose that button and runs at the next pass.
+                const bool selectPending = s.SwitchSelect == 1;
                 window_.scanner().ScanNext();
-                clearSwitches();
+                s.SwitchTab = 0;
+                if (selectPending)
+                    s.SwitchSelect = 0;
             } else if (s.SwitchSelect == 1) {
                 if (runAction())
                     return true;

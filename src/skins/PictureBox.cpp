@@ -1,12 +1,23 @@
 #include "skins/PictureBox.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <filesystem>
+
 #include "app/Twips.h"
 
 namespace vellaro {
+
+namespace {
+// Follows links; false for a FIFO, a device, a folder or a missing file.
+bool isRegularFile(const QString& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(QFile::encodeName(path).toStdString(), error);
+}
+}  // namespace
 
 PictureBox::PictureBox(QWidget* parent, double width, double height)
     : QWidget(parent), TwipPlacement(static_cast<QWidget&>(*this)) {
@@ -20,7 +31,8 @@ PictureBox::PictureBox(QWidget* parent, double width, double height)
 void PictureBox::LoadPicture(const QString& path) {
     file_ = path;
     picture_ = QPixmap();
-    if (!path.isEmpty()) {
+    // Regular files only: reading a FIFO would wait for a writer that may never come.
+    if (isRegularFile(path)) {
         QImageReader reader(path);
         const QImage image = reader.read();
         if (!image.isNull()) {

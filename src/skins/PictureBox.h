@@ -21,7 +21,8 @@ class PictureBox : public QWidget, public TwipPlacement {
                         double height = kDefaultHeight);
 
     // Reads the file from disk (nothing is cached) and takes the picture's size. An empty path
-    // removes the picture. A missing or unreadable file also leaves the box empty, keeping the
+    // removes the picture. A missing or unreadable file, or one that is not a regular file (a
+    // FIFO would block the read), also leaves the box empty, keeping the
     // size it had, so the layout and the box's events go on working.
     void LoadPicture(const QString& path);
     bool hasPicture() const { return !picture_.isNull(); }

@@ -25,6 +25,8 @@ void FakeMediaEngine::setFileName(const QString& path) {
     ended_ = false;
     error_ = (!path.isEmpty() && unplayable.contains(path)) ? MediaError::FileUnplayable
                                                             : MediaError::None;
+    if (onLoad)
+        onLoad(path);
 }
 
 void FakeMediaEngine::play() {
@@ -82,6 +84,8 @@ void FakeSpeechEngine::stop() {
 }
 
 int FakeSpeechEngine::speakingStatus() const {
+    if (hung)
+        return kSpeaking;
     return speakingUntil_ && clock_.now() < *speakingUntil_ ? kSpeaking : kSpeechIdle;
 }
 

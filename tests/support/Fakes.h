@@ -71,6 +71,8 @@ class FakeMediaEngine final : public MediaEngine {
 
     QMap<QString, double> lengths;
     QStringList unplayable;
+    // Runs inside each load, as the real engine's wait for a file would (a test moves the clock).
+    std::function<void(const QString& path)> onLoad;
     QStringList calls;        // "file <path>", "play", "pause", "stop"
     QList<double> callTimes;  // the clock reading of each call
     VideoOutput* output() const { return output_; }
@@ -102,6 +104,7 @@ class FakeSpeechEngine final : public SpeechEngine {
     int stops = 0;
     double secondsPerText = 1.0;
     bool broken = false;  // no working voice: nothing is spoken
+    bool hung = false;    // the engine stopped answering: it reads speaking for good
 
   private:
     const FakeClock& clock_;

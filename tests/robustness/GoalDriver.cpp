@@ -1,0 +1,56 @@
+#include "GoalDriver.h"
+
+#include "Input.h"
+#include "SessionFixture.h"
+#include "access/Buttons.h"
+#include "access/ExitConfirmationPanel.h"
+#include "app/RunState.h"
+#include "app/Vellaro.h"
+#include "playback/PlaylistPickerPanel.h"
+#include "skins/PlayerScreen.h"
+
+namespace vellaro::test {
+
+void GoalDriver::start(double delay) {
+    f_.rig.events.after(delay, [this] { look(); });
+}
+
+void GoalDriver::look() {
+    Vellaro& w = *f_.w;
+    PlayerScreen& p = f_.player();
+    if (w.FrameQuitYesNo->isVisible()) {
+        if (w.FrameQuitYesNo->PicNoOffYesOn->isVisible())
+            tapKey(Qt::Key_Return);
+        else if (mode_ == 1)
+            tapKey(Qt::Key_Space);
+    } else if (w.framePickPlaylist->isVisible()) {
+        tapKey(Qt::Key_Return);
+    } else if (p.isVisible() && p.FramePaused->isVisible()) {
+        if (scanning())
+            tapKey(Qt::Key_Return);
+        else
+            click(p.PicPlayFromPause);
+    } else if (p.isVisible()) {
+        // The direct mode plays only while held; its clicks need no hold.
+        if (mode_ == 4 && f_.state().SpaceHeld == 0)
+            keyDown(Qt::Key_Space);
+        pursue(skipped ? kButtonExit : kButtonSkip);
+    }
+    f_.rig.events.after(interval, [this] { look(); });
+}
+
+void GoalDriver::pursue(qint16 target) {
+    const RunState& s = f_.state();
+    if (!scanning()) {
+        click(f_.player().normalPicture(target));
+    } else if (s.ActionCode != target) {
+        if (mode_ == 1)
+            tapKey(Qt::Key_Space);
+        return;
+    } else {
+        tapKey(Qt::Key_Return);
+    }
+    skipped = true;
+}
+
+}  // namespace vellaro::test

@@ -1,0 +1,197 @@
+// A long session compressed onto the fake clock: songs, movies and an entry that cannot play in
+// a loop, in every access mode with speech on, under a seeded storm of Space, Enter and mouse
+// presses at up to 20 a second, during announcements, pauses, the picker and the exit question,
+// never answering Yes. The program must neither end nor spin, its state must stay whole, and
+// once the storm is over a user with a plan still reaches each goal.
+// VELLARO_SOAK_SECONDS sets the storm's length per mode (fake seconds; 120 unless set).
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <fstream>
+#include <string>
+
+#include "GoalDriver.h"
+#include "Input.h"
+#include "SessionFixture.h"
+#include "access/Buttons.h"
+#include "access/ExitConfirmationPanel.h"
+#include "app/MainMenuPanel.h"
+#include "app/RunState.h"
+#include "app/Vellaro.h"
+#include "playback/PlaylistPickerPanel.h"
+#include "skins/PlayerScreen.h"
+
+using namespace vellaro;
+using namespace vellaro::test;
+
+namespace {
+
+double stormSeconds() {
+    bool ok = false;
+    const double seconds = qEnvironmentVariable("VELLARO_SOAK_SECONDS").toDouble(&ok);
+    return ok && seconds > 0 ? seconds : 120;
+}
+
+long residentKiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return 0;
+}
+
+// One random press of the storm. Exit's picture is never clicked (that leaves at once), and
+// nothing that selects (Enter, a click on a picture) comes while the question shows Yes.
+class Storm {
+  public:
+    Storm(SessionFixture& f, quint32 seed) : f_(f), random_(seed) {}
+
+    void press() {
+        Vellaro& w = *f_.w;
+        PlayerScreen& p = f_.player();
+        const bool yesShown =
+            w.FrameQuitYesNo->isVisible() && w.FrameQuitYesNo->PicNoOffYesOn->isVisible();
+        const int kind = random_.bounded(7);
+        switch (yesShown && kind >= 3 && kind <= 5 ? 0 : kind) {
+            case 0:
+                tapKey(Qt::Key_Space);
+                break;
+            case 1:
+                keyDown(Qt::Key_Space);
+                break;
+            case 2:
+                keyUp(Qt::Key_Space);
+                break;
+            case 3:
+                tapKey(Qt::Key_Return);
+                break;
+            case 4: {
+                const qint16 code = static_cast<qint16>(random_.bounded(1, kButtonExit));
+                if (p.normalPicture(code)->isVisible())
+                    click(p.normalPicture(code));
+                break;
+            }
+            case 5:
+                if (p.PicPlayFromPause->isVisible())
+                    click(p.PicPlayFromPause);
+                break;
+            default:
+                // Holds and lets go of the skin, as a hand on the touch window would.
+                if (random_.bounded(2) == 0)
+                    mouseDown(p.PicSkin);
+                else
+                    mouseUp(p.PicSkin);
+                break;
+        }
+        ++presses;
+    }
+
+    double nextGap() { return 0.05 + random_.bounded(0.45); }
+    int presses = 0;
+
+  private:
+    SessionFixture& f_;
+    QRandomGenerator random_;
+};
+
+}  // namespace
+
+class SoakTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void aStormLeavesASessionThatStillAnswers_data() {
+        QTest::addColumn<int>("mode");
+        for (int mode = 1; mode <= 5; ++mode)
+            QTest::addRow("mode %d", mode) << mode;
+    }
+
+    void aStormLeavesASessionThatStillAnswers() {
+        QFETCH(int, mode);
+        const double storm = stormSeconds();
+        Options o = sessionOptions(static_cast<qint16>(mode), 1, 1);
+        o.LatchSeconds = 5;
+        SessionFixture f(o);
+        f.addPlaylist("A", {"a.mp3", "m.avi", "bad.mp3", "b.wav", "c.mpg"});
+        f.addPlaylist("B", {"d.mid", "n.wmv"});
+        const QString dir = f.rig.appDir + '/';
+        f.rig.media.unplayable = QStringList{dir + "bad.mp3"};
+        for (auto [name, seconds] : {std::pair{"a.mp3", 20.0},
+                                     {"m.avi", 12.0},
+                                     {"b.wav", 7.0},
+                                     {"c.mpg", 4.0},
+                                     {"d.mid", 9.0},
+                                     {"n.wmv", 6.0}})
+            f.rig.media.lengths[dir + name] = seconds;
+        f.rig.speech.secondsPerText = 1.5;
+        f.rig.events.yieldsPerWaitLimit = 2000;
+
+        Storm presses(f, 1000 + static_cast<quint32>(mode));
+        QString broken;
+        long warmKiB = 0;
+        std::function<void()> next = [&] {
+            if (f.elapsed() > storm)
+                return;
+            presses.press();
+            if (broken.isEmpty())
+                broken = inconsistency(f);
+            // The fakes' logs would grow for ever; the program's memory is what is measured.
+            if (f.rig.media.calls.size() > 10000) {
+                f.rig.media.calls.clear();
+                f.rig.media.callTimes.clear();
+                f.rig.speech.spoken.clear();
+            }
+            if (warmKiB == 0 && f.elapsed() > storm / 4)
+                warmKiB = residentKiB();
+            f.rig.events.after(presses.nextGap(), next);
+        };
+        f.at(0.2, [] { tapKey(Qt::Key_Return); });
+        f.at(0.5, next);
+        // Hands off, then the plan: the session must answer it.
+        GoalDriver user(f, static_cast<qint16>(mode));
+        f.at(storm + 0.1, [&] {
+            keyUp(Qt::Key_Space);
+            mouseUp(f.player().PicSkin);
+            user.start(0.5);
+        });
+        const int waitsBefore = f.rig.events.waits;
+        QVERIFY2(f.play(storm + 90), "the session did not end by the plan");
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
+        QVERIFY(f.w->FramePlaylistName->isVisible());
+        QCOMPARE(f.rig.exit.ends, 0);
+        QVERIFY(f.rig.messages.shown.isEmpty());
+        // Every fake second was about sixty waits: no loop ran without waiting.
+        QVERIFY(f.rig.events.waits - waitsBefore >= f.elapsed() * 60 * 0.9);
+        QVERIFY(presses.presses > storm * 2);
+        qInfo(
+            "mode %d: %d presses over %.0f s, then the plan took %.1f s; resident %ld KiB "
+            "after warm-up, %ld KiB at the end",
+            mode, presses.presses, storm, f.elapsed() - storm, warmKiB, residentKiB());
+    }
+
+  private:
+    // What a consistent session looks like at any moment between two presses.
+    static QString inconsistency(SessionFixture& f) {
+        const RunState& s = f.state();
+        Vellaro& w = *f.w;
+        if (s.SessionOver != 0 && !w.FramePlaylistName->isVisible())
+            return QStringLiteral("the session is over but the main menu is hidden");
+        if (s.SessionOver != 0)
+            return QStringLiteral("the session ended without Yes");
+        if (s.SongIndex < 0 || s.SongIndex > s.SongCount())
+            return QStringLiteral("SongIndex %1 of %2").arg(s.SongIndex).arg(s.SongCount());
+        if (s.ActionCode < 0 || s.ActionCode > kButtonExit)
+            return QStringLiteral("ActionCode %1").arg(s.ActionCode);
+        if (s.QuietScan != 0)
+            return QStringLiteral("a quiet scan was left on");
+        const int shown = int(f.player().isVisible()) + int(w.framePickPlaylist->isVisible()) +
+                          int(w.FramePlaylistName->isVisible());
+        if (shown != 1)
+            return QStringLiteral("%1 of the player, picker and main menu show").arg(shown);
+        if (w.FrameQuitYesNo->isVisible() && !f.player().isVisible())
+            return QStringLiteral("the exit question shows without the player");
+        return {};
+    }
+};
+
+QTEST_MAIN(SoakTest)
+#include "test_soak.moc"
