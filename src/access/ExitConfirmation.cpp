@@ -7,13 +7,12 @@
 #include "playback/CdAudio.h"
 #include "playback/MediaEngine.h"
 #include "playback/MediaPlayerControl.h"
+#include "settings/Options.h"
 #include "skins/PlayerScreen.h"
 
 namespace vellaro {
 
 namespace {
-constexpr qint16 kModeStepScan = 1;
-constexpr qint16 kModeTimedScan = 2;
 constexpr double kPanelTop = 80;
 constexpr int kWordNo = 14;   // "No, Don't Exit"
 constexpr int kWordYes = 15;  // "Yes, Exit"
@@ -97,11 +96,11 @@ bool ExitConfirmation::askYesNo() {
         window_.WaitForEvent();
         if (s.SwitchSelect == 1)
             break;
-        if (options.ScanType == kModeStepScan) {
+        if (options.ScanType == AccessMode::StepScan) {
             if (s.SwitchTab == 1)
                 toggle();
             s.SwitchTab = 0;
-        } else if (options.ScanType == kModeTimedScan &&
+        } else if (options.ScanType == AccessMode::TimedScan &&
                    window_.now() - s.ScanTimer > options.ScanSeconds) {
             toggle();
             s.ScanTimer = window_.now();

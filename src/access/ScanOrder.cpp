@@ -1,4 +1,5 @@
 #include "access/ScanOrder.h"
+#include "settings/Options.h"
 
 namespace vellaro {
 
@@ -14,14 +15,14 @@ bool buttonShown(qint16 code, const ControlButtons& controlBut) {
 }
 
 void hideDirectModeButtons(ControlButtons& controlBut, qint16 scanType) {
-    if (scanType != 4 && scanType != 5)
+    if (scanType != AccessMode::Direct && scanType != AccessMode::Latch)
         return;
     controlBut[buttonInfo(kButtonChangePlaylist).controlBut] = 0;
     controlBut[buttonInfo(kButtonPause).controlBut] = 0;
 }
 
 bool scanMovesHighlight(qint16 scanType) {
-    return scanType == 1 || scanType == 2;
+    return scanType == AccessMode::StepScan || scanType == AccessMode::TimedScan;
 }
 
 qint16 nextScanCode(qint16 actionCode, const ControlButtons& controlBut) {
@@ -35,11 +36,12 @@ qint16 nextScanCode(qint16 actionCode, const ControlButtons& controlBut) {
 }
 
 bool announcesButton(qint16 scanType, qint16 auditScan, qint16 quietScan) {
-    return quietScan != 1 && auditScan != kAuditScanOff && (scanType == 1 || scanType == 3);
+    return quietScan != 1 && auditScan != kAuditScanOff &&
+           (scanType == AccessMode::StepScan || scanType == AccessMode::Pointer);
 }
 
 bool announcesResume(qint16 scanType, qint16 auditScan, qint16 quietScan) {
-    return quietScan != 1 && auditScan != kAuditScanOff && scanType != 2;
+    return quietScan != 1 && auditScan != kAuditScanOff && scanType != AccessMode::TimedScan;
 }
 
 }  // namespace vellaro

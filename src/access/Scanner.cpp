@@ -5,13 +5,12 @@
 #include "app/Vellaro.h"
 #include "playback/MediaEngine.h"
 #include "playback/MediaPlayerControl.h"
+#include "settings/Options.h"
 #include "skins/PlayerScreen.h"
 
 namespace vellaro {
 
 namespace {
-constexpr qint16 kModeStepScan = 1;
-constexpr qint16 kModePointer = 3;
 // The shortest time a named button holds the song, so the word is heard over silence.
 constexpr double kWordSeconds = 1.0;
 // The longest: a speech engine that never reports the end must not hold the song or the timed
@@ -47,10 +46,10 @@ void Scanner::ScanNext() {
         player_.twinPicture(s.ActionCode)->show();
         // This step answers the tab press, so the word is not cut short by the press that asked
         // for it. A fresh press during the word cuts it and moves on: each press is one step.
-        if (options.ScanType == kModeStepScan)
+        if (options.ScanType == AccessMode::StepScan)
             s.SwitchTab = 0;
         AnnounceButton(wordOf(s.ActionCode));
-    } while (options.ScanType == kModeStepScan && s.SwitchTab == 1);
+    } while (options.ScanType == AccessMode::StepScan && s.SwitchTab == 1);
 }
 
 void Scanner::AnnounceButton(const QString& word) {
@@ -113,7 +112,7 @@ void Scanner::buttonHovered(qint16 code, bool twin) {
     if (!twin)
         window_.state().HoverButton = code;
     PictureBox* picture = twin ? player_.twinPicture(code) : player_.normalPicture(code);
-    if (window_.options().ScanType == kModePointer && picture->isVisible())
+    if (window_.options().ScanType == AccessMode::Pointer && picture->isVisible())
         picture->setFocus(Qt::MouseFocusReason);
 }
 
@@ -121,7 +120,7 @@ void Scanner::buttonFocused(qint16 code, bool twin) {
     // A normal picture that got the focus some other way than under the pointer names nothing.
     if (!twin && window_.state().HoverButton != code)
         return;
-    if (!twin && window_.options().ScanType == kModePointer)
+    if (!twin && window_.options().ScanType == AccessMode::Pointer)
         player_.HighlightButton(code);
     AnnounceButton(wordOf(code));
     window_.Yield();

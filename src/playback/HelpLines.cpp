@@ -1,4 +1,5 @@
 #include "playback/HelpLines.h"
+#include "settings/Options.h"
 
 namespace vellaro {
 
@@ -20,17 +21,17 @@ QString numberWithSignPlace(qint16 value) {
 
 QString playerModeText(qint16 scanType, qint16 latchSeconds) {
     switch (scanType) {
-        case 1:
+        case AccessMode::StepScan:
             return stepScanningText();
-        case 2:
+        case AccessMode::TimedScan:
             return timedScanningText();
-        case 3:
+        case AccessMode::Pointer:
             return pointerText();
-        case 4:
+        case AccessMode::Direct:
             return QStringLiteral(
                 "Option Chosen: Direct - When the <Space> key or mouse is pressed, music plays, "
                 "when released, music pauses");
-        case 5:
+        case AccessMode::Latch:
             return QStringLiteral(
                        "Option Chosen: Latch with Timer - When the <Space> or <Enter> key is "
                        "pressed, music plays for ") +
@@ -48,14 +49,14 @@ QString playerHelpLine(const QString& playlistName, qint16 scanType, qint16 latc
 
 QString pickerHelpLine(qint16 scanType) {
     switch (scanType) {
-        case 1:
+        case AccessMode::StepScan:
             return stepScanningText();
-        case 2:
+        case AccessMode::TimedScan:
             return timedScanningText();
-        case 3:
+        case AccessMode::Pointer:
             return pointerText();
-        case 4:
-        case 5:
+        case AccessMode::Direct:
+        case AccessMode::Latch:
             return QStringLiteral("Click on the playlist name to select");
         default:
             return {};

@@ -15,6 +15,7 @@
 #include "playback/PlaylistPickerPanel.h"
 #include "playlists/PlaylistStore.h"
 #include "playlists/Playlists.h"
+#include "settings/Options.h"
 #include "skins/PlayerScreen.h"
 
 namespace vellaro {
@@ -35,7 +36,7 @@ Picker::Picker(Vellaro& window, PlaylistPickerPanel& panel) : window_(window), p
 void Picker::listClicked() {
     // Only the pointer modes choose by a click; the scanning modes choose with a switch.
     const qint16 mode = window_.options().ScanType;
-    if (mode >= 3 && mode <= 5)
+    if (mode == AccessMode::Pointer || mode == AccessMode::Direct || mode == AccessMode::Latch)
         window_.state().SwitchSelect = 1;
 }
 
@@ -165,13 +166,13 @@ void Picker::ChoosePlaylist() {
     for (;;) {
         while (s.SwitchSelect == 0) {
             window_.WaitForEvent();
-            if (o.ScanType == 1 && s.SwitchTab == 1) {
+            if (o.ScanType == AccessMode::StepScan && s.SwitchTab == 1) {
                 stepHighlight();
                 s.SwitchTab = 0;
                 if (o.Synth == 1)
                     announceHighlighted(AnnouncementEnd::TabOrSelect, false);
             }
-            if (o.ScanType == 2 && window_.now() - stepTime > o.ScanSeconds) {
+            if (o.ScanType == AccessMode::TimedScan && window_.now() - stepTime > o.ScanSeconds) {
                 stepHighlight();
                 if (o.Synth == 1)
                     announceHighlighted(AnnouncementEnd::SelectOnly, false);

@@ -17,6 +17,7 @@
 #include "playback/Picker.h"
 #include "playback/SongOrder.h"
 #include "playlists/Playlists.h"
+#include "settings/Options.h"
 #include "settings/Settings.h"
 #include "skins/PlayerScreen.h"
 
@@ -35,7 +36,7 @@ constexpr double kPlayerTop = 10;
 constexpr double kRetrySeconds = 1;
 
 bool directOrLatch(qint16 scanType) {
-    return scanType == 4 || scanType == 5;
+    return scanType == AccessMode::Direct || scanType == AccessMode::Latch;
 }
 
 // Files: the direct mode holds the media control.
@@ -104,7 +105,7 @@ void PlaySession::StartPlayer() {
     s.ScanTimer = window_.now();
     player.ShowButtons();
     s.SessionOver = 0;
-    if (o.ScanType != 3) {
+    if (o.ScanType != AccessMode::Pointer) {
         // The first button is highlighted without its name being spoken.
         s.QuietScan = 1;
         window_.scanner().ScanNext();
@@ -197,11 +198,11 @@ bool PlaySession::announce(const QString& text) {
     while (speech.SpeakingStatus() == kSpeaking && s.SpeechDone == 0 &&
            !directOrLatch(o.ScanType)) {
         window_.WaitForEvent();
-        if (o.ScanType == 1 && s.SwitchTab == 1) {
+        if (o.ScanType == AccessMode::StepScan && s.SwitchTab == 1) {
             window_.scanner().ScanNext();
             s.SwitchTab = 0;
         }
-        if (o.ScanType == 2 && window_.now() - s.ScanTimer > o.ScanSeconds) {
+        if (o.ScanType == AccessMode::TimedScan && window_.now() - s.ScanTimer > o.ScanSeconds) {
             window_.scanner().ScanNext();
             s.ScanTimer = window_.now();
         }
@@ -240,7 +241,7 @@ bool PlaySession::pass(EntryKind kind, Run& run) {
 
     window_.WaitForEvent();
     switch (o.ScanType) {
-        case 1:
+        case AccessMode::StepScan:
             if (s.SwitchTab == 1) {
                 // A tab wins over a select pending at the same check, which is dropped; a select
                 // made during the new button's word chose that button and runs at the next pass.
@@ -255,7 +256,7 @@ bool PlaySession::pass(EntryKind kind, Run& run) {
                 clearSwitches();
             }
             break;
-        case 2:
+        case AccessMode::TimedScan:
             if (window_.now() - s.ScanTimer > o.ScanSeconds) {
                 window_.scanner().ScanNext();
                 s.ScanTimer = window_.now();
@@ -267,14 +268,14 @@ bool PlaySession::pass(EntryKind kind, Run& run) {
                 clearSwitches();
             }
             break;
-        case 3:
+        case AccessMode::Pointer:
             if (s.SwitchSelect == 1) {
                 if (runAction())
                     return true;
                 clearSwitches();
             }
             break;
-        case 4:
+        case AccessMode::Direct:
             // Direct: the entry plays only while Space or a mouse button is held on the player.
             while (s.SpaceHeld == 0 && s.MouseHeld == 0) {
                 if (held.playing())
@@ -294,7 +295,7 @@ bool PlaySession::pass(EntryKind kind, Run& run) {
                 clearSwitches();
             }
             break;
-        case 5:
+        case AccessMode::Latch:
             // Latch: the actions clear the switches themselves; each period runs on across
             // entries and ends in the pause screen.
             if (s.SwitchSelect == 1 && runAction())

@@ -10,6 +10,15 @@ namespace vellaro {
 inline constexpr int kWordCount = 18;
 inline constexpr int kControlButtonCount = 6;
 
+// The access modes: the values of ScanType.
+namespace AccessMode {
+inline constexpr qint16 StepScan = 1;   // two switches
+inline constexpr qint16 TimedScan = 2;  // one switch
+inline constexpr qint16 Pointer = 3;    // touch window or mouse
+inline constexpr qint16 Direct = 4;
+inline constexpr qint16 Latch = 5;
+}  // namespace AccessMode
+
 // The settings record. Arrays keep the file's 1-based indices; index 0 is never used.
 struct Options {
     qint16 AuditScan = 1;    // 1 on, 2 off
