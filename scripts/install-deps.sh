@@ -9,7 +9,8 @@ build_pkgs=(build-essential cmake pkg-config clang-format qt6-base-dev qt6-qpa-p
 run_pkgs=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-pulseaudio gstreamer1.0-alsa
   timgm6mb-soundfont espeak-ng-data fonts-liberation2 xdg-utils)
-test_pkgs=(xvfb xauth xdotool pulseaudio pulseaudio-utils sox lame gstreamer1.0-tools)
+test_pkgs=(xvfb xauth xdotool pulseaudio pulseaudio-utils sox lame gstreamer1.0-tools
+  clang libclang-rt-dev llvm)
 
 want=("${build_pkgs[@]}" "${run_pkgs[@]}")
 [ "${1:-run}" = test ] && want+=("${test_pkgs[@]}")
