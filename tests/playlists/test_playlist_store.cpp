@@ -30,6 +30,12 @@ void makeFifo(const QString& path) {
     QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
 }
 
+// Every byte of a literal, NULs included, without its terminating NUL.
+template <qsizetype N>
+QByteArray bytesOf(const char (&literal)[N]) {
+    return QByteArray(literal, N - 1);
+}
+
 void makeSymlink(const QString& target, const QString& link) {
     QCOMPARE(symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()),
              0);
@@ -146,7 +152,7 @@ class PlaylistStoreTest : public QObject {
         const QByteArray kilobytes100(100 * 1024, 'x');
         QTest::newRow("0 bytes") << QByteArray() << 0;
         QTest::newRow("binary bytes")
-            << QByteArray("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR\xff\xfe<a>\x00<b>", 28) << 0;
+            << bytesOf("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR\xff\xfe<a>\x00<b>") << 0;
         QTest::newRow("CR only") << QByteArray("<a>\r<b>\r") << 2;
         QTest::newRow("a 100 kB line between the songs") << "<a>\r\n" + kilobytes100 + "\r\n<b>\r\n"
                                                          << 2;
@@ -155,7 +161,7 @@ class PlaylistStoreTest : public QObject {
             << 2;
         QTest::newRow("invalid UTF-8 between the songs")
             << QByteArray("<a>\r\n/m/\xff\xfe\xc3\x28\xed\xa0\x80.mp3\r\n<b>\r\n") << 2;
-        QTest::newRow("songs glued by a NUL") << QByteArray("<a>\x00<b>\r\n", 9) << 0;
+        QTest::newRow("songs glued by a NUL") << bytesOf("<a>\x00<b>\r\n") << 0;
     }
     void damagedFileLoadsWhatItCan() {
         QFETCH(QByteArray, bytes);

@@ -3,9 +3,7 @@
 # sound server; any sanitizer report fails its test. Usage: run-tests.sh BUILD_DIR [JOBS]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# Whole allocation stacks: the system libraries keep no frame pointers, and a leak is only known
-# to be theirs, or ours, from its deeper frames.
-export ASAN_OPTIONS=fast_unwind_on_malloc=0:detect_leaks=1
+export ASAN_OPTIONS=detect_leaks=1
 export LSAN_OPTIONS=suppressions=$here/lsan.supp
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 exec "$here/../run-tests.sh" "$@"
