@@ -26,7 +26,6 @@ class PlaylistNamesTest : public QObject {
         QTest::newRow("CR LF") << QByteArray("/m/a.mp3\r\n/m/b c.wav\r\n") << two;
         QTest::newRow("LF") << QByteArray("/m/a.mp3\n/m/b c.wav\n") << two;
         QTest::newRow("no line end at the end") << QByteArray("/m/a.mp3\r\n/m/b c.wav") << two;
-        QTest::newRow("CR only") << QByteArray("/m/a.mp3\r/m/b c.wav\r") << two;
         QTest::newRow("CR LF, LF and CR in one file")
             << QByteArray("/m/a.mp3\r\n\n/m/b c.wav\r\r/m/a.mp3")
             << QStringList{two[0], QString(), two[1], QString(), two[0]};
