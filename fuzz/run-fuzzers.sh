@@ -14,7 +14,12 @@ cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Rel
   >/dev/null
 cmake --build "$build" -j "$jobs"
 
-export ASAN_OPTIONS=detect_leaks=1
+# A long run's memory stays flat only with a small quarantine (one input frees far less, so a use
+# after free is still caught) and two-frame allocation stacks: ASan keeps every distinct stack,
+# and the stacks through Qt, which keeps no frame pointers, are distinct nearly every time.
+# With the defaults a run grows by up to 1 kB per input and meets libFuzzer's 2 GB limit within
+# the hour. For the whole stacks of a finding, run the target on it with ASAN_OPTIONS unset.
+export ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=32:malloc_context_size=2
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 passed=0
