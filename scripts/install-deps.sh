@@ -10,7 +10,8 @@ run_pkgs=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugi
   gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-pulseaudio gstreamer1.0-alsa
   timgm6mb-soundfont espeak-ng-data fonts-liberation2 xdg-utils qt6-wayland)
 test_pkgs=(xvfb xauth xdotool pulseaudio pulseaudio-utils sox lame gstreamer1.0-tools
-  desktop-file-utils appstream man-db weston dbus at-spi2-core python3-pyatspi)
+  desktop-file-utils appstream man-db weston dbus at-spi2-core python3-pyatspi
+  clang libclang-rt-dev llvm)
 # The benchmarks' reference player and profilers; the suite runs the benchmarks' quick mode.
 bench_pkgs=(mpv linux-perf valgrind)
 dev_pkgs=(imagemagick)

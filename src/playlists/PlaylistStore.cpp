@@ -34,9 +34,13 @@ bool lessIgnoringCase(const QString& a, const QString& b) {
     return order != 0 ? order < 0 : a < b;
 }
 
-// A song is a regular file: a folder, a device or a pipe would stall or break the player.
+// A song is a regular file the program may read: a folder, a device or a pipe would stall or
+// break the player, and a file it may not read could only fail to play.
 bool namesSong(const QString& entry) {
-    return QDir::isAbsolutePath(entry) && QFileInfo(entry).isFile();
+    if (!QDir::isAbsolutePath(entry))
+        return false;
+    const QFileInfo info(entry);
+    return info.isFile() && info.isReadable();
 }
 
 bool readRegularFile(const QString& path, QByteArray* bytes, QString* reason) {

@@ -8,7 +8,7 @@ namespace vellaro {
 inline constexpr int kMaxPlaylistEntries = 9000;
 
 struct LoadedPlaylist {
-    QStringList songs;       // the entries that name an existing regular file, in file order
+    QStringList songs;       // the entries that name a readable regular file, in file order
     bool truncated = false;  // more such entries than kMaxPlaylistEntries; the rest were left out
 };
 

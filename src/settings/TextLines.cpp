@@ -28,14 +28,19 @@ QString decodeWindows1252(const QByteArray& line) {
 }  // namespace
 
 QList<QByteArray> splitLines(const QByteArray& bytes) {
-    QList<QByteArray> lines = bytes.split('\n');
-    // split() leaves an empty piece after a final line end; it is not a line.
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    for (QByteArray& line : lines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c != '\n' && c != '\r')
+            continue;
+        lines.append(bytes.mid(start, i - start));
+        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
     }
+    if (start < bytes.size())
+        lines.append(bytes.mid(start));
     return lines;
 }
 

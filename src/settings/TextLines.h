@@ -6,8 +6,9 @@
 
 namespace vellaro {
 
-// The lines of a text file without their line ends. CR LF and LF both end a line; a last line
-// without a line end still counts, and nothing follows the final line end.
+// The lines of a text file without their line ends. CR LF, LF and a lone CR each end a line, so
+// a file saved with any of the three line ends reads the same; a last line without a line end
+// still counts, and nothing follows the final line end.
 QList<QByteArray> splitLines(const QByteArray& bytes);
 
 // One line as text: UTF-8 when the bytes are valid UTF-8, otherwise Windows-1252, the code page

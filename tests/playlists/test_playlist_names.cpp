@@ -26,6 +26,9 @@ class PlaylistNamesTest : public QObject {
         QTest::newRow("CR LF") << QByteArray("/m/a.mp3\r\n/m/b c.wav\r\n") << two;
         QTest::newRow("LF") << QByteArray("/m/a.mp3\n/m/b c.wav\n") << two;
         QTest::newRow("no line end at the end") << QByteArray("/m/a.mp3\r\n/m/b c.wav") << two;
+        QTest::newRow("CR LF, LF and CR in one file")
+            << QByteArray("/m/a.mp3\r\n\n/m/b c.wav\r\r/m/a.mp3")
+            << QStringList{two[0], QString(), two[1], QString(), two[0]};
         QTest::newRow("no lines") << QByteArray() << QStringList();
         QTest::newRow("old path in Windows-1252, backslashes kept")
             << QByteArray("C:\\M\xfasica\\Ca\xf1on \x96 live.mp3\r\n")
@@ -69,6 +72,7 @@ class PlaylistNamesTest : public QObject {
         QTest::newRow("double quote") << QStringLiteral("a\"b") << kCharacters;
         QTest::newRow("slash") << QStringLiteral("a/b") << kCharacters;
         QTest::newRow("parent folder") << QStringLiteral("..") << kCharacters;
+        QTest::newRow("leading dot, a hidden file") << QStringLiteral(".Rock") << kCharacters;
         QTest::newRow("climbing out") << QStringLiteral("../x") << kCharacters;
         QTest::newRow("backslash") << QStringLiteral("a\\b") << kCharacters;
         QTest::newRow("NUL") << QString(QStringLiteral("a%1b").arg(QChar(u'\0'))) << kCharacters;

@@ -1,6 +1,8 @@
 // The playlist files on disk: loading, names, saving, copying, deleting, the starters, and
 // names that try to leave the application directory.
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
@@ -26,6 +28,43 @@ QByteArray readAll(const QString& path) {
 
 void makeFifo(const QString& path) {
     QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+}
+
+// Every byte of a literal, NULs included, without its terminating NUL.
+template <qsizetype N>
+QByteArray bytesOf(const char (&literal)[N]) {
+    return QByteArray(literal, N - 1);
+}
+
+void makeSymlink(const QString& target, const QString& link) {
+    QCOMPARE(symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()),
+             0);
+}
+
+// Runs the test from another working folder, and goes back.
+struct WorkingFolder {
+    QString before = QDir::currentPath();
+    explicit WorkingFolder(const QString& dir) { QDir::setCurrent(dir); }
+    ~WorkingFolder() { QDir::setCurrent(before); }
+};
+
+// The result of `body`, 0 meaning every check held, run as an account without privileges. As
+// root it runs in a child process that gives root up first; otherwise it runs right here.
+template <typename Body>
+int failuresAsUnprivileged(Body body) {
+    if (geteuid() != 0)
+        return body();
+    const pid_t child = fork();
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        const bool dropped =
+            setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
+        _exit(dropped ? body() : 255);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
 }
 
 // Ends the test process when a read blocks, instead of waiting for the suite's timeout.
@@ -62,8 +101,9 @@ struct Fixture {
 class PlaylistStoreTest : public QObject {
     Q_OBJECT
   private Q_SLOTS:
-    // Only regular files are songs; a folder, a device or a pipe is skipped, as is a missing
-    // file, and the order and repeats of the file are kept.
+    // Only regular files are songs; a folder, a device, a pipe, a link that never ends and a
+    // path that is not full are skipped, as is a missing file, and the order and repeats of the
+    // file are kept.
     void loadKeepsOnlyExistingRegularFiles() {
         Fixture fx;
         const QString a = fx.song(QStringLiteral("a.mp3"));
@@ -74,23 +114,97 @@ class PlaylistStoreTest : public QObject {
         makeFifo(pipe);
         const QString link = fx.songs + QStringLiteral("/link.mp3");
         QVERIFY(QFile::link(a, link));
+        const QString linkToPipe = fx.songs + QStringLiteral("/link to pipe.mp3");
+        QVERIFY(QFile::link(pipe, linkToPipe));
+        const QString loop = fx.songs + QStringLiteral("/loop.mp3");
+        const QString loopBack = fx.songs + QStringLiteral("/loop back.mp3");
+        makeSymlink(loopBack, loop);
+        makeSymlink(loop, loopBack);
         const QStringList lines = {a,
                                    fx.songs + QStringLiteral("/deleted.mp3"),
                                    folder,
                                    b,
                                    pipe,
+                                   linkToPipe,
+                                   loop,
                                    QStringLiteral("/dev/null"),
                                    QString(),
                                    QStringLiteral("C:\\Music\\a.mp3"),
                                    QStringLiteral("../songs/a.mp3"),
+                                   QStringLiteral("a.mp3"),
+                                   a + QChar(u'\0') + QStringLiteral(".txt"),
                                    link,
                                    a};
         writeAll(fx.pln(QStringLiteral("Mix")), lines.join(QStringLiteral("\r\n")).toUtf8());
 
+        // "a.mp3" names a song from the working folder, which is no place for a playlist entry.
+        const WorkingFolder inSongs(fx.songs);
         const Watchdog watchdog;
         const LoadedPlaylist loaded = PlaylistStore(fx.app).load(QStringLiteral("Mix"));
         QCOMPARE(loaded.songs, (QStringList{a, b, link, a}));
         QVERIFY(!loaded.truncated);
+    }
+
+    // Damaged files load what they can and end; the entry lines are around two songs, <a> <b>.
+    void damagedFileLoadsWhatItCan_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("songs");
+        const QByteArray kilobytes100(100 * 1024, 'x');
+        QTest::newRow("0 bytes") << QByteArray() << 0;
+        QTest::newRow("binary bytes")
+            << bytesOf("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR\xff\xfe<a>\x00<b>") << 0;
+        QTest::newRow("CR only") << QByteArray("<a>\r<b>\r") << 2;
+        QTest::newRow("a 100 kB line between the songs") << "<a>\r\n" + kilobytes100 + "\r\n<b>\r\n"
+                                                         << 2;
+        QTest::newRow("a 100 kB path between the songs")
+            << "<a>\r\n/" + kilobytes100 + "\r\n<b>\r\n"
+            << 2;
+        QTest::newRow("invalid UTF-8 between the songs")
+            << QByteArray("<a>\r\n/m/\xff\xfe\xc3\x28\xed\xa0\x80.mp3\r\n<b>\r\n") << 2;
+        QTest::newRow("songs glued by a NUL") << bytesOf("<a>\x00<b>\r\n") << 0;
+    }
+    void damagedFileLoadsWhatItCan() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, songs);
+        Fixture fx;
+        const QString a = fx.song(QStringLiteral("a.mp3"));
+        const QString b = fx.song(QStringLiteral("b.mp3"));
+        bytes.replace("<a>", a.toUtf8()).replace("<b>", b.toUtf8());
+        writeAll(fx.pln(QStringLiteral("Damaged")), bytes);
+        const Watchdog watchdog;
+        const LoadedPlaylist loaded = PlaylistStore(fx.app).load(QStringLiteral("Damaged"));
+        QCOMPARE(loaded.songs, (QStringList{a, b}.mid(0, songs)));
+        QVERIFY(!loaded.truncated);
+    }
+
+    // Permissions are what a carer's account meets: a song or playlist it may not read is left
+    // out. Root reads everything, so a run as root checks them as the unprivileged "nobody".
+    void unreadableFilesAreLeftOut() {
+        Fixture fx;
+        const QString a = fx.song(QStringLiteral("a.mp3"));
+        const QString locked = fx.song(QStringLiteral("locked.mp3"));
+        writeAll(fx.pln(QStringLiteral("Mix")), (a + "\r\n" + locked + "\r\n").toUtf8());
+        writeAll(fx.pln(QStringLiteral("Locked")), (a + "\r\n").toUtf8());
+        for (const QString& dir : {fx.root.path(), fx.app, fx.songs})
+            QVERIFY(QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner |
+                                                   QFile::ExeOwner | QFile::ReadOther |
+                                                   QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(locked, {}));
+        QVERIFY(QFile::setPermissions(fx.pln(QStringLiteral("Locked")), {}));
+
+        const int failures = failuresAsUnprivileged([&] {
+            const PlaylistStore store(fx.app);
+            int failed = 0;
+            if (store.load(QStringLiteral("Mix")).songs != QStringList{a})
+                failed |= 1;
+            if (!store.load(QStringLiteral("Locked")).songs.isEmpty())
+                failed |= 2;
+            if (!store.copy(QStringLiteral("Locked"), QStringLiteral("New"))
+                     .startsWith(QStringLiteral("The playlist \"Locked\" could not be read: ")))
+                failed |= 4;
+            return failed;
+        });
+        QCOMPARE(failures, 0);
     }
 
     void loadWithoutAFile_data() {
@@ -98,6 +212,7 @@ class PlaylistStoreTest : public QObject {
         QTest::newRow("missing") << QStringLiteral("missing");
         QTest::newRow("a folder") << QStringLiteral("folder");
         QTest::newRow("a pipe, which must not block") << QStringLiteral("pipe");
+        QTest::newRow("a link to itself") << QStringLiteral("loop");
     }
     void loadWithoutAFile() {
         QFETCH(QString, kind);
@@ -106,33 +221,42 @@ class PlaylistStoreTest : public QObject {
             QVERIFY(QDir().mkdir(fx.pln(QStringLiteral("X"))));
         if (kind == QStringLiteral("pipe"))
             makeFifo(fx.pln(QStringLiteral("X")));
+        if (kind == QStringLiteral("loop"))
+            makeSymlink(QStringLiteral("X.pln"), fx.pln(QStringLiteral("X")));
         const Watchdog watchdog;
         const LoadedPlaylist loaded = PlaylistStore(fx.app).load(QStringLiteral("X"));
         QCOMPARE(loaded.songs, QStringList());
         QVERIFY(!loaded.truncated);
     }
 
+    // Only songs count towards the cap: missing entries before or after them do not.
     void atMost9000Entries_data() {
+        QTest::addColumn<int>("missingBefore");
         QTest::addColumn<int>("existing");
-        QTest::addColumn<bool>("missingAtEnd");
+        QTest::addColumn<int>("missingAfter");
+        QTest::addColumn<int>("loaded");
         QTest::addColumn<bool>("truncated");
-        QTest::newRow("9000") << 9000 << false << false;
-        QTest::newRow("9000 and a missing one") << 9000 << true << false;
-        QTest::newRow("9001") << 9001 << false << true;
+        QTest::newRow("9000") << 0 << 9000 << 0 << 9000 << false;
+        QTest::newRow("9000 and a missing one") << 0 << 9000 << 1 << 9000 << false;
+        QTest::newRow("9001") << 0 << 9001 << 0 << 9000 << true;
+        QTest::newRow("20000") << 0 << 20000 << 0 << 9000 << true;
+        QTest::newRow("20000 missing, then one") << 20000 << 1 << 0 << 1 << false;
     }
     void atMost9000Entries() {
+        QFETCH(int, missingBefore);
         QFETCH(int, existing);
-        QFETCH(bool, missingAtEnd);
+        QFETCH(int, missingAfter);
+        QFETCH(int, loaded);
         QFETCH(bool, truncated);
         Fixture fx;
         const QByteArray line = fx.song(QStringLiteral("a.mp3")).toUtf8() + "\r\n";
-        QByteArray file = line.repeated(existing);
-        if (missingAtEnd)
-            file += "/no/such/song.mp3\r\n";
+        const QByteArray missing = "/no/such/song.mp3\r\n";
+        const QByteArray file = missing.repeated(missingBefore) + line.repeated(existing) +
+                                missing.repeated(missingAfter);
         writeAll(fx.pln(QStringLiteral("Long")), file);
-        const LoadedPlaylist loaded = PlaylistStore(fx.app).load(QStringLiteral("Long"));
-        QCOMPARE(loaded.songs.size(), 9000);
-        QCOMPARE(loaded.truncated, truncated);
+        const LoadedPlaylist result = PlaylistStore(fx.app).load(QStringLiteral("Long"));
+        QCOMPARE(result.songs.size(), loaded);
+        QCOMPARE(result.truncated, truncated);
     }
 
     // Only regular "*.pln" files with a usable name are playlists; the list ignores case.

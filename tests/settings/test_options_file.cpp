@@ -276,6 +276,22 @@ class OptionsFileTest : public QObject {
         QTest::newRow("invalid UTF-8 in a number line")
             << sampleWithLine(3, " \xff\xfe ") << QStringList{"PlayOrder"}
             << with([&](Options& o) { o.PlayOrder = defaults.PlayOrder; });
+        QTest::newRow("CR only") << QByteArray(good).replace("\r\n", "\r") << QStringList()
+                                 << sample;
+        const QByteArray kilobytes100(100 * 1024, '0');
+        QTest::newRow("100 kB of digits")
+            << sampleWithLine(6, '1' + kilobytes100) << QStringList{"ScanSeconds"}
+            << with([&](Options& o) { o.ScanSeconds = defaults.ScanSeconds; });
+        QTest::newRow("100 kB of blanks around a number")
+            << sampleWithLine(6, QByteArray(kilobytes100).fill(' ') + "4" +
+                                     QByteArray(kilobytes100).fill('\t'))
+            << QStringList() << with([](Options& o) { o.ScanSeconds = 4; });
+        {
+            const QByteArray longWord = QByteArray("long word ").repeated(10 * 1024);
+            QTest::newRow("100 kB word, kept whole")
+                << sampleWithLine(20, longWord) << QStringList()
+                << with([&](Options& o) { o.LangText[6] = QString::fromLatin1(longWord); });
+        }
     }
     void damagedFile() {
         QFETCH(QByteArray, bytes);
@@ -286,6 +302,32 @@ class OptionsFileTest : public QObject {
         QVERIFY(!r.fileMissing);
         QCOMPARE(formatOptionsFile(r.options), formatOptionsFile(expected));
         QCOMPARE(r.options.CdName, expected.CdName);
+    }
+
+    // The same damaged files on disk: each loads, and the next save writes a whole file that
+    // loads with nothing reset.
+    void nextSaveWritesAWholeFile_data() { damagedFile_data(); }
+    void nextSaveWritesAWholeFile() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, reset);
+        QFETCH(Options, expected);
+        QTemporaryDir dir;
+        const QString path = optionsFilePath(dir.path());
+        writeAll(path, bytes);
+        const OptionsReadResult r = readOptionsFile(dir.path());
+        QCOMPARE(r.reset, reset);
+        QCOMPARE(readAll(path), bytes);  // loading alone never rewrites the file
+
+        QCOMPARE(writeOptionsFile(dir.path(), r.options), QString());
+        const QByteArray saved = readAll(path);
+        QCOMPARE(saved.count("\r\n"), 32);
+        QCOMPARE(saved.count('\n'), 32);
+        QCOMPARE(saved.count('\r'), 32);
+        QVERIFY(saved.endsWith("\r\n"));
+        QCOMPARE(saved, formatOptionsFile(expected));
+        const OptionsReadResult again = readOptionsFile(dir.path());
+        QCOMPARE(again.reset, QStringList());
+        QCOMPARE(formatOptionsFile(again.options), saved);
     }
 
     void missingFileGivesTheShippedDefaults() {
