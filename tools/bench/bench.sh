@@ -3,7 +3,7 @@
 # xdotool, timed through its VELLARO_TRACE lines, the sink's monitor and /proc.
 # Usage: bench.sh BUILD_DIR full|quick   (run inside tests/with-sound-server.sh)
 # Prints a table and writes it as CSV to BUILD_DIR/bench/results[-quick].csv; the timed scan's
-# errors and the gaps between songs stay beside it, one per line.
+# errors, the gaps between songs and the memory samples stay beside it.
 # BENCH_ONLY="3 5" runs only those items (the numbers of the measures below).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -171,13 +171,13 @@ section_6() {
 section_7() {
   app_dir player 1 1 "$out/media/tone1.wav" "$out/media/movie1.avi"
   start_app && gong_over && record_sink "$work/loop.raw" && enter_player
-  sample_memory "$app_pid" $((loop * 12 / 10)) >"$work/rss"
+  sample_memory "$app_pid" $((loop * 12 / 10)) >"$out/rss.txt"
   peak=$(awk '/VmHWM/ { print $2 }' "/proc/$app_pid/status")
   stop_recording; stop_app
   transitions=$("$tools/vellaro_sink_gaps" "$work/loop.raw" | wc -l)
   row 7 "peak resident memory ($transitions transitions)" "$((peak / 1024))" MiB "" "" "" ""
   local n=$((transitions < 40 ? transitions / 2 : 20))
-  row 7 "growth first to last $n transitions" "$(memory_growth "$n" "$transitions" <"$work/rss")" \
+  row 7 "growth first to last $n transitions" "$(memory_growth "$n" "$transitions" <"$out/rss.txt")" \
     MiB "" "" "" "no growth beyond noise"
 }
 
