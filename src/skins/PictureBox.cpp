@@ -1,6 +1,8 @@
 #include "skins/PictureBox.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
@@ -33,12 +35,20 @@ void PictureBox::LoadPicture(const QString& path) {
     picture_ = QPixmap();
     // Regular files only: reading a FIFO would wait for a writer that may never come.
     if (isRegularFile(path)) {
-        QImageReader reader(path);
-        const QImage image = reader.read();
-        if (!image.isNull()) {
-            picture_ = QPixmap::fromImage(image);
-            Resize(pixelsToTwips(image.width()), pixelsToTwips(image.height()));
+        QFile file(path);
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (bytes.isEmpty() || bytes != decodedBytes_) {
+            QBuffer buffer;
+            buffer.setData(bytes);
+            // The name's suffix is tried first, then the content, as for a reader of the file.
+            QImageReader reader(&buffer, QFileInfo(path).suffix().toLatin1());
+            const QImage image = reader.read();
+            decodedBytes_ = image.isNull() ? QByteArray() : bytes;
+            decoded_ = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
         }
+        picture_ = decoded_;
+        if (!picture_.isNull())
+            Resize(pixelsToTwips(picture_.width()), pixelsToTwips(picture_.height()));
     }
     update();
 }

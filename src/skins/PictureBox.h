@@ -20,10 +20,11 @@ class PictureBox : public QWidget, public TwipPlacement {
     explicit PictureBox(QWidget* parent, double width = kDefaultWidth,
                         double height = kDefaultHeight);
 
-    // Reads the file from disk (nothing is cached) and takes the picture's size. An empty path
-    // removes the picture. A missing or unreadable file, or one that is not a regular file (a
-    // FIFO would block the read), also leaves the box empty, keeping the
-    // size it had, so the layout and the box's events go on working.
+    // Reads the file from disk every time and takes the picture's size; only the decoding is
+    // skipped when the bytes are those decoded last (the skin is reloaded several times per
+    // entry, between songs). An empty path removes the picture. A missing or unreadable file, or
+    // one that is not a regular file (a FIFO would block the read), also leaves the box empty,
+    // keeping the size it had, so the layout and the box's events go on working.
     void LoadPicture(const QString& path);
     bool hasPicture() const { return !picture_.isNull(); }
     // The file of the last load, empty after an empty path.
@@ -44,6 +45,8 @@ class PictureBox : public QWidget, public TwipPlacement {
   private:
     QPixmap picture_;
     QString file_;
+    QByteArray decodedBytes_;
+    QPixmap decoded_;
     bool pressed_ = false;
 };
 

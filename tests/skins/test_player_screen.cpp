@@ -284,6 +284,22 @@ class PlayerScreenTest : public QObject {
         QCOMPARE(p.PicButPlaylist->Top(), 1500.0 + 900 + 200);
     }
 
+    // The movie arrangement clears the skin and the next song's layout loads the same file again.
+    void theSkinComesBackAfterAnEmptyPathAndFollowsItsFile() {
+        Player pl;
+        PictureBox& skin = *pl.p().PicSkin;
+        skin.LoadPicture(pl.file("vellaro_big1.jpg"));
+        const TwipRect loaded = skin.Geometry();
+        skin.LoadPicture(QString());
+        QVERIFY(!skin.hasPicture());
+        skin.LoadPicture(pl.file("vellaro_big1.jpg"));
+        QVERIFY(skin.hasPicture());
+        QCOMPARE(skin.Geometry(), loaded);
+        writePicture(pl.file("vellaro_big1.jpg"), {200, 100}, Qt::white);
+        skin.LoadPicture(pl.file("vellaro_big1.jpg"));
+        QCOMPARE(skin.Geometry().width, 3000.0);
+    }
+
     void missingPicturesLeaveEmptyBoxesOfTheirSize() {
         Player pl;
         PlayerScreen& p = pl.p();

@@ -18,10 +18,13 @@ now() { date +%s.%N; }
 
 make_media() {  # DIR
   local m=$1
-  [ -f "$m/done" ] && return
+  [ -f "$m/done-2" ] && return
   mkdir -p "$m"
-  sox -q -n -r 44100 -c 2 -b 16 "$m/song60.wav" synth 60 sine 440 vol 0.5
-  lame --quiet -b 128 "$m/song60.wav" "$m/song60.mp3" && rm "$m/song60.wav"
+  local s
+  for s in 60 300; do
+    sox -q -n -r 44100 -c 2 -b 16 "$m/song$s.wav" synth "$s" sine 440 vol 0.5
+    lame --quiet -b 128 "$m/song$s.wav" "$m/song$s.mp3" && rm "$m/song$s.wav"
+  done
   sox -q -n -r 44100 -c 2 -b 16 "$m/tone1.wav" synth 1 sine 440 vol 0.5
   movie() {  # FILE FRAMES: 640 x 480 at 25 fps, Motion JPEG with a tone
     gst-launch-1.0 -q videotestsrc pattern=ball num-buffers="$2" \
@@ -32,7 +35,7 @@ make_media() {  # DIR
   }
   movie "$m/movie640.avi" 1500
   movie "$m/movie1.avi" 25
-  touch "$m/done"
+  touch "$m/done-2"
 }
 
 playlist() {  # ENTRY... > playlist file, CR LF lines
@@ -91,6 +94,7 @@ start_traced() {  # PROGRAM PAINT_TO_WAIT_FOR
 }
 start_app() { start_traced "$dir/vellaro" "paint FramePlaylistName"; }
 start_minimal() { start_traced "$tools/vellaro_minimal_window" "paint minimal"; }
+gong_over() { sleep "$(soxi -D "$dir/aobj_gong.wav")"; }  # played from the start
 stop_app() {
   [ -n "$app_pid" ] && { kill "$app_pid" 2>/dev/null; wait "$app_pid" 2>/dev/null || true; }
   app_pid=""
@@ -177,8 +181,9 @@ sample_memory() {  # PID SECONDS: "seconds resident_KiB" every half second
     sleep 0.5
   done
 }
-memory_growth() {  # samples on stdin: mean of the last tenth minus mean of the first, MiB
-  awk '{ r[NR] = $2 } END { n = int(NR / 10); if (n < 1) n = 1
+# The transitions come at an even pace, so the first N of T are the first N/T of the samples.
+memory_growth() {  # N T, samples on stdin: mean over the last N transitions minus the first, MiB
+  awk -v k="$1" -v t="$2" '{ r[NR] = $2 } END { n = t > 0 ? int(NR * k / t) : 0; if (n < 1) n = 1
     for (i = 1; i <= n; i++) { a += r[i]; b += r[NR - n + i] }
     printf "%.1f\n", (b - a) / n / 1024 }'
 }
