@@ -9,11 +9,12 @@
 #include <QThread>
 #include <memory>
 
+#include "ChildCase.h"
 #include "SinkRecorder.h"
 #include "playback/GstMediaEngine.h"
 
 using namespace vellaro;
-using vellaro::test::SinkRecorder;
+using namespace vellaro::test;
 
 namespace {
 
@@ -23,9 +24,6 @@ constexpr double kSilent = 0.001;  // recorded silence is exactly 0
 constexpr int kDrainMs = 300;
 // Every fixture lasts about a second; a file still playing after this will never end.
 constexpr int kEndsWithinMs = 5000;
-
-// Set in the copy of this test that runs with a part of the platform missing.
-constexpr char kChildVariable[] = "VELLARO_MEDIA_TEST_CHILD";
 
 QString fixture(const QString& name) {
     return QStringLiteral(VELLARO_MEDIA_FIXTURES "/") + name;
@@ -81,7 +79,7 @@ class GstMediaEngineTest : public QObject {
 };
 
 void GstMediaEngineTest::initTestCase() {
-    if (qEnvironmentVariableIsSet(kChildVariable))
+    if (inChildCase())
         return;
     const QString sink = qEnvironmentVariable("VELLARO_TEST_SINK");
     QVERIFY2(!sink.isEmpty(), "run this test under tests/with-sound-server.sh");
@@ -269,7 +267,7 @@ void GstMediaEngineTest::missingPlatformPartsNeitherHangNorCrash() {
     QFETCH(bool, withoutServer);
     QFETCH(bool, plays);
 
-    if (qEnvironmentVariableIsSet(kChildVariable)) {
+    if (inChildCase()) {
         GstMediaEngine engine;
         engine.setFileName(fixture(QStringLiteral("tone.wav")));
         QCOMPARE(engine.lastError(), plays ? MediaError::None : MediaError::EngineBroken);
@@ -284,8 +282,7 @@ void GstMediaEngineTest::missingPlatformPartsNeitherHangNorCrash() {
     // started without them.
     QTemporaryDir empty;
     QVERIFY(empty.isValid());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
+    QProcessEnvironment environment = childCaseEnvironment();
     if (withoutServer) {
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), empty.path());
         environment.remove(QStringLiteral("PULSE_RUNTIME_PATH"));
@@ -296,19 +293,7 @@ void GstMediaEngineTest::missingPlatformPartsNeitherHangNorCrash() {
         // A registry of its own, so that the empty one never replaces the real cache.
         environment.insert(QStringLiteral("GST_REGISTRY_1_0"), empty.filePath("registry.bin"));
     }
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("%1:%2").arg(QString::fromLatin1(QTest::currentTestFunction()),
-                                             QString::fromLatin1(QTest::currentDataTag()))});
-    if (!child.waitForFinished(15000)) {
-        child.kill();
-        child.waitForFinished();
-        QFAIL("the media engine hung");
-    }
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(child.exitCode(), 0);
+    runChildCase(environment, "the media engine hung");
 }
 
 QTEST_GUILESS_MAIN(GstMediaEngineTest)

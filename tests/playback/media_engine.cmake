@@ -18,7 +18,8 @@ vellaro_add_test(test_gst_media_engine
   SOURCES gst_media_engine.cpp ${PROJECT_SOURCE_DIR}/tests/speech/SinkRecorder.cpp
   LIBS vellaro_media
   LABELS integration)
-target_include_directories(test_gst_media_engine PRIVATE ${PROJECT_SOURCE_DIR}/tests/speech)
+target_include_directories(test_gst_media_engine PRIVATE ${PROJECT_SOURCE_DIR}/tests/speech
+  ${PROJECT_SOURCE_DIR}/tests/support)
 target_compile_definitions(test_gst_media_engine PRIVATE
   VELLARO_MEDIA_FIXTURES="${media_fixture_dir}")
 add_dependencies(test_gst_media_engine media_fixtures)

@@ -4,11 +4,12 @@
 #include <QTest>
 #include <memory>
 
+#include "ChildCase.h"
 #include "SinkRecorder.h"
 #include "speech/EspeakSpeechEngine.h"
 
 using namespace vellaro;
-using vellaro::test::SinkRecorder;
+using namespace vellaro::test;
 
 namespace {
 
@@ -22,9 +23,6 @@ constexpr double kSilent = 0.001;  // recorded silence is exactly 0
 constexpr int kPhraseEndsWithinMs = 5000;
 // What is already on its way when speech stops: the server's buffer and the recorder's latency.
 constexpr int kDrainMs = 300;
-
-// Set in the copy of this test that runs with a part of the platform missing.
-constexpr char kChildVariable[] = "VELLARO_SPEECH_TEST_CHILD";
 
 }  // namespace
 
@@ -52,7 +50,7 @@ class EspeakSpeechEngineTest : public QObject {
 };
 
 void EspeakSpeechEngineTest::initTestCase() {
-    if (qEnvironmentVariableIsSet(kChildVariable))
+    if (inChildCase())
         return;
     const QString sink = qEnvironmentVariable("VELLARO_TEST_SINK");
     QVERIFY2(!sink.isEmpty(), "run this test under tests/with-sound-server.sh");
@@ -188,7 +186,7 @@ void EspeakSpeechEngineTest::missingPlatformPartsNeitherHangNorCrash() {
     QFETCH(bool, withoutServer);
     QFETCH(bool, speaks);
 
-    if (qEnvironmentVariableIsSet(kChildVariable)) {
+    if (inChildCase()) {
         EspeakSpeechEngine engine;
         engine.speak(kPhrase);
         QCOMPARE(engine.speakingStatus(), speaks ? kSpeaking : kSpeechIdle);
@@ -202,8 +200,7 @@ void EspeakSpeechEngineTest::missingPlatformPartsNeitherHangNorCrash() {
     // of this program started without them.
     QTemporaryDir empty;
     QVERIFY(empty.isValid());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
+    QProcessEnvironment environment = childCaseEnvironment();
     if (withoutServer) {
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), empty.path());
         environment.remove(QStringLiteral("PULSE_RUNTIME_PATH"));
@@ -211,19 +208,7 @@ void EspeakSpeechEngineTest::missingPlatformPartsNeitherHangNorCrash() {
     } else {
         environment.insert(QStringLiteral("ESPEAK_DATA_PATH"), empty.path());
     }
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("%1:%2").arg(QString::fromLatin1(QTest::currentTestFunction()),
-                                             QString::fromLatin1(QTest::currentDataTag()))});
-    if (!child.waitForFinished(15000)) {
-        child.kill();
-        child.waitForFinished();
-        QFAIL("the speech engine hung");
-    }
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(child.exitCode(), 0);
+    runChildCase(environment, "the speech engine hung");
 }
 
 QTEST_GUILESS_MAIN(EspeakSpeechEngineTest)
