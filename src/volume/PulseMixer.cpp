@@ -84,8 +84,12 @@ PulseMixer::~PulseMixer() {
 }
 
 bool PulseMixer::open() {
-    if (context_)
-        return connected();
+    opened_ = true;
+    return ready();
+}
+
+bool PulseMixer::connect() {
+    release();
     loop_ = pa_mainloop_new();
     context_ = loop_ ? pa_context_new(pa_mainloop_get_api(loop_), "vellaro") : nullptr;
     if (!context_ || pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
@@ -102,30 +106,52 @@ bool PulseMixer::open() {
     return false;
 }
 
+bool PulseMixer::ready() {
+    if (connected())
+        return true;
+    return opened_ && connect();
+}
+
+// The context learns of a dead server only while its loop runs, that is inside a call.
+bool PulseMixer::serverLost() const {
+    return !context_ || !PA_CONTEXT_IS_GOOD(pa_context_get_state(context_));
+}
+
+template <typename Call>
+auto PulseMixer::withServer(Call call) -> decltype(call()) {
+    if (!ready())
+        return {};
+    auto result = call();
+    if (!result && serverLost() && connect())
+        result = call();
+    return result;
+}
+
 std::optional<quint32> PulseMixer::readVolume() {
-    if (!connected())
-        return std::nullopt;
-    const Sink sink = defaultSink(loop_, context_);
-    if (!sink.found)
-        return std::nullopt;
-    return pa_cvolume_max(&sink.volume);
+    return withServer([this]() -> std::optional<quint32> {
+        const Sink sink = defaultSink(loop_, context_);
+        if (!sink.found)
+            return std::nullopt;
+        return pa_cvolume_max(&sink.volume);
+    });
 }
 
 bool PulseMixer::writeVolume(quint32 value) {
-    if (!connected() || !PA_VOLUME_IS_VALID(value))
+    if (!PA_VOLUME_IS_VALID(value))
         return false;
-    const Sink sink = defaultSink(loop_, context_);
-    if (!sink.found)
-        return false;
-
-    pa_cvolume volume;
-    pa_cvolume_set(&volume, sink.volume.channels, value);
-    bool accepted = false;
-    pa_operation* set = pa_context_set_sink_volume_by_name(
-        context_, sink.name.c_str(), &volume,
-        [](pa_context*, int success, void* out) { *static_cast<bool*>(out) = success != 0; },
-        &accepted);
-    return finish(loop_, set) && accepted;
+    return withServer([this, value] {
+        const Sink sink = defaultSink(loop_, context_);
+        if (!sink.found)
+            return false;
+        pa_cvolume volume;
+        pa_cvolume_set(&volume, sink.volume.channels, value);
+        bool accepted = false;
+        pa_operation* set = pa_context_set_sink_volume_by_name(
+            context_, sink.name.c_str(), &volume,
+            [](pa_context*, int success, void* out) { *static_cast<bool*>(out) = success != 0; },
+            &accepted);
+        return finish(loop_, set) && accepted;
+    });
 }
 
 bool PulseMixer::connected() const {

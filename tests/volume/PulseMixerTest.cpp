@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include "volume/PulseMixer.h"
 
@@ -63,6 +64,55 @@ class NoSoundServer {
     QList<QByteArray> saved_;
 };
 
+// A sound server of the test's own with one null sink, which can be stopped and started again.
+class OwnSoundServer {
+  public:
+    explicit OwnSoundServer(const QString& runtimeDir) {
+        environment_.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
+        environment_.insert(QStringLiteral("PULSE_RUNTIME_PATH"), runtimeDir + "/pulse");
+        environment_.insert(QStringLiteral("PULSE_STATE_PATH"), runtimeDir + "/state");
+        environment_.insert(QStringLiteral("PULSE_CONFIG_PATH"), runtimeDir + "/config");
+        environment_.remove(QStringLiteral("PULSE_SERVER"));
+    }
+    ~OwnSoundServer() { stop(); }
+
+    bool start() {
+        server_.setProcessEnvironment(environment_);
+        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server_.start(QStringLiteral("pulseaudio"),
+                      {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
+                       QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disallow-exit"),
+                       QStringLiteral("--log-level=error"), QStringLiteral("-L"),
+                       QStringLiteral("module-native-protocol-unix auth-anonymous=1"),
+                       QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=own")});
+        for (int i = 0; i < 100; ++i) {
+            if (run({QStringLiteral("set-default-sink"), QStringLiteral("own")}))
+                return true;
+            QThread::msleep(50);
+        }
+        return false;
+    }
+    // As a crash would: no goodbye to the clients.
+    void stop() {
+        if (server_.state() == QProcess::NotRunning)
+            return;
+        server_.kill();
+        server_.waitForFinished();
+    }
+    bool run(const QStringList& arguments) const {
+        QProcess pactl;
+        pactl.setProcessEnvironment(environment_);
+        pactl.start(QStringLiteral("pactl"), arguments);
+        return pactl.waitForFinished(5000) && pactl.exitStatus() == QProcess::NormalExit &&
+               pactl.exitCode() == 0;
+    }
+    const QProcessEnvironment& environment() const { return environment_; }
+
+  private:
+    QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
+    QProcess server_;
+};
+
 }  // namespace
 
 class PulseMixerTest : public QObject {
@@ -77,6 +127,7 @@ class PulseMixerTest : public QObject {
     void writesEveryChannel();
     void restoresAChangedVolume();
     void failsAtOnceWithoutSoundServer();
+    void servesARestartedServer();
 
   private:
     QString sink_;
@@ -168,6 +219,37 @@ void PulseMixerTest::failsAtOnceWithoutSoundServer() {
 
     QVERIFY(!mixer.readVolume());
     QVERIFY(!mixer.writeVolume(PA_VOLUME_NORM));
+}
+
+// The server may die and come back while the program runs; the volume saved at start must
+// still be put back on the new one at the end.
+void PulseMixerTest::servesARestartedServer() {
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    OwnSoundServer server(runtime.path());
+    QVERIFY(server.start());
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    const NoSoundServer elsewhere(empty.path());
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    qputenv("PULSE_RUNTIME_PATH", (runtime.path() + "/pulse").toLocal8Bit());
+
+    PulseMixer mixer;
+    QVERIFY(mixer.open());
+    QVERIFY(server.run(
+        {QStringLiteral("set-sink-volume"), QStringLiteral("own"), QStringLiteral("30%")}));
+    const std::optional<quint32> saved = mixer.readVolume();
+    QVERIFY(saved.has_value());
+
+    server.stop();
+    QVERIFY(!mixer.readVolume());
+    QVERIFY(!mixer.writeVolume(*saved));
+
+    QVERIFY(server.start());
+    QVERIFY(server.run(
+        {QStringLiteral("set-sink-volume"), QStringLiteral("own"), QStringLiteral("90%")}));
+    QVERIFY(mixer.writeVolume(*saved));
+    QCOMPARE(mixer.readVolume(), saved);
 }
 
 QTEST_GUILESS_MAIN(PulseMixerTest)
