@@ -224,6 +224,7 @@ class ScannerTest : public QObject {
         QTest::addColumn<double>("held");
         QTest::newRow("short word: a second") << 0.3 << 0 << 1.0;
         QTest::newRow("long word: as long as it lasts") << 2.5 << 0 << 2.5;
+        QTest::newRow("endless word: three seconds at most") << 600.0 << 0 << 3.0;
         QTest::newRow("Enter cuts it") << 2.5 << int(Qt::Key_Return) << 0.4;
         QTest::newRow("Space cuts it") << 2.5 << int(Qt::Key_Space) << 0.4;
     }

@@ -102,6 +102,19 @@ class PlayModesTest : public QObject {
         QCOMPARE(pausedAtEnd, paused);
     }
 
+    // Step scanning with spoken button names: a select made while the new button's name is
+    // spoken chose that button, so it runs; only a select pending with the tab is dropped.
+    void selectDuringTheWordRunsTheNewHighlight() {
+        SessionFixture f(sessionOptions(1, 0, 1));
+        f.rig.speech.secondsPerText = 2;
+        f.addPlaylist("A", {"a.mp3", "b.mp3"});
+        takeFirstLine(f);
+        script(f, {"tab@1", "select@1.5"});
+        QVERIFY(!f.play(4));
+        QCOMPARE(f.state().ActionCode, qint16(kButtonSkip));
+        QCOMPARE(f.played(), (QStringList{"a.mp3", "b.mp3"}));
+    }
+
     void directModePlaysOnlyWhileHeld() {
         Options o = sessionOptions(4, 1);
         SessionFixture f(o);
