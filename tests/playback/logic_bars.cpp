@@ -44,6 +44,7 @@ class LogicBars : public QObject {
     void barsTurnFiveTwipsFromTheEdges();
     void columnsOfTheSongPicture();
     void extraColumnsReuseTheLastBar();
+    void narrowPicturesStillDraw();
     void pacerCountsElapsedSteps();
     void pacerCapsAStall();
 };
@@ -133,6 +134,17 @@ void LogicBars::extraColumnsReuseTheLastBar() {
     bars.advance(1);
     QCOMPARE(bars.level(19), 2001);
     QCOMPARE(bars.level(20), 2002);
+}
+
+// A song picture narrower than the twenty bars (a skin laid out on a tiny screen) gets one
+// column a twip, and none at all when it has no width.
+void LogicBars::narrowPicturesStillDraw() {
+    for (const auto& [width, count] : {std::pair{8.0, 8}, std::pair{1.0, 1}, std::pair{0.0, 0}}) {
+        ScriptedRandom random(setUpDraws({}, {levelDraw(1000)}, {}));
+        BarAnimation bars(width, kHeight, random);
+        bars.advance(2);
+        QCOMPARE(bars.columns().size(), count);
+    }
 }
 
 void LogicBars::pacerCountsElapsedSteps() {
