@@ -1,6 +1,7 @@
 #include "access/ExitConfirmation.h"
 
 #include "access/ExitConfirmationPanel.h"
+#include "access/ScanOrder.h"
 #include "app/MainMenuPanel.h"
 #include "app/PanelPlacement.h"
 #include "app/Vellaro.h"
@@ -93,7 +94,7 @@ bool ExitConfirmation::askYesNo() {
     sayChoice();
 
     for (;;) {
-        window_.WaitForEvent();
+        window_.WaitForEvent(timedStepDue(options.ScanType, options.ScanSeconds, s.ScanTimer));
         if (s.SwitchSelect == 1)
             break;
         if (options.ScanType == AccessMode::StepScan) {

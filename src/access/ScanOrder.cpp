@@ -1,4 +1,7 @@
 #include "access/ScanOrder.h"
+
+#include <limits>
+
 #include "settings/Options.h"
 
 namespace vellaro {
@@ -23,6 +26,11 @@ void hideDirectModeButtons(ControlButtons& controlBut, qint16 scanType) {
 
 bool scanMovesHighlight(qint16 scanType) {
     return scanType == AccessMode::StepScan || scanType == AccessMode::TimedScan;
+}
+
+double timedStepDue(qint16 scanType, qint16 scanSeconds, double since) {
+    return scanType == AccessMode::TimedScan ? since + scanSeconds
+                                             : std::numeric_limits<double>::infinity();
 }
 
 qint16 nextScanCode(qint16 actionCode, const ControlButtons& controlBut) {

@@ -16,6 +16,10 @@ void hideDirectModeButtons(ControlButtons& controlBut, qint16 scanType);
 // Only step and timed scanning (modes 1 and 2) move a highlight; ScanNext does nothing otherwise.
 bool scanMovesHighlight(qint16 scanType);
 
+// When a waiting pass must wake for the timed scan's next step: `since` (the last step) plus
+// the period in timed scanning, never in the other modes.
+double timedStepDue(qint16 scanType, qint16 scanSeconds, double since);
+
 // The code on which ScanNext leaves the highlight and ActionCode: the next shown button after
 // `actionCode` in code order, from Pause again after Exit or when nothing is highlighted.
 // Exit is always shown, so with nothing else shown every step lands on Exit again.

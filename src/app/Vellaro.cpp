@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "access/ExitConfirmation.h"
 #include "access/Scanner.h"
@@ -160,8 +161,9 @@ void Vellaro::Activate() {
 void Vellaro::Yield() {
     platform_.events.yield();
 }
-void Vellaro::WaitForEvent() {
-    platform_.events.waitForEvent();
+void Vellaro::WaitForEvent(double wakeBy) {
+    // At least a millisecond, so that a step due now never turns the wait into a spin.
+    platform_.events.waitForEvent(std::max(wakeBy - now(), 0.001));
 }
 double Vellaro::now() const {
     return platform_.clock.now();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <limits>
 #include <memory>
 
 #include "access/ExitConfirmationPanel.h"
@@ -59,7 +60,8 @@ class Vellaro final : public QWidget {
 
     // The polling loops' yields and clock: a pass that only waits uses WaitForEvent.
     void Yield();
-    void WaitForEvent();
+    // `wakeBy`: a clock reading by which the pass must have woken, for a step due then.
+    void WaitForEvent(double wakeBy = std::numeric_limits<double>::infinity());
     double now() const;
 
     RunState& state() { return state_; }

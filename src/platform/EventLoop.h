@@ -9,8 +9,9 @@ class EventLoop {
     // Delivers what is pending and returns at once.
     virtual void yield() = 0;
     // The top of a polling pass: waits for the next event, or about one display frame at most,
-    // so that a loop with nothing to do costs almost nothing.
-    virtual void waitForEvent() = 0;
+    // so that a loop with nothing to do costs almost nothing; no longer than `longestSeconds`
+    // when that is shorter, so that a step due within the frame happens on time.
+    virtual void waitForEvent(double longestSeconds) = 0;
 };
 
 }  // namespace vellaro

@@ -10,10 +10,11 @@ class QtEventLoop final : public EventLoop {
   public:
     QtEventLoop();
     void yield() override;
-    void waitForEvent() override;
+    void waitForEvent(double longestSeconds) override;
 
   private:
-    // Wakes a waiting pass after one frame; single-shot, so an idle program has no timer at all.
+    // Wakes a waiting pass after one frame or sooner; single-shot, so an idle program has no
+    // timer at all.
     QTimer tick_;
 };
 

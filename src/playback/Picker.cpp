@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "access/ScanOrder.h"
 #include "app/MainMenuPanel.h"
 #include "app/PanelPlacement.h"
 #include "app/Vellaro.h"
@@ -165,7 +166,7 @@ void Picker::ChoosePlaylist() {
     double stepTime = window_.now();
     for (;;) {
         while (s.SwitchSelect == 0) {
-            window_.WaitForEvent();
+            window_.WaitForEvent(timedStepDue(o.ScanType, o.ScanSeconds, stepTime));
             if (o.ScanType == AccessMode::StepScan && s.SwitchTab == 1) {
                 stepHighlight();
                 s.SwitchTab = 0;

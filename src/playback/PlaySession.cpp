@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "access/ExitConfirmation.h"
+#include "access/ScanOrder.h"
 #include "access/Scanner.h"
 #include "access/Transport.h"
 #include "app/MainMenuPanel.h"
@@ -197,7 +198,7 @@ bool PlaySession::announce(const QString& text) {
     s.SpeechDone = 0;
     while (speech.SpeakingStatus() == kSpeaking && s.SpeechDone == 0 &&
            !directOrLatch(o.ScanType)) {
-        window_.WaitForEvent();
+        window_.WaitForEvent(timedStepDue(o.ScanType, o.ScanSeconds, s.ScanTimer));
         if (o.ScanType == AccessMode::StepScan && s.SwitchTab == 1) {
             window_.scanner().ScanNext();
             s.SwitchTab = 0;
@@ -239,7 +240,7 @@ bool PlaySession::pass(EntryKind kind, Run& run) {
         s.SwitchSelect = 0;
     };
 
-    window_.WaitForEvent();
+    window_.WaitForEvent(timedStepDue(o.ScanType, o.ScanSeconds, s.ScanTimer));
     switch (o.ScanType) {
         case AccessMode::StepScan:
             if (s.SwitchTab == 1) {

@@ -219,7 +219,7 @@ class MainWindowTest : public QObject {
         bool ended = false;
         try {
             for (;;)
-                rig.events.waitForEvent();
+                rig.events.waitForEvent(1.0);
         } catch (const ProgramEnded&) {
             ended = true;
         }

@@ -21,7 +21,7 @@ class EventLoopsTest : public QObject {
         t.start();
         int passes = 0;
         while (t.elapsed() < 300) {
-            loop.waitForEvent();
+            loop.waitForEvent(1.0);
             ++passes;
         }
         // About one pass a frame (18 in 300 ms). A spinning wait makes tens of thousands.
@@ -33,7 +33,7 @@ class EventLoopsTest : public QObject {
         bool delivered = false;
         QTimer::singleShot(0, [&] { delivered = true; });
         for (int i = 0; i < 5 && !delivered; ++i)
-            loop.waitForEvent();
+            loop.waitForEvent(1.0);
         QVERIFY(delivered);
     }
 
@@ -54,7 +54,7 @@ class EventLoopsTest : public QObject {
         loop.after(3.0, [&] { order.append("second at 3.0"); });
         double start = clock.t;
         while (order.size() < 3)
-            loop.waitForEvent();
+            loop.waitForEvent(1.0);
         QCOMPARE(order, (QStringList{"key down", "second at 3.0", "key up"}));
         QVERIFY(seen[0] - start >= 3.0 && seen[0] - start < 3.0 + loop.frame + 1e-9);
         QVERIFY(seen[1] - start >= 3.1 && seen[1] - start < 3.1 + loop.frame + 1e-9);
@@ -75,7 +75,7 @@ class EventLoopsTest : public QObject {
         RecordingExit exit;
         ScriptedEventLoop loop(clock, exit);
         loop.limit = clock.t + 1.0;
-        QVERIFY_THROWS_EXCEPTION(ScenarioTimeout, for (;;) loop.waitForEvent());
+        QVERIFY_THROWS_EXCEPTION(ScenarioTimeout, for (;;) loop.waitForEvent(1.0));
         exit.endProgram();
         QVERIFY_THROWS_EXCEPTION(ProgramEnded, loop.yield());
     }

@@ -45,7 +45,7 @@ class RealTimeLoop final : public EventLoop {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         check();
     }
-    void waitForEvent() override {
+    void waitForEvent(double) override {
         QTest::qWait(kFrameMs);
         if (onPass)
             onPass();

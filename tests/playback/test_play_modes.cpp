@@ -2,6 +2,7 @@
 // the direct and the latch mode's play and pause, and the bars moving by elapsed time.
 #include <QtTest>
 
+#include "FakeClock.h"
 #include "Input.h"
 #include "SessionFixture.h"
 #include "app/RunState.h"
@@ -18,6 +19,21 @@ using namespace vellaro::test;
 namespace {
 
 constexpr double kPicked = 0.2;
+
+// Notes the fake clock each time a watched widget is shown.
+class ShowTimes : public QObject {
+  public:
+    ShowTimes(const FakeClock& clock, QList<double>& times) : clock_(clock), times_(times) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            times_.append(clock_.t);
+        return false;
+    }
+
+  private:
+    const FakeClock& clock_;
+    QList<double>& times_;
+};
 
 void takeFirstLine(SessionFixture& f) {
     f.at(kPicked, [] { tapKey(Qt::Key_Return); });
@@ -113,6 +129,26 @@ class PlayModesTest : public QObject {
         QVERIFY(!f.play(4));
         QCOMPARE(f.state().ActionCode, qint16(kButtonSkip));
         QCOMPARE(f.played(), (QStringList{"a.mp3", "b.mp3"}));
+    }
+
+    // A timed step happens when it falls due, not at the frame after: each interval between
+    // highlights is the period to the millisecond.
+    void timedStepsKeepTheirPeriod() {
+        Options o = sessionOptions(2);
+        o.ScanSeconds = 1;
+        SessionFixture f(o);
+        f.addPlaylist("A", {"a.mp3"});
+        takeFirstLine(f);
+        QList<double> steps;
+        ShowTimes watcher(f.rig.clock, steps);
+        for (qint16 code = 1; code <= kButtonCount; ++code)
+            f.player().twinPicture(code)->installEventFilter(&watcher);
+        QVERIFY(!f.play(8));
+        QVERIFY2(steps.size() >= 6, qPrintable(QString::number(steps.size())));
+        for (qsizetype i = 1; i < steps.size(); ++i) {
+            const double interval = steps[i] - steps[i - 1];
+            QVERIFY2(interval >= 1.0 && interval < 1.002, qPrintable(QString::number(interval)));
+        }
     }
 
     void directModePlaysOnlyWhileHeld() {

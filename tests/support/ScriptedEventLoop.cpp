@@ -1,6 +1,7 @@
 #include "ScriptedEventLoop.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 #include "FakeClock.h"
 #include "Fakes.h"
@@ -35,10 +36,10 @@ void ScriptedEventLoop::yield() {
     runDue();
 }
 
-void ScriptedEventLoop::waitForEvent() {
+void ScriptedEventLoop::waitForEvent(double longestSeconds) {
     ++waits;
     yieldsSinceWait_ = 0;
-    clock_.t += frame;
+    clock_.t += std::min(frame, longestSeconds);
     runDue();
 }
 

@@ -27,7 +27,8 @@ struct BusyLoop : std::runtime_error {
     BusyLoop() : std::runtime_error("a loop yielded over and over without waiting") {}
 };
 
-// The loops' yields on a fake clock. A waiting pass advances the clock by one frame; scripted
+// The loops' yields on a fake clock. A waiting pass advances the clock by one frame, or by the
+// shorter time the pass asked for; scripted
 // steps run once their time has come, then Qt delivers what they posted.
 class ScriptedEventLoop final : public EventLoop {
   public:
@@ -39,7 +40,7 @@ class ScriptedEventLoop final : public EventLoop {
     void after(double delay, std::function<void()> step);
 
     void yield() override;
-    void waitForEvent() override;
+    void waitForEvent(double longestSeconds) override;
 
     double frame = 1.0 / 60;
     double limit = 1e9;  // clock reading past which the scenario fails
