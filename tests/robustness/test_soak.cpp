@@ -155,6 +155,7 @@ class SoakTest : public QObject {
             f.rig.media.calls.clear();
             f.rig.media.callTimes.clear();
             f.rig.speech.spoken.clear();
+            f.rig.cd.calls.clear();
             if (warm.residentKiB == 0 && f.elapsed() > storm / 4)
                 warm = memoryNow();
             f.rig.events.after(presses.nextGap(), next);
