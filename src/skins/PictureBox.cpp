@@ -38,6 +38,9 @@ void PictureBox::LoadPicture(const QString& path) {
         QFile file(path);
         const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         if (bytes.isEmpty() || bytes != decodedBytes_) {
+            // A skin is megabytes: let the last one go before decoding the next, or both are
+            // held at once for a moment and the heap has to make room for two.
+            decoded_ = QPixmap();
             QBuffer buffer;
             buffer.setData(bytes);
             // The name's suffix is tried first, then the content, as for a reader of the file.

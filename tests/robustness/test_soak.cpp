@@ -4,9 +4,11 @@
 // never answering Yes. The program must neither end nor spin, its state must stay whole, and
 // once the storm is over a user with a plan still reaches each goal.
 // VELLARO_SOAK_SECONDS sets the storm's length per mode (fake seconds; 120 unless set).
+#include <QPixmapCache>
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <malloc.h>
 #include <fstream>
 #include <string>
 
@@ -32,12 +34,22 @@ double stormSeconds() {
     return ok && seconds > 0 ? seconds : 120;
 }
 
-long residentKiB() {
+// Resident memory, and the part of the heap in use: a leak raises both, while the allocator
+// keeping freed pages for later raises only the first.
+struct Memory {
+    long residentKiB = 0;
+    long heapKiB = 0;
+};
+
+Memory memoryNow() {
+    Memory m;
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return 0;
+            m.residentKiB = std::stol(line.substr(6));
+    const struct mallinfo2 heap = mallinfo2();
+    m.heapKiB = static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
+    return m;
 }
 
 // One random press of the storm. Exit's picture is never clicked (that leaves at once), and
@@ -99,6 +111,10 @@ class Storm {
 class SoakTest : public QObject {
     Q_OBJECT
   private Q_SLOTS:
+    // Each row's window reads its pictures from a folder of its own, so what the rows before
+    // left in the pixmap cache is never asked for again and would only weigh on the figures.
+    void init() { QPixmapCache::clear(); }
+
     void aStormLeavesASessionThatStillAnswers_data() {
         QTest::addColumn<int>("mode");
         for (int mode = 1; mode <= 5; ++mode)
@@ -127,21 +143,21 @@ class SoakTest : public QObject {
 
         Storm presses(f, 1000 + static_cast<quint32>(mode));
         QString broken;
-        long warmKiB = 0;
+        Memory warm;
         std::function<void()> next = [&] {
             if (f.elapsed() > storm)
                 return;
             presses.press();
             if (broken.isEmpty())
                 broken = inconsistency(f);
-            // The fakes' logs would grow for ever; the program's memory is what is measured.
-            if (f.rig.media.calls.size() > 10000) {
-                f.rig.media.calls.clear();
-                f.rig.media.callTimes.clear();
-                f.rig.speech.spoken.clear();
-            }
-            if (warmKiB == 0 && f.elapsed() > storm / 4)
-                warmKiB = residentKiB();
+            // The fakes log every call. Kept, the logs would grow all session and scatter the
+            // heap, making the program's figures meaningless; nothing here reads them.
+            f.rig.media.calls.clear();
+            f.rig.media.callTimes.clear();
+            f.rig.speech.spoken.clear();
+            f.rig.cd.calls.clear();
+            if (warm.residentKiB == 0 && f.elapsed() > storm / 4)
+                warm = memoryNow();
             f.rig.events.after(presses.nextGap(), next);
         };
         f.at(0.2, [] { tapKey(Qt::Key_Return); });
@@ -162,10 +178,12 @@ class SoakTest : public QObject {
         // Every fake second was about sixty waits: no loop ran without waiting.
         QVERIFY(f.rig.events.waits - waitsBefore >= f.elapsed() * 60 * 0.9);
         QVERIFY(presses.presses > storm * 2);
+        const Memory end = memoryNow();
         qInfo(
-            "mode %d: %d presses over %.0f s, then the plan took %.1f s; resident %ld KiB "
-            "after warm-up, %ld KiB at the end",
-            mode, presses.presses, storm, f.elapsed() - storm, warmKiB, residentKiB());
+            "mode %d: %d presses over %.0f s, then the plan took %.1f s; after the first quarter "
+            "resident %ld KiB, heap %ld KiB in use; at the end %ld and %ld KiB",
+            mode, presses.presses, storm, f.elapsed() - storm, warm.residentKiB, warm.heapKiB,
+            end.residentKiB, end.heapKiB);
     }
 
   private:
