@@ -12,14 +12,11 @@ add_custom_command(OUTPUT ${media_fixture_files}
   COMMENT "Making the media test fixtures")
 add_custom_target(media_fixtures DEPENDS ${media_fixture_files})
 
-# It records the test sink (with the speech test's recorder), so nothing else may play into
-# it meanwhile.
+# It records the test sink, so nothing else may play into it meanwhile.
 vellaro_add_test(test_gst_media_engine
-  SOURCES gst_media_engine.cpp ${PROJECT_SOURCE_DIR}/tests/speech/SinkRecorder.cpp
-  LIBS vellaro_media
+  SOURCES gst_media_engine.cpp
+  LIBS vellaro_media vellaro_sink_recorder
   LABELS integration)
-target_include_directories(test_gst_media_engine PRIVATE ${PROJECT_SOURCE_DIR}/tests/speech
-  ${PROJECT_SOURCE_DIR}/tests/support)
 target_compile_definitions(test_gst_media_engine PRIVATE
   VELLARO_MEDIA_FIXTURES="${media_fixture_dir}")
 add_dependencies(test_gst_media_engine media_fixtures)
