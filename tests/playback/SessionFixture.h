@@ -3,30 +3,19 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <memory>
 
-#include "TestRig.h"
+#include "WindowFixture.h"
 #include "settings/Options.h"
-
-class QWidget;
-
-namespace vellaro {
-class PlayerScreen;
-struct RunState;
-class Vellaro;
-}  // namespace vellaro
 
 namespace vellaro::test {
 
 // The shipped settings with this access mode, speech and auditory scanning off unless asked.
 Options sessionOptions(qint16 scanType, qint16 synth = 0, qint16 auditScan = 2);
 
-// A window on fakes, ready for the main menu's Play: the settings file written, the player's
-// pictures at their shipped sizes in the application directory, the window active. The fakes'
+// The window ready for the main menu's Play, with no playlists but the test's own. The fakes'
 // logs start empty.
-struct SessionFixture {
+struct SessionFixture : WindowFixture {
     explicit SessionFixture(const Options& options);
-    ~SessionFixture();
 
     // The path of a media file in the application directory, made as an empty file.
     QString media(const QString& name, double seconds = 180);
@@ -54,17 +43,7 @@ struct SessionFixture {
     QStringList played() const;
     QList<double> playedAt() const;
 
-    PlayerScreen& player();
-    RunState& state();
-
-    TestRig rig;
-    std::unique_ptr<Vellaro> w;
     double start = 0;
 };
-
-// A press and release of a key, as a switch gives them.
-void tapKey(int key);
-// A left click on a control.
-void click(QWidget* target);
 
 }  // namespace vellaro::test

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "FakeCdDevice.h"
+#include "Input.h"
 #include "SessionFixture.h"
 #include "app/MainMenuPanel.h"
 #include "app/RunState.h"

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QtTest>
 
+#include "Input.h"
 #include "SessionFixture.h"
 #include "app/MainMenuPanel.h"
 #include "app/RunState.h"

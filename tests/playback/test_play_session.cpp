@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "Input.h"
 #include "SessionFixture.h"
 #include "app/MainMenuPanel.h"
 #include "app/PanelPlacement.h"

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "FileSizeLimit.h"
+#include "Input.h"
 #include "SessionFixture.h"
 #include "app/MainMenuPanel.h"
 #include "app/RunState.h"
