@@ -7,11 +7,12 @@
 #include <QtTest>
 
 #include "FileSizeLimit.h"
+#include "OptionsFileLines.h"
 #include "settings/Options.h"
 #include "settings/OptionsFile.h"
 
 using namespace vellaro;
-using vellaro::test::FileSizeLimit;
+using namespace vellaro::test;
 
 Q_DECLARE_METATYPE(vellaro::Options)
 
@@ -39,24 +40,8 @@ Options sampleOptions() {
     return o;
 }
 
-// The file as lines without their line ends, and back.
-QList<QByteArray> linesOf(const QByteArray& file) {
-    QList<QByteArray> lines = file.split('\n');
-    lines.removeLast();
-    for (QByteArray& l : lines)
-        l.chop(1);
-    return lines;
-}
-QByteArray joinLines(const QList<QByteArray>& lines) {
-    QByteArray out;
-    for (const QByteArray& l : lines)
-        out += l + "\r\n";
-    return out;
-}
 QByteArray sampleWithLine(int lineNumber, const QByteArray& content) {
-    QList<QByteArray> lines = linesOf(formatOptionsFile(sampleOptions()));
-    lines[lineNumber - 1] = content;
-    return joinLines(lines);
+    return optionsFileWithLine(sampleOptions(), lineNumber, content);
 }
 
 QStringList allFieldNames() {
@@ -145,13 +130,13 @@ class OptionsFileTest : public QObject {
 
     // A word line from the old program is in Windows-1252; the next line may be UTF-8 again.
     void wordsFromTheOldCodePage() {
-        QList<QByteArray> lines = linesOf(formatOptionsFile(sampleOptions()));
+        QList<QByteArray> lines = fileLines(formatOptionsFile(sampleOptions()));
         lines[17] =
             "Pr\xe9"
             "c\xe9"
             "dent \x80\x81\x9f";    // word 4
         lines[18] = "Caf\xc3\xa9";  // word 5
-        const OptionsReadResult r = parseOptionsFile(joinLines(lines));
+        const OptionsReadResult r = parseOptionsFile(joinFileLines(lines));
         QCOMPARE(r.reset, QStringList());
         QCOMPARE(r.options.LangText[4],
                  QStringLiteral("Précédent ") + QChar(0x20AC) + QChar(0x81) + QChar(0x178));
@@ -235,13 +220,13 @@ class OptionsFileTest : public QObject {
         QTest::newRow("negative skin") << sampleWithLine(7, "-1 ") << QStringList{"Skin"}
                                        << with([&](Options& o) { o.Skin = defaults.Skin; });
         {
-            QList<QByteArray> lines = linesOf(good);
+            QList<QByteArray> lines = fileLines(good);
             const QList<QByteArray> outside = {" 0 ", " 3 ",  " 2 ", "-1 ",
                                                " 6 ", " 11 ", " 9 ", " 2 "};
             for (int i = 0; i < 8; ++i)
                 lines[i] = outside[i];
             QTest::newRow("each field just outside its range")
-                << joinLines(lines) << allFieldNames().mid(0, 8) << with([&](Options& o) {
+                << joinFileLines(lines) << allFieldNames().mid(0, 8) << with([&](Options& o) {
                        o.AuditScan = defaults.AuditScan;
                        o.ButtonFace = defaults.ButtonFace;
                        o.PlayOrder = defaults.PlayOrder;
@@ -253,13 +238,13 @@ class OptionsFileTest : public QObject {
                    });
         }
         {
-            QList<QByteArray> lines = linesOf(good);
+            QList<QByteArray> lines = fileLines(good);
             const QList<QByteArray> edges = {" 1 ", " 2 ", " 1 ", " 1 ",
                                              " 1 ", " 1 ", " 1 ", " 3 "};
             for (int i = 0; i < 8; ++i)
                 lines[i] = edges[i];
             QTest::newRow("each field at its other edge")
-                << joinLines(lines) << QStringList() << with([](Options& o) {
+                << joinFileLines(lines) << QStringList() << with([](Options& o) {
                        o.AuditScan = 1;
                        o.ButtonFace = 2;
                        o.PlayOrder = 1;

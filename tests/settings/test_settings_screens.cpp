@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "FileSizeLimit.h"
+#include "OptionsFileLines.h"
 #include "SettingsControls.h"
 #include "TestRig.h"
 #include "app/MainMenuPanel.h"
@@ -63,13 +64,6 @@ Options otherEdges() {
     o.LangText[10] = QStringLiteral(" ");
     o.LangText[17] = QStringLiteral("Spielen\t");
     return o;
-}
-
-// The file as its lines, to change one of them.
-QByteArray withLine(const Options& o, int lineNumber, const QByteArray& content) {
-    QList<QByteArray> lines = formatOptionsFile(o).split('\n');
-    lines[lineNumber - 1] = content + '\r';
-    return lines.join('\n');
 }
 
 struct Open {
@@ -218,14 +212,14 @@ class SettingsScreensTest : public QObject {
     }
     void storedButtonValues() {
         QFETCH(QByteArray, stored);
-        Open o(withLine(defaultOptions(), 11, stored));
+        Open o(optionsFileWithLine(defaultOptions(), 11, stored));
         QCheckBox* replay = o.s.CheckControlBut[3];
         replay->setChecked(true);
         o.openSettings();
         QVERIFY(!replay->isChecked());
         QCOMPARE(o.w->options().ControlBut[3], stored.trimmed().toShort());
         QVERIFY(o.w->settings().SaveOptions());
-        QCOMPARE(fileBytes(o.file), withLine(defaultOptions(), 11, " 0 "));
+        QCOMPARE(fileBytes(o.file), optionsFileWithLine(defaultOptions(), 11, " 0 "));
     }
 
     void exitWithoutSavingLeavesTheFileAlone() {
@@ -333,7 +327,7 @@ class SettingsScreensTest : public QObject {
             QCOMPARE(m.title, QStringLiteral("vellaro"));
         }
         o.click(o.s.CmdGlobalSave);
-        QCOMPARE(fileBytes(o.file), withLine(stored, 8, " " + shown.toLatin1() + " "));
+        QCOMPARE(fileBytes(o.file), optionsFileWithLine(stored, 8, " " + shown.toLatin1() + " "));
     }
 
     // The disk fills up during the save: the carer is told, the screen stays, the file stays.
@@ -374,7 +368,7 @@ class SettingsScreensTest : public QObject {
 
     void damagedFileIsToldOnceAndLoadsDefaultsForTheBadValues() {
         Options stored = unusual();
-        QByteArray damaged = withLine(stored, 7, " 9 ");               // no skin 9
+        QByteArray damaged = optionsFileWithLine(stored, 7, " 9 ");    // no skin 9
         damaged.chop(damaged.size() - damaged.lastIndexOf("Disque"));  // no word 18
         Open o(damaged);
         QCOMPARE(o.messages(), QStringList{kReset});
@@ -398,7 +392,7 @@ class SettingsScreensTest : public QObject {
         o.click(o.s.CmdGlobalSave);
         QCOMPARE(fileBytes(o.file), formatOptionsFile(expected));
         // A file damaged again after a good save is told about again.
-        writeFile(o.file, withLine(expected, 1, " x "));
+        writeFile(o.file, optionsFileWithLine(expected, 1, " x "));
         o.openSettings();
         QCOMPARE(o.messages(), (QStringList{kReset, kReset}));
     }
