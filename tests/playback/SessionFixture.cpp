@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "Input.h"
 #include "app/Vellaro.h"
 #include "playback/Picker.h"
 #include "playback/PlaySession.h"
@@ -51,6 +52,10 @@ void SessionFixture::addPlaylist(const QString& name, const QStringList& files,
 
 void SessionFixture::at(double seconds, std::function<void()> step) {
     rig.events.at(start + seconds, std::move(step));
+}
+
+void SessionFixture::takeFirstLine() {
+    at(kPicked, [] { tapKey(Qt::Key_Return); });
 }
 
 double SessionFixture::elapsed() const {

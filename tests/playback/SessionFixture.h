@@ -9,6 +9,9 @@
 
 namespace vellaro::test {
 
+// When the Enter of SessionFixture::takeFirstLine() comes, from the start of the scenario.
+inline constexpr double kPicked = 0.2;
+
 // The shipped settings with this access mode, speech and auditory scanning off unless asked.
 Options sessionOptions(qint16 scanType, qint16 synth = 0, qint16 auditScan = 2);
 
@@ -26,6 +29,8 @@ struct SessionFixture : WindowFixture {
 
     // Runs `step` at `seconds` after the start of the scenario.
     void at(double seconds, std::function<void()> step);
+    // Enter at kPicked: in the picker it takes the first line, in every mode.
+    void takeFirstLine();
     // Runs the Play button's whole session, ending the program `quitAfter` seconds after the
     // start unless the session is over before. True when the session ended by itself.
     bool play(double quitAfter);

@@ -21,18 +21,13 @@ Q_DECLARE_METATYPE(std::optional<vellaro::CdDisc>)
 
 namespace {
 
-// Enter in the picker takes its first line, which is the CD line whenever a disc answers.
-constexpr double kPicked = 0.2;
+// Whenever a disc answers, the CD line is the picker's first: the one takeFirstLine() takes.
 
 QStringList lines(const QListWidget* list) {
     QStringList out;
     for (int i = 0; i < list->count(); ++i)
         out.append(list->item(i)->text());
     return out;
-}
-
-void takeFirstLine(SessionFixture& f) {
-    f.at(kPicked, [] { tapKey(Qt::Key_Return); });
 }
 
 void clickLine(SessionFixture& f, int row) {
@@ -103,7 +98,7 @@ class CdSessionTest : public QObject {
         SessionFixture f(sessionOptions(3));
         f.addPlaylist("A", {"a.mp3"});
         f.rig.cd.inDrive = FakeCdDevice::makeDisc(3);
-        takeFirstLine(f);
+        f.takeFirstLine();
         QList<Captions> seen;
         QList<bool> songPicture, movieArea;
         QString help;
@@ -154,7 +149,7 @@ class CdSessionTest : public QObject {
         SessionFixture f(sessionOptions(3, 1));
         f.rig.speech.secondsPerText = 1;
         f.rig.cd.inDrive = FakeCdDevice::makeDisc(2);
-        takeFirstLine(f);
+        f.takeFirstLine();
         f.at(2, [&] { f.rig.cd.finishTrack(); });
         QVERIFY(!f.play(4));
         QStringList tracks;
@@ -168,7 +163,7 @@ class CdSessionTest : public QObject {
     void quitStopsAndClosesTheDrive() {
         SessionFixture f(sessionOptions(3));
         f.rig.cd.inDrive = FakeCdDevice::makeDisc(3);
-        takeFirstLine(f);
+        f.takeFirstLine();
         QStringList atEnd;
         CdPlayState stateAtEnd = CdPlayState::Playing;
         f.rig.exit.onEnd = [&] {
@@ -186,7 +181,7 @@ class CdSessionTest : public QObject {
     void theExitActionLetsGoOfTheDrive() {
         SessionFixture f(sessionOptions(3));
         f.rig.cd.inDrive = FakeCdDevice::makeDisc(3);
-        takeFirstLine(f);
+        f.takeFirstLine();
         qsizetype before = 0;
         f.at(1, [&] {
             before = f.rig.cd.calls.size();
@@ -203,7 +198,7 @@ class CdSessionTest : public QObject {
         SessionFixture f(sessionOptions(3));
         f.addPlaylist("A", {"a.mp3"});
         f.rig.cd.inDrive = FakeCdDevice::makeDisc(3);
-        takeFirstLine(f);
+        f.takeFirstLine();
         QStringList offered;
         bool pickerShown = false;
         int messagesBefore = -1;
@@ -233,7 +228,7 @@ class CdSessionTest : public QObject {
         // of a disc taken out while the picker showed it.
         SessionFixture f(sessionOptions(3));
         f.addPlaylist("Music CD", {"a.mp3"});
-        takeFirstLine(f);
+        f.takeFirstLine();
         QStringList offered;
         f.at(1, [&] { offered = lines(f.w->framePickPlaylist->ListPickPlaylist); });
         QVERIFY(!f.play(1.5));
@@ -276,7 +271,7 @@ class CdSessionTest : public QObject {
         SessionFixture f(sessionOptions(3));
         f.addPlaylist("A", {"a.mp3"});
         f.rig.cd.inDrive = FakeCdDevice::makeDisc(3);
-        takeFirstLine(f);
+        f.takeFirstLine();
         f.at(1, [&] { f.rig.cd.finishTrack(); });
         CdPlayState inPicker = CdPlayState::Playing;
         f.at(1.5, [&] { click(f.player().PicButPlaylist); });
@@ -298,7 +293,7 @@ class CdSessionTest : public QObject {
     void changeSkinWorksOnTheCd() {
         SessionFixture f(sessionOptions(3));
         f.rig.cd.inDrive = FakeCdDevice::makeDisc(3);
-        takeFirstLine(f);
+        f.takeFirstLine();
         const qint16 skin = f.w->options().Skin;
         f.at(1, [&] { click(f.player().PicButChangeSkin); });
         QVERIFY(!f.play(1.5));

@@ -17,12 +17,6 @@ using namespace vellaro::test;
 
 namespace {
 
-constexpr double kPicked = 0.2;
-
-void takeFirstLine(SessionFixture& f) {
-    f.at(kPicked, [] { tapKey(Qt::Key_Return); });
-}
-
 PictureBox* buttonNamed(PlayerScreen& p, const QString& name) {
     const QMap<QString, PictureBox*> buttons = {{"Pause", p.PicButPause},
                                                 {"Skip", p.PicButSkip},
@@ -90,7 +84,7 @@ class PlayModesTest : public QObject {
         QFETCH(bool, paused);
         SessionFixture f(sessionOptions(static_cast<qint16>(mode)));
         f.addPlaylist("A", {"a.mp3", "b.mp3", "c.mp3"});
-        takeFirstLine(f);
+        f.takeFirstLine();
         script(f, steps);
         if (mode == 4)
             f.at(0.5, [] { keyDown(Qt::Key_Space); });  // plays while held
@@ -106,7 +100,7 @@ class PlayModesTest : public QObject {
         Options o = sessionOptions(4, 1);
         SessionFixture f(o);
         f.addPlaylist("A", {"a.mp3", "b.mp3"});
-        takeFirstLine(f);
+        f.takeFirstLine();
         QList<int> states;
         const QList<double> samples{0.5, 1.5, 2.5, 3.5, 4.5, 5.3, 5.8, 6.8, 7.4};
         for (double t : samples)
@@ -140,7 +134,7 @@ class PlayModesTest : public QObject {
         SessionFixture f(o);
         f.media("a.mp3", 2.5);
         f.addPlaylist("A", {"a.mp3", "b.mp3"});
-        takeFirstLine(f);
+        f.takeFirstLine();
         struct Sample {
             QString file;
             int state;
@@ -184,7 +178,7 @@ class PlayModesTest : public QObject {
         SeededRandom random;
         random.seed(7);
         f.w->session().setRandomSource(&random);
-        takeFirstLine(f);
+        f.takeFirstLine();
         QList<qreal> tops;
         f.at(2, [&] {
             for (const auto& bar : f.player().PicSong->bars())
