@@ -176,6 +176,13 @@ click_main_button() {  # play | quit | modify: a click in the middle of that mai
   esac
   xdotool mousemove "$x" "$y" click 1
 }
+play_first_playlist() {  # from the main menu: Play, then Enter takes the picker's first line
+  click_main_button play
+  # Out of the way of the screenshots; still over the window, which keeps the keyboard.
+  xdotool mousemove 1023 767
+  showing picker "${picker[@]}" || fail "the playlist picker did not open"
+  press Return
+}
 app_exits() {  # SECONDS: the program ends within that time, and with status 0
   local rc
   for _ in $(seq 1 $(($1 * 20))); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done

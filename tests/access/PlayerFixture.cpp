@@ -1,7 +1,6 @@
 #include "PlayerFixture.h"
 
-#include <QFile>
-
+#include "FileBytes.h"
 #include "ShownButtons.h"
 #include "app/MainMenuPanel.h"
 #include "app/Vellaro.h"
@@ -42,10 +41,7 @@ void PlayerFixture::playSong(const QString& name) {
 }
 
 QByteArray PlayerFixture::optionsFileBytes() const {
-    QFile f(optionsFilePath(rig.appDir));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
+    return fileBytes(optionsFilePath(rig.appDir));
 }
 
 }  // namespace vellaro::test

@@ -46,12 +46,7 @@ pactl set-sink-volume "$sink" 100%
 start_vellaro "$app"
 silent_sink || fail "the start-up gong did not end"
 showing menu "${main_menu[@]}" || fail "no main menu"
-click_main_button play
-# Out of the way of the screenshots; still over the window, which keeps the keyboard.
-xdotool mousemove 1023 767
-
-showing picker "${picker[@]}" || fail "the playlist picker did not open"
-press Return
+play_first_playlist
 
 read -r rms freq < <(sounding 20 440) || fail "the first song did not sound"
 echo "first song: RMS $rms, $freq Hz"

@@ -22,8 +22,7 @@ Options sessionOptions(qint16 scanType, qint16 synth, qint16 auditScan) {
 
 SessionFixture::SessionFixture(const Options& options) : WindowFixture(options) {
     // Each test lays out its own playlists: none of the starters that activation wrote.
-    for (const QString& name : QDir(rig.appDir).entryList({QStringLiteral("*.pln")}, QDir::Files))
-        QFile::remove(rig.appDir + QLatin1Char('/') + name);
+    rig.removeAllPlaylists();
     clearMediaLog();
     start = rig.clock.t;
 }

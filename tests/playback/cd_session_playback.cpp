@@ -9,6 +9,7 @@
 
 #include "CdLevels.h"
 #include "Input.h"
+#include "ListRows.h"
 #include "PlayerPictures.h"
 #include "SinkRecorder.h"
 #include "TestRig.h"
@@ -115,11 +116,8 @@ void CdSessionPlaybackTest::choosePlaySkipAndQuit() {
         switch (phase) {
             case Phase::Choose:
                 if (w.framePickPlaylist->isVisible()) {
-                    QListWidget* list = w.framePickPlaylist->ListPickPlaylist;
-                    for (int i = 0; i < list->count(); ++i)
-                        offered.append(list->item(i)->text());
-                    keyDown(Qt::Key_Return);
-                    keyUp(Qt::Key_Return);
+                    offered = itemsOf(w.framePickPlaylist->ListPickPlaylist);
+                    tapKey(Qt::Key_Return);
                     next(Phase::Start);
                 }
                 break;

@@ -6,6 +6,7 @@
 
 #include "FakeCdDevice.h"
 #include "Input.h"
+#include "ListRows.h"
 #include "SessionFixture.h"
 #include "app/MainMenuPanel.h"
 #include "app/RunState.h"
@@ -23,17 +24,8 @@ namespace {
 
 // Whenever a disc answers, the CD line is the picker's first: the one takeFirstLine() takes.
 
-QStringList lines(const QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out.append(list->item(i)->text());
-    return out;
-}
-
 void clickLine(SessionFixture& f, int row) {
-    QListWidget* list = f.w->framePickPlaylist->ListPickPlaylist;
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(row)).center());
+    clickRow(f.w->framePickPlaylist->ListPickPlaylist, row);
 }
 
 // What the labels said at a moment.
@@ -83,8 +75,8 @@ class CdSessionTest : public QObject {
         QStringList seen, songs;
         bool closedMeanwhile = false;
         f.at(0.5, [&] {
-            seen = lines(f.w->framePickPlaylist->ListPickPlaylist);
-            songs = lines(f.w->framePickPlaylist->ListShowSongs);
+            seen = itemsOf(f.w->framePickPlaylist->ListPickPlaylist);
+            songs = itemsOf(f.w->framePickPlaylist->ListShowSongs);
             closedMeanwhile = f.rig.cd.calls.last() == QStringLiteral("close");
         });
         QVERIFY(!f.choose(1));
@@ -208,7 +200,7 @@ class CdSessionTest : public QObject {
         });
         f.at(2, [&] {
             pickerShown = f.w->framePickPlaylist->isVisible();
-            offered = lines(f.w->framePickPlaylist->ListPickPlaylist);
+            offered = itemsOf(f.w->framePickPlaylist->ListPickPlaylist);
         });
         f.at(2.5, [] { tapKey(Qt::Key_Return); });
         QVERIFY(!f.play(4));
@@ -230,7 +222,7 @@ class CdSessionTest : public QObject {
         f.addPlaylist("Music CD", {"a.mp3"});
         f.takeFirstLine();
         QStringList offered;
-        f.at(1, [&] { offered = lines(f.w->framePickPlaylist->ListPickPlaylist); });
+        f.at(1, [&] { offered = itemsOf(f.w->framePickPlaylist->ListPickPlaylist); });
         QVERIFY(!f.play(1.5));
         QCOMPARE(f.rig.messages.shown.size(), 1);
         QCOMPARE(f.rig.messages.shown[0].text, QStringLiteral("The music CD was removed"));
@@ -244,7 +236,7 @@ class CdSessionTest : public QObject {
         f.rig.cd.inDrive = FakeCdDevice::makeDisc(2);
         QStringList offered;
         f.at(0.2, [&] {
-            offered = lines(f.w->framePickPlaylist->ListPickPlaylist);
+            offered = itemsOf(f.w->framePickPlaylist->ListPickPlaylist);
             clickLine(f, 1);
         });
         QString playing;

@@ -32,10 +32,7 @@ start_xvfb
 start_vellaro "$app"
 showing menu "${main_menu[@]}" || fail "no main menu"
 sleep 2  # the start-up gong
-click_main_button play
-xdotool mousemove 1023 767
-showing picker "${picker[@]}" || fail "the playlist picker did not open"
-press Return
+play_first_playlist
 read -r rms freq < <(sounding 20 440) || fail "the first song did not sound"
 echo "first song: RMS $rms, $freq Hz"
 

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "FileBytes.h"
 #include "FileSizeLimit.h"
 #include "OptionsFileLines.h"
 #include "settings/Options.h"
@@ -52,16 +53,6 @@ QStringList allFieldNames() {
     for (int i = 1; i <= 18; ++i)
         names << QStringLiteral("LangText(%1)").arg(i);
     return names;
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
 }
 
 }  // namespace
@@ -155,7 +146,7 @@ class OptionsFileTest : public QObject {
 
     void shippedFileParsesClean() {
         const QByteArray shipped =
-            readAll(QStringLiteral(VELLARO_SOURCE_DIR "/assets/aobj_options.cfg"));
+            fileBytes(QStringLiteral(VELLARO_SOURCE_DIR "/assets/aobj_options.cfg"));
         QCOMPARE(shipped, formatOptionsFile(defaultOptions()));
         const OptionsReadResult r = parseOptionsFile(shipped);
         QCOMPARE(r.reset, QStringList());
@@ -298,13 +289,13 @@ class OptionsFileTest : public QObject {
         QFETCH(Options, expected);
         QTemporaryDir dir;
         const QString path = optionsFilePath(dir.path());
-        writeAll(path, bytes);
+        writeFile(path, bytes);
         const OptionsReadResult r = readOptionsFile(dir.path());
         QCOMPARE(r.reset, reset);
-        QCOMPARE(readAll(path), bytes);  // loading alone never rewrites the file
+        QCOMPARE(fileBytes(path), bytes);  // loading alone never rewrites the file
 
         QCOMPARE(writeOptionsFile(dir.path(), r.options), QString());
-        const QByteArray saved = readAll(path);
+        const QByteArray saved = fileBytes(path);
         QCOMPARE(saved.count("\r\n"), 32);
         QCOMPARE(saved.count('\n'), 32);
         QCOMPARE(saved.count('\r'), 32);
@@ -323,8 +314,8 @@ class OptionsFileTest : public QObject {
         QVERIFY(r.options == defaultOptions());
 
         QCOMPARE(writeOptionsFile(dir.path(), r.options), QString());
-        QCOMPARE(readAll(optionsFilePath(dir.path())),
-                 readAll(QStringLiteral(VELLARO_SOURCE_DIR "/assets/aobj_options.cfg")));
+        QCOMPARE(fileBytes(optionsFilePath(dir.path())),
+                 fileBytes(QStringLiteral(VELLARO_SOURCE_DIR "/assets/aobj_options.cfg")));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{"aobj_options.cfg"});
         const OptionsReadResult again = readOptionsFile(dir.path());
@@ -335,10 +326,10 @@ class OptionsFileTest : public QObject {
     void damagedFileOnDiskIsLeftAlone() {
         QTemporaryDir dir;
         const QByteArray damaged = sampleWithLine(7, " 9 ");
-        writeAll(optionsFilePath(dir.path()), damaged);
+        writeFile(optionsFilePath(dir.path()), damaged);
         const OptionsReadResult r = readOptionsFile(dir.path());
         QCOMPARE(r.reset, QStringList{"Skin"});
-        QCOMPARE(readAll(optionsFilePath(dir.path())), damaged);
+        QCOMPARE(fileBytes(optionsFilePath(dir.path())), damaged);
     }
 
     // Something that is not a regular file is read as an empty file; a pipe must not block.
@@ -390,7 +381,7 @@ class OptionsFileTest : public QObject {
     void fullDiskKeepsTheOldFile() {
         QTemporaryDir dir;
         const QByteArray old = formatOptionsFile(defaultOptions());
-        writeAll(optionsFilePath(dir.path()), old);
+        writeFile(optionsFilePath(dir.path()), old);
         QString message;
         {
             FileSizeLimit limit(100);
@@ -398,16 +389,16 @@ class OptionsFileTest : public QObject {
         }
         QVERIFY2(message.startsWith(QStringLiteral("The settings could not be saved: ")),
                  qPrintable(message));
-        QCOMPARE(readAll(optionsFilePath(dir.path())), old);
+        QCOMPARE(fileBytes(optionsFilePath(dir.path())), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{"aobj_options.cfg"});
     }
 
     void saveReplacesTheOldFile() {
         QTemporaryDir dir;
-        writeAll(optionsFilePath(dir.path()), QByteArray("old and much longer ").repeated(100));
+        writeFile(optionsFilePath(dir.path()), QByteArray("old and much longer ").repeated(100));
         QCOMPARE(writeOptionsFile(dir.path(), sampleOptions()), QString());
-        QCOMPARE(readAll(optionsFilePath(dir.path())), formatOptionsFile(sampleOptions()));
+        QCOMPARE(fileBytes(optionsFilePath(dir.path())), formatOptionsFile(sampleOptions()));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{"aobj_options.cfg"});
     }

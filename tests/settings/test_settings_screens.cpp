@@ -86,12 +86,6 @@ struct Open {
     void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
     void openSettings() { click(w->FramePlaylistName->CmdGlobalOptions); }
     void openLanguage() { click(w->FramePlaylistName->CmdLang); }
-    QStringList messages() const {
-        QStringList texts;
-        for (const ShownMessage& m : rig.messages.shown)
-            texts.append(m.text);
-        return texts;
-    }
 };
 
 }  // namespace
@@ -349,8 +343,9 @@ class SettingsScreensTest : public QObject {
             o.click(language ? o.l.CmdLangSave : o.s.CmdGlobalSave);
         }
         QCOMPARE(o.rig.messages.shown.size(), 1);
-        QVERIFY2(o.messages()[0].startsWith(QStringLiteral("The settings could not be saved: ")),
-                 qPrintable(o.messages()[0]));
+        QVERIFY2(o.rig.messages.texts()[0].startsWith(
+                     QStringLiteral("The settings could not be saved: ")),
+                 qPrintable(o.rig.messages.texts()[0]));
         QCOMPARE(fileBytes(o.file), bytes);
         QVERIFY(screen->isVisible());
         QCOMPARE(o.l.TextLang[1]->text(), QStringLiteral("Pausa"));
@@ -371,7 +366,7 @@ class SettingsScreensTest : public QObject {
         QByteArray damaged = optionsFileWithLine(stored, 7, " 9 ");    // no skin 9
         damaged.chop(damaged.size() - damaged.lastIndexOf("Disque"));  // no word 18
         Open o(damaged);
-        QCOMPARE(o.messages(), QStringList{kReset});
+        QCOMPARE(o.rig.messages.texts(), QStringList{kReset});
         QCOMPARE(o.rig.messages.shown[0].buttons, MessageButtons::Ok);
 
         Options expected = stored;
@@ -394,7 +389,7 @@ class SettingsScreensTest : public QObject {
         // A file damaged again after a good save is told about again.
         writeFile(o.file, optionsFileWithLine(expected, 1, " x "));
         o.openSettings();
-        QCOMPARE(o.messages(), (QStringList{kReset, kReset}));
+        QCOMPARE(o.rig.messages.texts(), (QStringList{kReset, kReset}));
     }
 
     void missingFileIsWrittenFromTheDefaults() {

@@ -27,11 +27,8 @@ for skin in 1 2 3 4 5 6 7 8; do
 
   start_vellaro "$app"
   sleep 3   # the start-up gong
-  click_main_button play
-  xdotool mousemove 1023 767
-  sleep 1
-  xdotool key Return   # takes the one playlist
-  sleep 2              # the player opens and the bars rise
+  play_first_playlist
+  sleep 2   # the player opens and the bars rise
   import -window root "$out/skin$skin.png"
   kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
   app_pid=""
