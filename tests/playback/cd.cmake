@@ -5,14 +5,9 @@ foreach(t cd_command cd_audio)
 endforeach()
 
 set(cd_image_dir ${CMAKE_CURRENT_BINARY_DIR}/cd-images)
-set(cd_image_script ${PROJECT_SOURCE_DIR}/tools/fixtures/make-cd-images.sh)
-set(cd_image_files disc.cue disc.bin mixed.cue mixed.bin data.cue data.bin)
-list(TRANSFORM cd_image_files PREPEND ${cd_image_dir}/)
-add_custom_command(OUTPUT ${cd_image_files}
-  COMMAND bash ${cd_image_script} ${cd_image_dir}
-  DEPENDS ${cd_image_script}
-  COMMENT "Making the CD test images")
-add_custom_target(cd_images DEPENDS ${cd_image_files})
+vellaro_add_fixtures(cd_images ${cd_image_dir}
+  ${PROJECT_SOURCE_DIR}/tools/fixtures/make-cd-images.sh "Making the CD test images"
+  disc.cue disc.bin mixed.cue mixed.bin data.cue data.bin)
 
 # Reads the images' tables of contents; plays nothing.
 vellaro_add_test(test_cdio_disc SOURCES cdio_disc.cpp LIBS vellaro_media)
