@@ -1,11 +1,7 @@
 #include "PlayerFixture.h"
 
-#include <QApplication>
-#include <QFile>
-#include <QTest>
-
-#include "Input.h"
-#include "PlayerPictures.h"
+#include "FileBytes.h"
+#include "ShownButtons.h"
 #include "app/MainMenuPanel.h"
 #include "app/Vellaro.h"
 #include "playback/MediaPlayerControl.h"
@@ -14,27 +10,15 @@
 
 namespace vellaro::test {
 
-Options playerOptions(qint16 scanType, qint16 auditScan, std::initializer_list<int> shownEntries) {
+Options playerOptions(qint16 scanType, qint16 auditScan, const QList<int>& shownEntries) {
     Options o = defaultOptions();
     o.ScanType = scanType;
     o.AuditScan = auditScan;
-    o.ControlBut.fill(0);
-    for (int entry : shownEntries)
-        o.ControlBut[entry] = 1;
+    o.ControlBut = shownButtons(shownEntries);
     return o;
 }
 
-PlayerFixture::PlayerFixture(const Options& options) {
-    writePlayerPictures(rig.appDir);
-    if (!writeOptionsFile(rig.appDir, options).isEmpty())
-        qFatal("cannot write the test settings");
-    w = rig.makeWindow();
-    w->ShowAndActivate();
-    w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w.get()))
-        qFatal("the test window did not become active");
-    w->settings().LoadOptions();
-
+PlayerFixture::PlayerFixture(const Options& options) : WindowFixture(options) {
     w->FramePlaylistName->hide();
     w->FramePlayer->show();
     w->PicSkin->show();
@@ -50,42 +34,14 @@ PlayerFixture::PlayerFixture(const Options& options) {
     rig.events.yieldsPerWaitLimit = 100;
 }
 
-PlayerFixture::~PlayerFixture() = default;
-
-PlayerScreen& PlayerFixture::player() {
-    return w->player();
-}
-
-RunState& PlayerFixture::state() {
-    return w->state();
-}
-
 void PlayerFixture::playSong(const QString& name) {
     w->MP1->SetFileName(rig.appDir + QLatin1Char('/') + name);
     w->MP1->Play();
     clearMediaLog();
 }
 
-void PlayerFixture::clearMediaLog() {
-    rig.media.calls.clear();
-    rig.media.callTimes.clear();
-}
-
 QByteArray PlayerFixture::optionsFileBytes() const {
-    QFile f(optionsFilePath(rig.appDir));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-void tapKey(int key) {
-    keyDown(key);
-    keyUp(key);
-}
-
-void click(QWidget* target) {
-    mouseDown(target);
-    mouseUp(target);
+    return fileBytes(optionsFilePath(rig.appDir));
 }
 
 }  // namespace vellaro::test

@@ -1,24 +1,17 @@
 #include <QTest>
 
+#include "ShownButtons.h"
 #include "access/Buttons.h"
 #include "access/ScanOrder.h"
 #include "settings/Options.h"
 
 using namespace vellaro;
+using namespace vellaro::test;
 
 namespace {
-// ControlBut with exactly the given entries set to 1.
-ControlButtons shown(std::initializer_list<int> entries) {
-    ControlButtons c{};
-    for (int e : entries)
-        c[e] = 1;
-    return c;
-}
-const ControlButtons kAll = shown({1, 2, 3, 4, 5, 6});
-const ControlButtons kOnlyExit = shown({});
+const ControlButtons kAll = kAllButtonsShown;
+const ControlButtons kOnlyExit = shownButtons({});
 }  // namespace
-
-Q_DECLARE_METATYPE(vellaro::ControlButtons)
 
 class LogicButtons : public QObject {
     Q_OBJECT
@@ -50,7 +43,7 @@ void LogicButtons::eachEntryShowsItsButton_data() {
 void LogicButtons::eachEntryShowsItsButton() {
     QFETCH(int, entry);
     QFETCH(int, code);
-    const ControlButtons c = shown({entry});
+    const ControlButtons c = shownButtons({entry});
     for (qint16 k = 1; k <= 6; ++k)
         QCOMPARE(buttonShown(k, c), k == code);
     QCOMPARE(buttonInfo(static_cast<qint16>(code)).controlBut, entry);
@@ -101,7 +94,7 @@ void LogicButtons::directModesHidePauseAndPlaylist() {
     QFETCH(bool, hides);
     ControlButtons c = kAll;
     hideDirectModeButtons(c, static_cast<qint16>(scanType));
-    QCOMPARE(c, hides ? shown({1, 2, 3, 6}) : kAll);
+    QCOMPARE(c, hides ? shownButtons({1, 2, 3, 6}) : kAll);
     QCOMPARE(buttonShown(kButtonPause, c), !hides);
     QCOMPARE(buttonShown(kButtonChangePlaylist, c), !hides);
 }
@@ -116,14 +109,14 @@ void LogicButtons::scanOrder_data() {
     QTest::newRow("all, Exit wraps to Pause") << kAll << 7 << 1;
     QTest::newRow("only Exit, first step") << kOnlyExit << 0 << 7;
     QTest::newRow("only Exit, again Exit") << kOnlyExit << 7 << 7;
-    QTest::newRow("no Pause, first step") << shown({1, 2, 3, 4, 6}) << 0 << 2;
-    QTest::newRow("no Pause, Exit wraps to Skip") << shown({1, 2, 3, 4, 6}) << 7 << 2;
-    QTest::newRow("gaps skipped") << shown({1, 6}) << 2 << 6;
-    QTest::newRow("only Change Skin, from Exit") << shown({6}) << 7 << 6;
-    QTest::newRow("only Change Skin, to Exit") << shown({6}) << 6 << 7;
-    QTest::newRow("modes 4 and 5, Previous to Change Skin") << shown({1, 2, 3, 6}) << 4 << 6;
+    QTest::newRow("no Pause, first step") << shownButtons({1, 2, 3, 4, 6}) << 0 << 2;
+    QTest::newRow("no Pause, Exit wraps to Skip") << shownButtons({1, 2, 3, 4, 6}) << 7 << 2;
+    QTest::newRow("gaps skipped") << shownButtons({1, 6}) << 2 << 6;
+    QTest::newRow("only Change Skin, from Exit") << shownButtons({6}) << 7 << 6;
+    QTest::newRow("only Change Skin, to Exit") << shownButtons({6}) << 6 << 7;
+    QTest::newRow("modes 4 and 5, Previous to Change Skin") << shownButtons({1, 2, 3, 6}) << 4 << 6;
     // The search starts after ActionCode whether or not that button is shown.
-    QTest::newRow("from a hidden button") << shown({1, 6}) << 3 << 6;
+    QTest::newRow("from a hidden button") << shownButtons({1, 6}) << 3 << 6;
 }
 
 void LogicButtons::scanOrder() {

@@ -30,10 +30,10 @@ PictureBox* buttonOf(PlayerScreen& p, Action action) {
     return nullptr;
 }
 
-// Enter in the picker takes its first line: the CD.
+// The picker's first line is the CD.
 void chooseTheCd(SessionFixture& f, int tracks) {
     f.rig.cd.inDrive = FakeCdDevice::makeDisc(tracks);
-    f.at(0.2, [] { tapKey(Qt::Key_Return); });
+    f.takeFirstLine();
 }
 
 }  // namespace

@@ -66,10 +66,7 @@ class ScannerTest : public QObject {
         QFETCH(QList<int>, entries);
         QFETCH(int, from);
         QFETCH(QList<int>, steps);
-        Options o = playerOptions(1);
-        o.ControlBut.fill(0);
-        for (int e : entries)
-            o.ControlBut[e] = 1;
+        const Options o = playerOptions(1, 1, entries);
         PlayerFixture f(o);
         f.rig.speech.secondsPerText = 0.2;
         f.state().ActionCode = static_cast<qint16>(from);

@@ -4,11 +4,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "FileBytes.h"
 #include "app/AppDirectory.h"
 #include "app/ScreenCheck.h"
 #include "app/Twips.h"
 
 using namespace vellaro;
+using namespace vellaro::test;
 
 class AppLogicTest : public QObject {
     Q_OBJECT
@@ -83,8 +85,8 @@ class AppLogicTest : public QObject {
         QString dir = applicationDirectory(program.path(), QStringLiteral("vellaro"), false,
                                            data.path(), QStringLiteral("/home/x"));
         QCOMPARE(dir, expected);
-        QCOMPARE(readFile(dir + QStringLiteral("/aobj_options.cfg")), QByteArray("carer's own"));
-        QCOMPARE(readFile(dir + QStringLiteral("/aobj_gong.wav")), QByteArray("gong"));
+        QCOMPARE(fileBytes(dir + QStringLiteral("/aobj_options.cfg")), QByteArray("carer's own"));
+        QCOMPARE(fileBytes(dir + QStringLiteral("/aobj_gong.wav")), QByteArray("gong"));
         QVERIFY(!QFile::exists(dir + QStringLiteral("/vellaro")));
         QVERIFY(!QFile::exists(dir + QStringLiteral("/subfolder")));
     }
@@ -103,17 +105,6 @@ class AppLogicTest : public QObject {
         QFETCH(QString, xdg);
         QFETCH(QString, expected);
         QCOMPARE(vellaro::userDataDirectory(xdg, QStringLiteral("/home/x")), expected);
-    }
-
-  private:
-    static void writeFile(const QString& path, const QByteArray& bytes) {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    static QByteArray readFile(const QString& path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 };
 

@@ -5,9 +5,9 @@
 # Usage: debian_package.sh BUILD_DIR
 set -euo pipefail
 build=$1
-work=$(mktemp -d /tmp/vellaro-deb.XXXXXX)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=tests/lib.sh
+source "$(dirname "$0")/../lib.sh"
+make_work deb
 
 cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log" >&2; fail "cpack"; }

@@ -6,14 +6,9 @@
 set -euo pipefail
 build=$1
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d /tmp/vellaro-install.XXXXXX)
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=tests/lib.sh
+source "$here/../lib.sh"
+make_work install
 
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >"$work/install.log"
@@ -60,7 +55,7 @@ for _ in $(seq 1 200); do
   kill -0 "$app_pid" 2>/dev/null || break
   sleep 0.05
 done
-[ -n "$(ls "$user"/*.pln 2>/dev/null)" ] || { cat "$work/app.log" >&2; fail "no starter playlists in $user"; }
+[ -n "$(ls "$user"/*.pln 2>/dev/null)" ] || fail "no starter playlists in $user"
 kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=""
 
 for f in $expected; do cmp -s "$prefix/share/vellaro/$f" "$user/$f" || fail "$f not seeded"; done

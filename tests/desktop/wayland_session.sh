@@ -5,16 +5,9 @@
 # Usage: wayland_session.sh APP_DIR   (run inside with-sound-server.sh)
 set -euo pipefail
 app_src=$1
-work=$(mktemp -d /tmp/vellaro-wayland.XXXXXX)
-weston_pid=""; app_pid=""
-cleanup() {
-  for p in "$app_pid" "$weston_pid"; do
-    [ -n "$p" ] && kill "$p" 2>/dev/null || true
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=tests/lib.sh
+source "$(dirname "$0")/../lib.sh"
+make_work wayland
 
 cp -r "$app_src" "$work/app"
 # The sound server's runtime directory holds the compositor's socket too.
@@ -29,10 +22,7 @@ for _ in $(seq 1 100); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; s
 QT_QPA_PLATFORM=wayland "$work/app/vellaro" >"$work/app.log" 2>&1 &
 app_pid=$!
 
-# A pixel of the screenshot as "r g b".
-pixel() {
-  od -An -tu1 -j $(( ($2 * 1024 + $1) * 3 )) -N3 "$work/shot.rgb" | xargs
-}
+# The screen as raw RGB in $work/shot.rgb, for pixel.
 shoot() {
   rm -f "$work"/wayland-screenshot-*.png
   (cd "$work" && weston-screenshooter) >/dev/null 2>&1 || return 1
@@ -43,13 +33,14 @@ shoot() {
 panel_x=$(( (2745 + 480 + 100) / 15 )); panel_y=$(( (1867 + 840 + 3000) / 15 ))
 shown=""
 for _ in $(seq 1 100); do
-  kill -0 "$app_pid" 2>/dev/null || { cat "$work/app.log" >&2; fail "the program ended"; }
-  if shoot && [ "$(pixel "$panel_x" "$panel_y")" = "64 64 64" ]; then shown=yes; break; fi
+  kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
+  if shoot && is_colour shot "$panel_x" "$panel_y" "64 64 64"; then shown=yes; break; fi
   sleep 0.1
 done
-[ -n "$shown" ] || { cat "$work/app.log" >&2; fail "no main menu on the screen (pixel $(pixel "$panel_x" "$panel_y"))"; }
+[ -n "$shown" ] || fail "no main menu on the screen (pixel $(pixel shot "$panel_x" "$panel_y"))"
 # The window's black background reaches the corners of the desktop: no wallpaper shows.
 for corner in "20 100" "1000 100" "20 740" "1000 740"; do
-  [ "$(pixel $corner)" = "0 0 0" ] || fail "not maximised: $(pixel $corner) at ($corner)"
+  # shellcheck disable=SC2086 # the corner is "X Y"
+  is_colour shot $corner "0 0 0" || fail "not maximised: $(pixel shot $corner) at ($corner)"
 done
-echo "main menu in a maximised window on Wayland (button panel $(pixel "$panel_x" "$panel_y"))"
+echo "main menu in a maximised window on Wayland (button panel $(pixel shot "$panel_x" "$panel_y"))"

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QList>
+#include <QtGlobal>
 #include <cmath>
+
+#include "SinkRecorder.h"
 
 namespace vellaro::test {
 
@@ -17,6 +20,15 @@ inline int cdTrackOfLevel(double rms) {
             return i + 1;
     }
     return 0;
+}
+
+// The track heard at the sink between these recording positions; 0, with a warning, for none.
+inline int cdTrackHeard(SinkRecorder& recorder, qsizetype from, qsizetype to) {
+    const double rms = recorder.rms(from, to);
+    const int track = cdTrackOfLevel(rms);
+    if (track == 0)
+        qWarning("RMS %f is no track's", rms);
+    return track;
 }
 
 }  // namespace vellaro::test

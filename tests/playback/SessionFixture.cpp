@@ -3,16 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTest>
 
 #include "Input.h"
-#include "PlayerPictures.h"
 #include "app/Vellaro.h"
 #include "playback/Picker.h"
 #include "playback/PlaySession.h"
 #include "playlists/PlaylistStore.h"
-#include "settings/OptionsFile.h"
-#include "skins/PlayerScreen.h"
 
 namespace vellaro::test {
 
@@ -24,26 +20,12 @@ Options sessionOptions(qint16 scanType, qint16 synth, qint16 auditScan) {
     return o;
 }
 
-SessionFixture::SessionFixture(const Options& options) {
-    writePlayerPictures(rig.appDir);
-    if (!writeOptionsFile(rig.appDir, options).isEmpty())
-        qFatal("cannot write the test settings");
-    w = rig.makeWindow();
-    w->ShowAndActivate();
-    w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w.get()))
-        qFatal("the test window did not become active");
+SessionFixture::SessionFixture(const Options& options) : WindowFixture(options) {
     // Each test lays out its own playlists: none of the starters that activation wrote.
-    for (const QString& name : QDir(rig.appDir).entryList({QStringLiteral("*.pln")}, QDir::Files))
-        QFile::remove(rig.appDir + QLatin1Char('/') + name);
-    // What activation reads before the main menu's Play.
-    w->settings().LoadOptions();
-    rig.media.calls.clear();
-    rig.media.callTimes.clear();
+    rig.removeAllPlaylists();
+    clearMediaLog();
     start = rig.clock.t;
 }
-
-SessionFixture::~SessionFixture() = default;
 
 QString SessionFixture::media(const QString& name, double seconds) {
     const QString path = rig.appDir + QLatin1Char('/') + name;
@@ -69,6 +51,10 @@ void SessionFixture::addPlaylist(const QString& name, const QStringList& files,
 
 void SessionFixture::at(double seconds, std::function<void()> step) {
     rig.events.at(start + seconds, std::move(step));
+}
+
+void SessionFixture::takeFirstLine() {
+    at(kPicked, [] { tapKey(Qt::Key_Return); });
 }
 
 double SessionFixture::elapsed() const {
@@ -130,24 +116,6 @@ QList<double> SessionFixture::playedAt() const {
     for (const auto& play : playsAfterLoads(rig.media.calls))
         out.append(rig.media.callTimes[play.first] - start);
     return out;
-}
-
-PlayerScreen& SessionFixture::player() {
-    return w->player();
-}
-
-RunState& SessionFixture::state() {
-    return w->state();
-}
-
-void tapKey(int key) {
-    keyDown(key);
-    keyUp(key);
-}
-
-void click(QWidget* target) {
-    mouseDown(target);
-    mouseUp(target);
 }
 
 }  // namespace vellaro::test

@@ -3,30 +3,22 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <memory>
 
-#include "TestRig.h"
+#include "WindowFixture.h"
 #include "settings/Options.h"
 
-class QWidget;
-
-namespace vellaro {
-class PlayerScreen;
-struct RunState;
-class Vellaro;
-}  // namespace vellaro
-
 namespace vellaro::test {
+
+// When the Enter of SessionFixture::takeFirstLine() comes, from the start of the scenario.
+inline constexpr double kPicked = 0.2;
 
 // The shipped settings with this access mode, speech and auditory scanning off unless asked.
 Options sessionOptions(qint16 scanType, qint16 synth = 0, qint16 auditScan = 2);
 
-// A window on fakes, ready for the main menu's Play: the settings file written, the player's
-// pictures at their shipped sizes in the application directory, the window active. The fakes'
+// The window ready for the main menu's Play, with no playlists but the test's own. The fakes'
 // logs start empty.
-struct SessionFixture {
+struct SessionFixture : WindowFixture {
     explicit SessionFixture(const Options& options);
-    ~SessionFixture();
 
     // The path of a media file in the application directory, made as an empty file.
     QString media(const QString& name, double seconds = 180);
@@ -37,6 +29,8 @@ struct SessionFixture {
 
     // Runs `step` at `seconds` after the start of the scenario.
     void at(double seconds, std::function<void()> step);
+    // Enter at kPicked: in the picker it takes the first line, in every mode.
+    void takeFirstLine();
     // Runs the Play button's whole session, ending the program `quitAfter` seconds after the
     // start unless the session is over before. True when the session ended by itself.
     bool play(double quitAfter);
@@ -54,17 +48,7 @@ struct SessionFixture {
     QStringList played() const;
     QList<double> playedAt() const;
 
-    PlayerScreen& player();
-    RunState& state();
-
-    TestRig rig;
-    std::unique_ptr<Vellaro> w;
     double start = 0;
 };
-
-// A press and release of a key, as a switch gives them.
-void tapKey(int key);
-// A left click on a control.
-void click(QWidget* target);
 
 }  // namespace vellaro::test

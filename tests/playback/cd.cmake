@@ -5,31 +5,24 @@ foreach(t cd_command cd_audio)
 endforeach()
 
 set(cd_image_dir ${CMAKE_CURRENT_BINARY_DIR}/cd-images)
-set(cd_image_script ${PROJECT_SOURCE_DIR}/tools/fixtures/make-cd-images.sh)
-set(cd_image_files disc.cue disc.bin mixed.cue mixed.bin data.cue data.bin)
-list(TRANSFORM cd_image_files PREPEND ${cd_image_dir}/)
-add_custom_command(OUTPUT ${cd_image_files}
-  COMMAND bash ${cd_image_script} ${cd_image_dir}
-  DEPENDS ${cd_image_script}
-  COMMENT "Making the CD test images")
-add_custom_target(cd_images DEPENDS ${cd_image_files})
+vellaro_add_fixtures(cd_images ${cd_image_dir}
+  ${PROJECT_SOURCE_DIR}/tools/fixtures/make-cd-images.sh "Making the CD test images"
+  disc.cue disc.bin mixed.cue mixed.bin data.cue data.bin)
 
 # Reads the images' tables of contents; plays nothing.
 vellaro_add_test(test_cdio_disc SOURCES cdio_disc.cpp LIBS vellaro_media)
 # Plays the images into the private sound server of tests/with-sound-server.sh and records its
-# sink (with the speech test's recorder), so nothing else may play into it meanwhile.
+# sink, so nothing else may play into it meanwhile.
 vellaro_add_test(test_cdio_playback
-  SOURCES cdio_playback.cpp ${PROJECT_SOURCE_DIR}/tests/speech/SinkRecorder.cpp
-  LIBS vellaro_media
+  SOURCES cdio_playback.cpp
+  LIBS vellaro_media vellaro_sink_recorder
   LABELS integration)
-target_include_directories(test_cdio_playback PRIVATE ${PROJECT_SOURCE_DIR}/tests/speech)
 set_tests_properties(test_cdio_playback PROPERTIES RESOURCE_LOCK test_sound_server TIMEOUT 120)
 # The whole window's CD session on an image, heard at the same sink.
 vellaro_add_test(test_cd_session_playback
-  SOURCES cd_session_playback.cpp ${PROJECT_SOURCE_DIR}/tests/speech/SinkRecorder.cpp
-  LIBS vellaro_testkit vellaro_media
+  SOURCES cd_session_playback.cpp
+  LIBS vellaro_testkit vellaro_media vellaro_sink_recorder
   LABELS integration)
-target_include_directories(test_cd_session_playback PRIVATE ${PROJECT_SOURCE_DIR}/tests/speech)
 set_tests_properties(test_cd_session_playback PROPERTIES RESOURCE_LOCK test_sound_server
   TIMEOUT 120)
 foreach(t test_cdio_disc test_cdio_playback test_cd_session_playback)

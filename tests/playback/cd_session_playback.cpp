@@ -3,12 +3,13 @@
 // Quit silences the disc. Everything else of the window runs on the fakes, in real time.
 #include <QLabel>
 #include <QListWidget>
-#include <QProcess>
 #include <QTest>
 #include <functional>
+#include <memory>
 
 #include "CdLevels.h"
 #include "Input.h"
+#include "ListRows.h"
 #include "PlayerPictures.h"
 #include "SinkRecorder.h"
 #include "TestRig.h"
@@ -28,9 +29,6 @@ namespace {
 constexpr int kFrameMs = 10;
 // Left out at the start of what is measured: the start of the sound and the recorder's lag.
 constexpr double kSettle = 0.25;
-// What is already on its way when playback stops: the server's buffer and the recorder's.
-constexpr int kDrainMs = 300;
-constexpr double kSilent = 0.001;
 // Every track lasts a second: track 1 is left, and track 2 heard, well before its end.
 constexpr double kSkipAfter = 0.55;
 constexpr double kQuitAfter = 0.7;
@@ -67,14 +65,6 @@ class RealTimeLoop final : public EventLoop {
     const RecordingExit& exit_;
 };
 
-int trackHeard(SinkRecorder& recorder, qsizetype from, qsizetype to) {
-    const double rms = recorder.rms(from, to);
-    const int track = cdTrackOfLevel(rms);
-    if (track == 0)
-        qWarning("RMS %f is no track's", rms);
-    return track;
-}
-
 qsizetype samples(double seconds) {
     return qsizetype(seconds * SinkRecorder::kRate);
 }
@@ -88,14 +78,12 @@ class CdSessionPlaybackTest : public QObject {
 };
 
 void CdSessionPlaybackTest::choosePlaySkipAndQuit() {
-    const QString sink = qEnvironmentVariable("VELLARO_TEST_SINK");
-    QVERIFY2(!sink.isEmpty(), "run this test under tests/with-sound-server.sh");
-    // The tracks are told apart by level, which only holds at full volume.
-    QCOMPARE(QProcess::execute(QStringLiteral("pactl"),
-                               {QStringLiteral("set-sink-volume"), sink, QStringLiteral("100%")}),
-             0);
-    SinkRecorder recorder(sink);
-    QVERIFY2(recorder.start(), "cannot record the test sink");
+    // The tracks are told apart by level, which holds because the recorder puts the sink at
+    // full volume.
+    std::unique_ptr<SinkRecorder> recorder;
+    recordTestSink(recorder);
+    if (QTest::currentTestFailed())
+        return;
 
     TestRig rig;
     writePlayerPictures(rig.appDir);
@@ -128,24 +116,21 @@ void CdSessionPlaybackTest::choosePlaySkipAndQuit() {
         switch (phase) {
             case Phase::Choose:
                 if (w.framePickPlaylist->isVisible()) {
-                    QListWidget* list = w.framePickPlaylist->ListPickPlaylist;
-                    for (int i = 0; i < list->count(); ++i)
-                        offered.append(list->item(i)->text());
-                    keyDown(Qt::Key_Return);
-                    keyUp(Qt::Key_Return);
+                    offered = itemsOf(w.framePickPlaylist->ListPickPlaylist);
+                    tapKey(Qt::Key_Return);
                     next(Phase::Start);
                 }
                 break;
             case Phase::Start:
                 if (drive.state() == CdPlayState::Playing) {
-                    started = recorder.position();
+                    started = recorder->position();
                     next(Phase::Skip);
                 }
                 break;
             case Phase::Skip:
                 if (inPhase > kSkipAfter) {
                     firstLabel = w.player().LabPlaying->text();
-                    skipped = recorder.position();
+                    skipped = recorder->position();
                     mouseDown(w.player().PicButSkip);
                     mouseUp(w.player().PicButSkip);
                     next(Phase::Quit);
@@ -155,7 +140,7 @@ void CdSessionPlaybackTest::choosePlaySkipAndQuit() {
                 if (inPhase > kQuitAfter) {
                     secondLabel = w.player().LabPlaying->text();
                     trackAtQuit = drive.currentTrack();
-                    quit = recorder.position();
+                    quit = recorder->position();
                     next(Phase::Done);
                     w.QuitProgram();
                 }
@@ -175,13 +160,11 @@ void CdSessionPlaybackTest::choosePlaySkipAndQuit() {
     QCOMPARE(trackAtQuit, 2);
     QCOMPARE(drive.state(), CdPlayState::Stopped);
 
-    QTest::qWait(kDrainMs);
-    QCOMPARE(trackHeard(recorder, started + samples(kSettle), skipped), 1);
-    QCOMPARE(trackHeard(recorder, skipped + samples(kSettle), quit), 2);
-    const qsizetype afterQuit = recorder.position();
-    QTest::qWait(300);
-    const double level = recorder.rmsSince(afterQuit);
-    QVERIFY2(level < kSilent, qPrintable(QStringLiteral("RMS %1 after Quit").arg(level)));
+    QTest::qWait(kSinkDrainMs);
+    QCOMPARE(cdTrackHeard(*recorder, started + samples(kSettle), skipped), 1);
+    QCOMPARE(cdTrackHeard(*recorder, skipped + samples(kSettle), quit), 2);
+    // Quit silenced the disc.
+    verifyQuietFromNowOn(*recorder);
 }
 
 QTEST_MAIN(CdSessionPlaybackTest)

@@ -1,6 +1,5 @@
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -11,13 +10,10 @@
 #include "playback/CdioCdDevice.h"
 
 using namespace vellaro;
-using vellaro::test::SinkRecorder;
+using namespace vellaro::test;
 
 namespace {
 
-constexpr double kSilent = 0.001;  // recorded silence is exactly 0
-// What is already on its way when playback stops: the server's buffer and the recorder's.
-constexpr int kDrainMs = 300;
 // Every track lasts a second; a play still going after this will never end.
 constexpr int kEndsWithinMs = 6000;
 // Left out at both ends of a track when measuring it: the start, the end and the recorder's lag.
@@ -25,10 +21,6 @@ constexpr qsizetype kMargin = SinkRecorder::kRate / 4;
 
 QString image(const QString& name) {
     return QStringLiteral(VELLARO_CD_IMAGES "/") + name;
-}
-
-int heardTrack(double rms) {
-    return vellaro::test::cdTrackOfLevel(rms);
 }
 
 // When the current track changed, as a recording position.
@@ -58,7 +50,6 @@ class CdioPlaybackTest : public QObject {
     // Follows the current track until the play ends.
     QList<TrackStart> followUntilStopped();
     int trackHeard(qsizetype from, qsizetype to);
-    void verifyQuietFromNowOn();
 
     std::unique_ptr<SinkRecorder> recorder_;
     std::unique_ptr<CdioCdDevice> drive_;
@@ -67,15 +58,9 @@ class CdioPlaybackTest : public QObject {
 };
 
 void CdioPlaybackTest::initTestCase() {
-    const QString sink = qEnvironmentVariable("VELLARO_TEST_SINK");
-    QVERIFY2(!sink.isEmpty(), "run this test under tests/with-sound-server.sh");
-    // The tracks are told apart by level, which only holds at full volume; another test may
-    // have left the sink lower.
-    QCOMPARE(QProcess::execute(QStringLiteral("pactl"),
-                               {QStringLiteral("set-sink-volume"), sink, QStringLiteral("100%")}),
-             0);
-    recorder_ = std::make_unique<SinkRecorder>(sink);
-    QVERIFY2(recorder_->start(), "cannot record the test sink");
+    // The tracks are told apart by level, which holds because the recorder puts the sink at
+    // full volume.
+    recordTestSink(recorder_);
 }
 
 void CdioPlaybackTest::init() {
@@ -112,19 +97,7 @@ QList<TrackStart> CdioPlaybackTest::followUntilStopped() {
 }
 
 int CdioPlaybackTest::trackHeard(qsizetype from, qsizetype to) {
-    const double rms = recorder_->rms(from + kMargin, to - kMargin);
-    const int track = heardTrack(rms);
-    if (track == 0)
-        qWarning("RMS %f is no track's", rms);
-    return track;
-}
-
-void CdioPlaybackTest::verifyQuietFromNowOn() {
-    QTest::qWait(kDrainMs);
-    const qsizetype from = recorder_->position();
-    QTest::qWait(300);
-    const double level = recorder_->rmsSince(from);
-    QVERIFY2(level < kSilent, qPrintable(QStringLiteral("RMS %1").arg(level)));
+    return cdTrackHeard(*recorder_, from + kMargin, to - kMargin);
 }
 
 void CdioPlaybackTest::playsTheRangeTrackByTrack() {
@@ -139,13 +112,13 @@ void CdioPlaybackTest::playsTheRangeTrackByTrack() {
         const double seconds = double(starts[i + 1].at - starts[i].at) / SinkRecorder::kRate;
         QVERIFY2(seconds > 0.8 && seconds < 1.5, qPrintable(QStringLiteral("%1 s").arg(seconds)));
     }
-    QTest::qWait(kDrainMs);
+    QTest::qWait(kSinkDrainMs);
     QCOMPARE(trackHeard(starts[0].at, starts[1].at), 2);
     QCOMPARE(trackHeard(starts[1].at, starts[2].at), 3);
     // The last track played is where the head stays.
     QCOMPARE(send(QStringLiteral("status cdaudio current track")), int(kCdOk));
     QCOMPARE(reply_, QStringLiteral("3"));
-    verifyQuietFromNowOn();
+    verifyQuietFromNowOn(*recorder_);
 }
 
 void CdioPlaybackTest::playsByTheDiscsTrackNumbers() {
@@ -155,13 +128,13 @@ void CdioPlaybackTest::playsByTheDiscsTrackNumbers() {
     const QList<TrackStart> starts = followUntilStopped();
     QCOMPARE(starts.size(), 2);
     QCOMPARE(starts[0].track, 2);
-    QTest::qWait(kDrainMs);
+    QTest::qWait(kSinkDrainMs);
     QCOMPARE(trackHeard(starts[0].at, starts[1].at), 2);
 
     QCOMPARE(send(QStringLiteral("play cdaudio from 3")), int(kCdOk));
     const QList<TrackStart> last = followUntilStopped();
     QCOMPARE(last[0].track, 3);
-    QTest::qWait(kDrainMs);
+    QTest::qWait(kSinkDrainMs);
     QCOMPARE(trackHeard(last[0].at, last[1].at), 3);
 }
 
@@ -170,7 +143,7 @@ void CdioPlaybackTest::pauseHoldsAndResumeGoesOn() {
     QTest::qWait(400);
     QCOMPARE(send(QStringLiteral("pause cdaudio")), int(kCdOk));
     QCOMPARE(drive_->state(), CdPlayState::Paused);
-    verifyQuietFromNowOn();
+    verifyQuietFromNowOn(*recorder_);
     QCOMPARE(drive_->state(), CdPlayState::Paused);
     QCOMPARE(send(QStringLiteral("status cdaudio current track")), int(kCdOk));
     QCOMPARE(reply_, QStringLiteral("1"));
@@ -182,8 +155,8 @@ void CdioPlaybackTest::pauseHoldsAndResumeGoesOn() {
     // Only the rest of the track was left to play.
     const double seconds = double(starts[1].at - starts[0].at) / SinkRecorder::kRate;
     QVERIFY2(seconds > 0.3 && seconds < 0.85, qPrintable(QStringLiteral("%1 s").arg(seconds)));
-    QTest::qWait(kDrainMs);
-    QCOMPARE(heardTrack(recorder_->rms(starts[0].at + kMargin / 2, starts[1].at - kMargin / 2)), 1);
+    QTest::qWait(kSinkDrainMs);
+    QCOMPARE(cdTrackHeard(*recorder_, starts[0].at + kMargin / 2, starts[1].at - kMargin / 2), 1);
 }
 
 void CdioPlaybackTest::stopThenTheTransportsSkip() {
@@ -195,7 +168,7 @@ void CdioPlaybackTest::stopThenTheTransportsSkip() {
     QCOMPARE(send(QStringLiteral("status cdaudio current track")), int(kCdOk));
     const int track = cdReplyNumber(reply_);
     QCOMPARE(track, 1);
-    verifyQuietFromNowOn();
+    verifyQuietFromNowOn(*recorder_);
     QCOMPARE(send(QStringLiteral("open cdaudio")), int(kCdOk));
     QCOMPARE(send(QStringLiteral("set cdaudio time format tmsf")), int(kCdOk));
     QCOMPARE(send(cdPlayCommand(track + 1, 3)), int(kCdOk));
@@ -206,7 +179,7 @@ void CdioPlaybackTest::stopThenTheTransportsSkip() {
     QTest::qWait(800);
     QCOMPARE(trackHeard(from, recorder_->position()), 2);
     QCOMPARE(send(QStringLiteral("stop cdaudio")), int(kCdOk));
-    verifyQuietFromNowOn();
+    verifyQuietFromNowOn(*recorder_);
 }
 
 void CdioPlaybackTest::closeSilences() {
@@ -214,7 +187,7 @@ void CdioPlaybackTest::closeSilences() {
     QTest::qWait(300);
     QCOMPARE(send(QStringLiteral("close cdaudio")), int(kCdOk));
     QCOMPARE(drive_->state(), CdPlayState::Stopped);
-    verifyQuietFromNowOn();
+    verifyQuietFromNowOn(*recorder_);
     QCOMPARE(send(QStringLiteral("status cdaudio current track")), int(kCdNotOpen));
     QCOMPARE(send(QStringLiteral("close cdaudio")), int(kCdOk));
 }
@@ -234,7 +207,7 @@ void CdioPlaybackTest::discTakenOutWhilePlaying() {
         QTest::qWaitFor([this] { return drive_->state() == CdPlayState::Stopped; }, kEndsWithinMs));
     // The failed read ends the play; it is not the end of a track, so nothing moves on.
     QCOMPARE(drive_->currentTrack(), 1);
-    verifyQuietFromNowOn();
+    verifyQuietFromNowOn(*recorder_);
     QCOMPARE(send(QStringLiteral("status cdaudio position track 1")), int(kCdNoAudioDisc));
     QCOMPARE(send(QStringLiteral("play cdaudio from 1")), int(kCdNoAudioDisc));
 }

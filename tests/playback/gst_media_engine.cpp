@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "ChildCase.h"
+#include "NoSoundServer.h"
 #include "SinkRecorder.h"
 #include "playback/GstMediaEngine.h"
 
@@ -18,10 +19,7 @@ using namespace vellaro::test;
 
 namespace {
 
-constexpr double kHeard = 0.01;    // the quietest fixture, the MIDI tune, records about 0.04
-constexpr double kSilent = 0.001;  // recorded silence is exactly 0
-// What is already on its way when playback stops: the server's buffer and the recorder's.
-constexpr int kDrainMs = 300;
+constexpr double kHeard = 0.01;  // the quietest fixture, the MIDI tune, records about 0.04
 // Every fixture lasts about a second; a file still playing after this will never end.
 constexpr int kEndsWithinMs = 5000;
 
@@ -71,7 +69,9 @@ class GstMediaEngineTest : public QObject {
   private:
     // Seconds until the state leaves 2.
     double secondsWhilePlaying();
-    void verifyQuietFromNowOn();
+    // Plays the loaded file on from where it is: it plays, is heard, and stops by itself without
+    // an error after more than minSeconds and less than maxSeconds.
+    void verifyPlaysToTheEnd(double minSeconds, double maxSeconds);
 
     GstMediaEngine engine_;
     FrameRecorder frames_;
@@ -81,10 +81,7 @@ class GstMediaEngineTest : public QObject {
 void GstMediaEngineTest::initTestCase() {
     if (inChildCase())
         return;
-    const QString sink = qEnvironmentVariable("VELLARO_TEST_SINK");
-    QVERIFY2(!sink.isEmpty(), "run this test under tests/with-sound-server.sh");
-    recorder_ = std::make_unique<SinkRecorder>(sink);
-    QVERIFY2(recorder_->start(), "cannot record the test sink");
+    recordTestSink(recorder_);
     QCOMPARE(engine_.lastError(), MediaError::None);
     engine_.setVideoOutput(&frames_);
 }
@@ -102,12 +99,22 @@ double GstMediaEngineTest::secondsWhilePlaying() {
     return double(elapsed.elapsed()) / 1000.0;
 }
 
-void GstMediaEngineTest::verifyQuietFromNowOn() {
-    QTest::qWait(kDrainMs);
+void GstMediaEngineTest::verifyPlaysToTheEnd(double minSeconds, double maxSeconds) {
     const qsizetype from = recorder_->position();
-    QTest::qWait(300);
+    engine_.play();
+    QCOMPARE(engine_.playState(), kPlayStatePlaying);
+    const double seconds = secondsWhilePlaying();
+    QCOMPARE(engine_.playState(), kPlayStateStopped);
+    QCOMPARE(engine_.lastError(), MediaError::None);
+    QVERIFY2(seconds > minSeconds && seconds < maxSeconds,
+             qPrintable(QStringLiteral("played %1 s, not between %2 and %3 s")
+                            .arg(seconds)
+                            .arg(minSeconds)
+                            .arg(maxSeconds)));
+
+    QTest::qWait(kSinkDrainMs);
     const double level = recorder_->rmsSince(from);
-    QVERIFY2(level < kSilent, qPrintable(QStringLiteral("RMS %1").arg(level)));
+    QVERIFY2(level > kHeard, qPrintable(QStringLiteral("RMS %1").arg(level)));
 }
 
 void GstMediaEngineTest::playsEachKindToItsEnd_data() {
@@ -128,18 +135,7 @@ void GstMediaEngineTest::playsEachKindToItsEnd() {
     engine_.setFileName(fixture(file));
     QCOMPARE(engine_.lastError(), MediaError::None);
     QCOMPARE(engine_.playState(), kPlayStateStopped);
-
-    const qsizetype from = recorder_->position();
-    engine_.play();
-    QCOMPARE(engine_.playState(), kPlayStatePlaying);
-    const double seconds = secondsWhilePlaying();
-    QCOMPARE(engine_.playState(), kPlayStateStopped);
-    QCOMPARE(engine_.lastError(), MediaError::None);
-    QVERIFY2(seconds > 0.8 && seconds < 3.0, qPrintable(QStringLiteral("%1 s").arg(seconds)));
-
-    QTest::qWait(kDrainMs);
-    const double level = recorder_->rmsSince(from);
-    QVERIFY2(level > kHeard, qPrintable(QStringLiteral("RMS %1").arg(level)));
+    verifyPlaysToTheEnd(0.8, 3.0);
 
     if (picture.isEmpty()) {
         QCOMPARE(frames_.frames, 0);
@@ -157,17 +153,10 @@ void GstMediaEngineTest::pauseHoldsAndPlayResumes() {
     QTest::qWait(500);
     engine_.pause();
     QCOMPARE(engine_.playState(), kPlayStatePaused);
-    verifyQuietFromNowOn();
+    verifyQuietFromNowOn(*recorder_);
     QCOMPARE(engine_.playState(), kPlayStatePaused);
-
-    const qsizetype from = recorder_->position();
-    engine_.play();
-    QCOMPARE(engine_.playState(), kPlayStatePlaying);
-    const double seconds = secondsWhilePlaying();
-    QCOMPARE(engine_.playState(), kPlayStateStopped);
     // Only the second half was left to play.
-    QVERIFY2(seconds < 0.85, qPrintable(QStringLiteral("%1 s").arg(seconds)));
-    QVERIFY(recorder_->rmsSince(from) > kHeard);
+    verifyPlaysToTheEnd(0.0, 0.85);
 }
 
 void GstMediaEngineTest::playsAgainFromTheStart_data() {
@@ -184,19 +173,13 @@ void GstMediaEngineTest::playsAgainFromTheStart() {
         QTest::qWait(500);
         engine_.stop();
         QCOMPARE(engine_.playState(), kPlayStateStopped);
-        verifyQuietFromNowOn();
+        verifyQuietFromNowOn(*recorder_);
     } else {
         secondsWhilePlaying();
     }
     QCOMPARE(engine_.playState(), kPlayStateStopped);
-
-    const qsizetype from = recorder_->position();
-    engine_.play();
-    QCOMPARE(engine_.playState(), kPlayStatePlaying);
-    const double seconds = secondsWhilePlaying();
-    QCOMPARE(engine_.playState(), kPlayStateStopped);
-    QVERIFY2(seconds > 0.9, qPrintable(QStringLiteral("%1 s: not the whole file").arg(seconds)));
-    QVERIFY(recorder_->rmsSince(from) > kHeard);
+    // The whole file again.
+    verifyPlaysToTheEnd(0.9, 3.0);
 }
 
 void GstMediaEngineTest::unloadingStopsTheSound() {
@@ -209,7 +192,7 @@ void GstMediaEngineTest::unloadingStopsTheSound() {
     QCOMPARE(engine_.lastError(), MediaError::None);
     engine_.play();
     QCOMPARE(engine_.playState(), kPlayStateStopped);
-    verifyQuietFromNowOn();
+    verifyQuietFromNowOn(*recorder_);
 }
 
 void GstMediaEngineTest::badFilesNeverPlay_data() {
@@ -249,10 +232,7 @@ void GstMediaEngineTest::pathWithUriCharactersPlays() {
     engine_.setFileName(path);
     QCOMPARE(engine_.lastError(), MediaError::None);
     QCOMPARE(engine_.fileName(), path);
-    engine_.play();
-    QCOMPARE(engine_.playState(), kPlayStatePlaying);
-    QVERIFY(secondsWhilePlaying() > 0.8);
-    QCOMPARE(engine_.lastError(), MediaError::None);
+    verifyPlaysToTheEnd(0.8, 3.0);
 }
 
 void GstMediaEngineTest::missingPlatformPartsNeitherHangNorCrash_data() {
@@ -284,9 +264,7 @@ void GstMediaEngineTest::missingPlatformPartsNeitherHangNorCrash() {
     QVERIFY(empty.isValid());
     QProcessEnvironment environment = childCaseEnvironment();
     if (withoutServer) {
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), empty.path());
-        environment.remove(QStringLiteral("PULSE_RUNTIME_PATH"));
-        environment.remove(QStringLiteral("PULSE_SERVER"));
+        removeSoundServer(environment, empty.path());
     } else {
         environment.insert(QStringLiteral("GST_PLUGIN_SYSTEM_PATH_1_0"), empty.path());
         environment.insert(QStringLiteral("GST_PLUGIN_PATH_1_0"), empty.path());

@@ -3,23 +3,15 @@
 
 # One short file of each media kind, made into the build tree.
 set(media_fixture_dir ${CMAKE_CURRENT_BINARY_DIR}/media-fixtures)
-set(media_fixture_script ${PROJECT_SOURCE_DIR}/tools/fixtures/make-media-fixtures.sh)
-set(media_fixture_files tone.wav tone.mp3 tone.wma tune.mid movie.avi movie.mpg movie.wmv)
-list(TRANSFORM media_fixture_files PREPEND ${media_fixture_dir}/)
-add_custom_command(OUTPUT ${media_fixture_files}
-  COMMAND bash ${media_fixture_script} ${media_fixture_dir}
-  DEPENDS ${media_fixture_script}
-  COMMENT "Making the media test fixtures")
-add_custom_target(media_fixtures DEPENDS ${media_fixture_files})
+vellaro_add_fixtures(media_fixtures ${media_fixture_dir}
+  ${PROJECT_SOURCE_DIR}/tools/fixtures/make-media-fixtures.sh "Making the media test fixtures"
+  tone.wav tone.mp3 tone.wma tune.mid movie.avi movie.mpg movie.wmv)
 
-# It records the test sink (with the speech test's recorder), so nothing else may play into
-# it meanwhile.
+# It records the test sink, so nothing else may play into it meanwhile.
 vellaro_add_test(test_gst_media_engine
-  SOURCES gst_media_engine.cpp ${PROJECT_SOURCE_DIR}/tests/speech/SinkRecorder.cpp
-  LIBS vellaro_media
+  SOURCES gst_media_engine.cpp
+  LIBS vellaro_media vellaro_sink_recorder
   LABELS integration)
-target_include_directories(test_gst_media_engine PRIVATE ${PROJECT_SOURCE_DIR}/tests/speech
-  ${PROJECT_SOURCE_DIR}/tests/support)
 target_compile_definitions(test_gst_media_engine PRIVATE
   VELLARO_MEDIA_FIXTURES="${media_fixture_dir}")
 add_dependencies(test_gst_media_engine media_fixtures)

@@ -5,6 +5,8 @@
 #include <QtTest>
 
 #include "FakeCdDevice.h"
+#include "Input.h"
+#include "ListRows.h"
 #include "SessionFixture.h"
 #include "app/MainMenuPanel.h"
 #include "app/RunState.h"
@@ -20,24 +22,10 @@ Q_DECLARE_METATYPE(std::optional<vellaro::CdDisc>)
 
 namespace {
 
-// Enter in the picker takes its first line, which is the CD line whenever a disc answers.
-constexpr double kPicked = 0.2;
-
-QStringList lines(const QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out.append(list->item(i)->text());
-    return out;
-}
-
-void takeFirstLine(SessionFixture& f) {
-    f.at(kPicked, [] { tapKey(Qt::Key_Return); });
-}
+// Whenever a disc answers, the CD line is the picker's first: the one takeFirstLine() takes.
 
 void clickLine(SessionFixture& f, int row) {
-    QListWidget* list = f.w->framePickPlaylist->ListPickPlaylist;
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(row)).center());
+    clickRow(f.w->framePickPlaylist->ListPickPlaylist, row);
 }
 
 // What the labels said at a moment.
@@ -87,8 +75,8 @@ class CdSessionTest : public QObject {
         QStringList seen, songs;
         bool closedMeanwhile = false;
         f.at(0.5, [&] {
-            seen = lines(f.w->framePickPlaylist->ListPickPlaylist);
-            songs = lines(f.w->framePickPlaylist->ListShowSongs);
+            seen = itemsOf(f.w->framePickPlaylist->ListPickPlaylist);
+            songs = itemsOf(f.w->framePickPlaylist->ListShowSongs);
             closedMeanwhile = f.rig.cd.calls.last() == QStringLiteral("close");
         });
         QVERIFY(!f.choose(1));
@@ -102,7 +90,7 @@ class CdSessionTest : public QObject {
         SessionFixture f(sessionOptions(3));
         f.addPlaylist("A", {"a.mp3"});
         f.rig.cd.inDrive = FakeCdDevice::makeDisc(3);
-        takeFirstLine(f);
+        f.takeFirstLine();
         QList<Captions> seen;
         QList<bool> songPicture, movieArea;
         QString help;
@@ -153,7 +141,7 @@ class CdSessionTest : public QObject {
         SessionFixture f(sessionOptions(3, 1));
         f.rig.speech.secondsPerText = 1;
         f.rig.cd.inDrive = FakeCdDevice::makeDisc(2);
-        takeFirstLine(f);
+        f.takeFirstLine();
         f.at(2, [&] { f.rig.cd.finishTrack(); });
         QVERIFY(!f.play(4));
         QStringList tracks;
@@ -167,7 +155,7 @@ class CdSessionTest : public QObject {
     void quitStopsAndClosesTheDrive() {
         SessionFixture f(sessionOptions(3));
         f.rig.cd.inDrive = FakeCdDevice::makeDisc(3);
-        takeFirstLine(f);
+        f.takeFirstLine();
         QStringList atEnd;
         CdPlayState stateAtEnd = CdPlayState::Playing;
         f.rig.exit.onEnd = [&] {
@@ -185,7 +173,7 @@ class CdSessionTest : public QObject {
     void theExitActionLetsGoOfTheDrive() {
         SessionFixture f(sessionOptions(3));
         f.rig.cd.inDrive = FakeCdDevice::makeDisc(3);
-        takeFirstLine(f);
+        f.takeFirstLine();
         qsizetype before = 0;
         f.at(1, [&] {
             before = f.rig.cd.calls.size();
@@ -202,7 +190,7 @@ class CdSessionTest : public QObject {
         SessionFixture f(sessionOptions(3));
         f.addPlaylist("A", {"a.mp3"});
         f.rig.cd.inDrive = FakeCdDevice::makeDisc(3);
-        takeFirstLine(f);
+        f.takeFirstLine();
         QStringList offered;
         bool pickerShown = false;
         int messagesBefore = -1;
@@ -212,7 +200,7 @@ class CdSessionTest : public QObject {
         });
         f.at(2, [&] {
             pickerShown = f.w->framePickPlaylist->isVisible();
-            offered = lines(f.w->framePickPlaylist->ListPickPlaylist);
+            offered = itemsOf(f.w->framePickPlaylist->ListPickPlaylist);
         });
         f.at(2.5, [] { tapKey(Qt::Key_Return); });
         QVERIFY(!f.play(4));
@@ -232,9 +220,9 @@ class CdSessionTest : public QObject {
         // of a disc taken out while the picker showed it.
         SessionFixture f(sessionOptions(3));
         f.addPlaylist("Music CD", {"a.mp3"});
-        takeFirstLine(f);
+        f.takeFirstLine();
         QStringList offered;
-        f.at(1, [&] { offered = lines(f.w->framePickPlaylist->ListPickPlaylist); });
+        f.at(1, [&] { offered = itemsOf(f.w->framePickPlaylist->ListPickPlaylist); });
         QVERIFY(!f.play(1.5));
         QCOMPARE(f.rig.messages.shown.size(), 1);
         QCOMPARE(f.rig.messages.shown[0].text, QStringLiteral("The music CD was removed"));
@@ -248,7 +236,7 @@ class CdSessionTest : public QObject {
         f.rig.cd.inDrive = FakeCdDevice::makeDisc(2);
         QStringList offered;
         f.at(0.2, [&] {
-            offered = lines(f.w->framePickPlaylist->ListPickPlaylist);
+            offered = itemsOf(f.w->framePickPlaylist->ListPickPlaylist);
             clickLine(f, 1);
         });
         QString playing;
@@ -275,7 +263,7 @@ class CdSessionTest : public QObject {
         SessionFixture f(sessionOptions(3));
         f.addPlaylist("A", {"a.mp3"});
         f.rig.cd.inDrive = FakeCdDevice::makeDisc(3);
-        takeFirstLine(f);
+        f.takeFirstLine();
         f.at(1, [&] { f.rig.cd.finishTrack(); });
         CdPlayState inPicker = CdPlayState::Playing;
         f.at(1.5, [&] { click(f.player().PicButPlaylist); });
@@ -297,7 +285,7 @@ class CdSessionTest : public QObject {
     void changeSkinWorksOnTheCd() {
         SessionFixture f(sessionOptions(3));
         f.rig.cd.inDrive = FakeCdDevice::makeDisc(3);
-        takeFirstLine(f);
+        f.takeFirstLine();
         const qint16 skin = f.w->options().Skin;
         f.at(1, [&] { click(f.player().PicButChangeSkin); });
         QVERIFY(!f.play(1.5));

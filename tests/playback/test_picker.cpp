@@ -4,6 +4,8 @@
 #include <QListWidget>
 #include <QtTest>
 
+#include "Input.h"
+#include "ListRows.h"
 #include "SessionFixture.h"
 #include "app/MainMenuPanel.h"
 #include "app/RunState.h"
@@ -18,26 +20,18 @@ using namespace vellaro::test;
 
 namespace {
 
-QStringList lines(const QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out.append(list->item(i)->text());
-    return out;
-}
-
 QListWidget* choices(SessionFixture& f) {
     return f.w->framePickPlaylist->ListPickPlaylist;
 }
 
 void clickLine(SessionFixture& f, const QString& text, bool twice) {
     QListWidget* list = choices(f);
-    const auto found = list->findItems(text, Qt::MatchExactly);
-    QVERIFY(!found.isEmpty());
-    const QPoint at = list->visualItemRect(found.first()).center();
+    const int row = rowOf(list, text);
+    QVERIFY(row >= 0);
     // A double click arrives as a click, then the second press as a double click.
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    clickRow(list, row);
     if (twice)
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        doubleClickRow(list, row);
 }
 
 // "tab", "select", "click:<line>", "dbl:<line>" at each time.
@@ -103,14 +97,14 @@ class PickerTest : public QObject {
             QVERIFY(f.w->FramePlayer->isHidden());
             QCOMPARE(p->pos(), QPoint(twipsToPixels((f.w->width() * 15.0 - 8400) / 2),
                                       twipsToPixels((f.w->height() * 15.0 - 6750) / 2)));
-            seen = lines(p->ListPickPlaylist);
+            seen = itemsOf(p->ListPickPlaylist);
             help = p->LabelPlayKeys->text();
             QCOMPARE(p->ListPickPlaylist->currentRow(), 0);
             QCOMPARE(QApplication::focusWidget(), p->ListPickPlaylist);
         });
         f.at(1, [] { tapKey(Qt::Key_Space); });
         f.at(1.5, [] { tapKey(Qt::Key_Space); });
-        f.at(2, [&] { songs = lines(f.w->framePickPlaylist->ListShowSongs); });
+        f.at(2, [&] { songs = itemsOf(f.w->framePickPlaylist->ListShowSongs); });
         QVERIFY(!f.choose(3));
         QCOMPARE(seen, (QStringList{"ambient", "Classical", "rock"}));
         // A missing file is left out of the songs column.
@@ -175,9 +169,9 @@ class PickerTest : public QObject {
         f.addPlaylist("C", {"c1.mp3"});
         QStringList afterStep, afterClick;
         f.at(1, [] { tapKey(Qt::Key_Space); });
-        f.at(2, [&] { afterStep = lines(f.w->framePickPlaylist->ListShowSongs); });
+        f.at(2, [&] { afterStep = itemsOf(f.w->framePickPlaylist->ListShowSongs); });
         f.at(3, [&] { clickLine(f, "C", false); });
-        f.at(4, [&] { afterClick = lines(f.w->framePickPlaylist->ListShowSongs); });
+        f.at(4, [&] { afterClick = itemsOf(f.w->framePickPlaylist->ListShowSongs); });
         f.at(5, [] { tapKey(Qt::Key_Return); });
         QVERIFY(f.choose(20));
         QCOMPARE(afterStep, (QStringList{"b1", "b2"}));
@@ -229,7 +223,7 @@ class PickerTest : public QObject {
         SessionFixture f(sessionOptions(3));
         f.addPlaylist("Music CD", {"a.mp3"});
         QStringList songs;
-        f.at(0.5, [&] { songs = lines(f.w->framePickPlaylist->ListShowSongs); });
+        f.at(0.5, [&] { songs = itemsOf(f.w->framePickPlaylist->ListShowSongs); });
         f.at(1, [] { tapKey(Qt::Key_Return); });
         QVERIFY(f.choose(20));
         // No disc answers: the column shows the CD's line with no count.

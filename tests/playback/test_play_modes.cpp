@@ -18,8 +18,6 @@ using namespace vellaro::test;
 
 namespace {
 
-constexpr double kPicked = 0.2;
-
 // Notes the fake clock each time a watched widget is shown.
 class ShowTimes : public QObject {
   public:
@@ -34,10 +32,6 @@ class ShowTimes : public QObject {
     const FakeClock& clock_;
     QList<double>& times_;
 };
-
-void takeFirstLine(SessionFixture& f) {
-    f.at(kPicked, [] { tapKey(Qt::Key_Return); });
-}
 
 PictureBox* buttonNamed(PlayerScreen& p, const QString& name) {
     const QMap<QString, PictureBox*> buttons = {{"Pause", p.PicButPause},
@@ -106,7 +100,7 @@ class PlayModesTest : public QObject {
         QFETCH(bool, paused);
         SessionFixture f(sessionOptions(static_cast<qint16>(mode)));
         f.addPlaylist("A", {"a.mp3", "b.mp3", "c.mp3"});
-        takeFirstLine(f);
+        f.takeFirstLine();
         script(f, steps);
         if (mode == 4)
             f.at(0.5, [] { keyDown(Qt::Key_Space); });  // plays while held
@@ -124,7 +118,7 @@ class PlayModesTest : public QObject {
         SessionFixture f(sessionOptions(1, 0, 1));
         f.rig.speech.secondsPerText = 2;
         f.addPlaylist("A", {"a.mp3", "b.mp3"});
-        takeFirstLine(f);
+        f.takeFirstLine();
         script(f, {"tab@1", "select@1.5"});
         QVERIFY(!f.play(4));
         QCOMPARE(f.state().ActionCode, qint16(kButtonSkip));
@@ -138,7 +132,7 @@ class PlayModesTest : public QObject {
         o.ScanSeconds = 1;
         SessionFixture f(o);
         f.addPlaylist("A", {"a.mp3"});
-        takeFirstLine(f);
+        f.takeFirstLine();
         QList<double> steps;
         ShowTimes watcher(f.rig.clock, steps);
         for (qint16 code = 1; code <= kButtonCount; ++code)
@@ -155,7 +149,7 @@ class PlayModesTest : public QObject {
         Options o = sessionOptions(4, 1);
         SessionFixture f(o);
         f.addPlaylist("A", {"a.mp3", "b.mp3"});
-        takeFirstLine(f);
+        f.takeFirstLine();
         QList<int> states;
         const QList<double> samples{0.5, 1.5, 2.5, 3.5, 4.5, 5.3, 5.8, 6.8, 7.4};
         for (double t : samples)
@@ -189,7 +183,7 @@ class PlayModesTest : public QObject {
         SessionFixture f(o);
         f.media("a.mp3", 2.5);
         f.addPlaylist("A", {"a.mp3", "b.mp3"});
-        takeFirstLine(f);
+        f.takeFirstLine();
         struct Sample {
             QString file;
             int state;
@@ -233,7 +227,7 @@ class PlayModesTest : public QObject {
         SeededRandom random;
         random.seed(7);
         f.w->session().setRandomSource(&random);
-        takeFirstLine(f);
+        f.takeFirstLine();
         QList<qreal> tops;
         f.at(2, [&] {
             for (const auto& bar : f.player().PicSong->bars())

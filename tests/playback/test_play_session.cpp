@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "Input.h"
 #include "SessionFixture.h"
 #include "app/MainMenuPanel.h"
 #include "app/PanelPlacement.h"
@@ -20,13 +21,6 @@ using namespace vellaro;
 using namespace vellaro::test;
 
 namespace {
-
-// Enter in the picker takes its first line, in every mode.
-constexpr double kPicked = 0.2;
-
-void takeFirstLine(SessionFixture& f) {
-    f.at(kPicked, [] { tapKey(Qt::Key_Return); });
-}
 
 QStringList announcedEntries(const QStringList& spoken) {
     QStringList out;
@@ -51,7 +45,7 @@ class PlaySessionTest : public QObject {
     void thePlayButtonRunsAWholeSession() {
         SessionFixture f(sessionOptions(3));
         f.addPlaylist("A", {"a.mp3"});
-        takeFirstLine(f);
+        f.takeFirstLine();
         bool playerShown = false;
         f.at(1, [&] { playerShown = f.w->FramePlayer->isVisible(); });
         f.at(1.5, [&] { click(f.player().PicButQuit); });
@@ -81,7 +75,7 @@ class PlaySessionTest : public QObject {
         QFETCH(QString, modeText);
         SessionFixture f(sessionOptions(static_cast<qint16>(mode), 0, 1));
         f.addPlaylist("Rock Music", {"a.mp3"});
-        takeFirstLine(f);
+        f.takeFirstLine();
         QVERIFY(f.choose(5));
         PlayerScreen& p = f.player();
         QCOMPARE(p.LabelKeys->text(), "Playlist Name: Rock Music       " + modeText);
@@ -114,7 +108,7 @@ class PlaySessionTest : public QObject {
             f.rig.clock.t += clockOffset;
             f.start = f.rig.clock.t;
             f.addPlaylist("A", files);
-            takeFirstLine(f);
+            f.takeFirstLine();
             if (!f.choose(5))
                 qFatal("the picker did not take the playlist");
             *appDir = f.rig.appDir;
@@ -137,7 +131,7 @@ class PlaySessionTest : public QObject {
     void playlistOrderIsKept() {
         SessionFixture f(sessionOptions(3));
         f.addPlaylist("A", {"c.mp3", "a.mp3", "b.mp3"});
-        takeFirstLine(f);
+        f.takeFirstLine();
         QVERIFY(f.choose(5));
         QCOMPARE(f.state().Songs, (QStringList{f.rig.appDir + "/c.mp3", f.rig.appDir + "/a.mp3",
                                                f.rig.appDir + "/b.mp3"}));
@@ -174,7 +168,7 @@ class PlaySessionTest : public QObject {
         for (const QString& file : playlist)
             f.media(file, 2);
         f.addPlaylist("A", playlist);
-        takeFirstLine(f);
+        f.takeFirstLine();
         QVERIFY(!f.play(kPicked + 9));
         QCOMPARE(f.played(), played);
         // Each entry starts as the one before ends.
@@ -202,7 +196,7 @@ class PlaySessionTest : public QObject {
         for (const QString& file : playlist)
             f.media(file, 1);
         f.addPlaylist("A", playlist);
-        takeFirstLine(f);
+        f.takeFirstLine();
         auto seen = std::make_shared<QMap<QString, Seen>>();
         f.every(0.05, [&f, seen] {
             PlayerScreen& p = f.player();
@@ -241,7 +235,7 @@ class PlaySessionTest : public QObject {
         SessionFixture f(sessionOptions(3, 1));
         f.rig.speech.secondsPerText = speaks;
         f.addPlaylist("A", {"a.mp3"});
-        takeFirstLine(f);
+        f.takeFirstLine();
         int stopsWhenPlaying = -1;
         bool speakingWhenPlaying = false;
         f.every(1.0 / 60, [&] {
@@ -265,7 +259,7 @@ class PlaySessionTest : public QObject {
         SessionFixture f(sessionOptions(3, 1));
         f.rig.speech.secondsPerText = 10;
         f.addPlaylist("A", {"a.mp3", "b.mp3"});
-        takeFirstLine(f);
+        f.takeFirstLine();
         int stopsBefore = 0;
         f.at(1.0, [&] {
             stopsBefore = f.rig.speech.stops;
@@ -284,7 +278,7 @@ class PlaySessionTest : public QObject {
         f.rig.speech.secondsPerText = 10;
         f.addPlaylist("A", {"a.mp3"});
         f.addPlaylist("B", {"b1.mp3"});
-        takeFirstLine(f);
+        f.takeFirstLine();
         bool pickerOpen = false;
         f.at(1.0, [&] { click(f.player().PicButPlaylist); });
         f.at(1.5, [&] { pickerOpen = f.w->framePickPlaylist->isVisible(); });
@@ -305,7 +299,7 @@ class PlaySessionTest : public QObject {
         SessionFixture f(sessionOptions(3));
         f.addPlaylist("A", {"a.mp3"});
         f.addPlaylist("B", {"b1.mp3", "b2.mp3"});
-        takeFirstLine(f);
+        f.takeFirstLine();
         f.at(1.0, [&] { click(f.player().PicButPlaylist); });
         f.at(2.0, [] { tapKey(Qt::Key_Space); });  // no step in mode 3
         f.at(2.5, [&] {
@@ -324,7 +318,7 @@ class PlaySessionTest : public QObject {
         f.media("a.mp3", 2);
         f.addPlaylist("A", {"bad.mp3", "a.mp3"});
         f.rig.media.unplayable = QStringList{f.rig.appDir + "/bad.mp3"};
-        takeFirstLine(f);
+        f.takeFirstLine();
         QVERIFY(!f.play(kPicked + 4));
         QCOMPARE(f.played(), (QStringList{"bad.mp3", "a.mp3", "bad.mp3", "a.mp3"}));
         const QList<double> at = f.playedAt();
@@ -351,7 +345,7 @@ class PlaySessionTest : public QObject {
         f.rig.media.unplayable =
             QStringList{f.rig.appDir + "/bad1.mp3", f.rig.appDir + "/bad2.avi"};
         f.rig.events.yieldsPerWaitLimit = 100;
-        takeFirstLine(f);
+        f.takeFirstLine();
         qint16 actionAt4 = -1;
         f.at(4, [&] { actionAt4 = f.state().ActionCode; });
         qsizetype triesBy2 = 0;
@@ -386,7 +380,7 @@ class PlaySessionTest : public QObject {
     void quittingDuringPlayEndsTheProgramThere() {
         SessionFixture f(sessionOptions(1));
         f.addPlaylist("A", {"a.mp3"});
-        takeFirstLine(f);
+        f.takeFirstLine();
         f.rig.events.limit = f.start + 100;
         f.at(3, [&] { f.w->close(); });
         bool ended = false;

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "FileBytes.h"
+#include "ListRows.h"
 #include "TestRig.h"
 #include "app/Vellaro.h"
 
@@ -23,9 +25,6 @@ struct PlaylistScreens {
     }
     // A song file outside the application directory; the name may hold a sub-folder.
     QString song(const QString& name);
-    void removeAllPlaylists();
-    // The texts of the message boxes shown so far.
-    QStringList messages() const;
     bool menuEnabled() const;
 
     TestRig rig;
@@ -33,15 +32,6 @@ struct PlaylistScreens {
     QTemporaryDir songs;
 };
 
-void writeFile(const QString& path, const QByteArray& bytes);
-QByteArray readFile(const QString& path);
-
-QStringList itemsOf(const QListWidget* list);
-int rowOf(const QListWidget* list, const QString& text);
-void clickRow(QListWidget* list, int row);
-void doubleClickRow(QListWidget* list, int row);
-// A double-click below the last row.
-void doubleClickBlank(QListWidget* list);
 // Drops `urls` on the list as a file manager does, with a text/uri-list; true when accepted.
 bool dropUrls(QListWidget* list, const QList<QUrl>& urls);
 bool dropFiles(QListWidget* list, const QStringList& paths);

@@ -129,7 +129,7 @@ class PlaylistEditorTest : public QObject {
         QStringList expected;
         for (const QString& name : refused)
             expected.append(refusal(name));
-        QCOMPARE(e.messages(), expected);
+        QCOMPARE(e.rig.messages.texts(), expected);
         for (const ShownMessage& shown : e.rig.messages.shown)
             QCOMPARE(shown.buttons, MessageButtons::Ok);
         QCOMPARE(e.changed(), qint16(1));
@@ -155,12 +155,12 @@ class PlaylistEditorTest : public QObject {
         Editing e;
         QVERIFY(dropUrls(e.editor->PlayList, urls));
         QCOMPARE(e.entries(), QStringList());
-        QCOMPARE(e.messages(), messages);
+        QCOMPARE(e.rig.messages.texts(), messages);
         QCOMPARE(e.changed(), qint16(1));
 
         e.rig.messages.answers = {MessageAnswer::Cancel};
         e.editor->CmdPlayCancel->click();
-        QCOMPARE(e.messages().last(),
+        QCOMPARE(e.rig.messages.texts().last(),
                  QStringLiteral("Changes were made, Are you sure you want to exit?"));
         QVERIFY(e.editor->isVisible());
     }
@@ -200,12 +200,13 @@ class PlaylistEditorTest : public QObject {
         QCOMPARE(e.entries(), after);
         QCOMPARE(e.editor->PlayList->selectedRow(), selected);
         QCOMPARE(e.changed(), qint16(1));
-        QVERIFY(e.messages().isEmpty());
+        QVERIFY(e.rig.messages.texts().isEmpty());
 
         // Even when nothing moved, leaving asks first.
         e.rig.messages.answers = {MessageAnswer::Cancel};
         e.editor->CmdPlayCancel->click();
-        QCOMPARE(e.messages(), QStringList{"Changes were made, Are you sure you want to exit?"});
+        QCOMPARE(e.rig.messages.texts(),
+                 QStringList{"Changes were made, Are you sure you want to exit?"});
     }
 
     void moveWithNothingHighlighted() {
@@ -214,7 +215,7 @@ class PlaylistEditorTest : public QObject {
         e.window->state().PlaylistChanged = 0;
         e.editor->CmdMoveUp->click();
         e.editor->CmdMoveDown->click();
-        QCOMPARE(e.messages(),
+        QCOMPARE(e.rig.messages.texts(),
                  (QStringList{"An entry must be highlighted", "An entry must be highlighted"}));
         QCOMPARE(e.entries(), (QStringList{"/m/a.mp3", "/m/b.mp3"}));
         QCOMPARE(e.changed(), qint16(0));
@@ -231,7 +232,7 @@ class PlaylistEditorTest : public QObject {
         doubleClickRow(e.editor->PlayList, 2);
         QCOMPARE(e.entries(), (QStringList{"/m/a.mp3", "/m/b.mp3"}));
         QCOMPARE(e.changed(), qint16(1));
-        QVERIFY(e.messages().isEmpty());
+        QVERIFY(e.rig.messages.texts().isEmpty());
     }
 
     void saveRefusesAnEmptyList_data() {
@@ -249,7 +250,8 @@ class PlaylistEditorTest : public QObject {
             QCOMPARE(e.changed(), qint16(1));
         }
         e.editor->CmdPlaylistSave->click();
-        QCOMPARE(e.messages(), QStringList{"At least one entry must be added to the playlist"});
+        QCOMPARE(e.rig.messages.texts(),
+                 QStringList{"At least one entry must be added to the playlist"});
         QVERIFY(e.editor->isVisible());
         QVERIFY(!QFile::exists(e.pln("Mine")));
     }
@@ -260,8 +262,8 @@ class PlaylistEditorTest : public QObject {
         const QString b = e.song("b.wav");
         dropFiles(e.editor->PlayList, {a, b, a, "/gone/c.mid"});
         e.editor->CmdPlaylistSave->click();
-        QVERIFY(e.messages().isEmpty());
-        QCOMPARE(readFile(e.pln("Mine")),
+        QVERIFY(e.rig.messages.texts().isEmpty());
+        QCOMPARE(fileBytes(e.pln("Mine")),
                  (a + "\r\n" + b + "\r\n" + a + "\r\n/gone/c.mid\r\n").toUtf8());
         QVERIFY(e.editor->isHidden());
         QCOMPARE(e.changed(), qint16(0));
@@ -282,7 +284,7 @@ class PlaylistEditorTest : public QObject {
         w.playlists().LoadPlaylist();
         QVERIFY(w.playlists().PlayListEmpty());
         QCOMPARE(w.state().SongCount(), qint16(0));
-        QVERIFY(s.messages().isEmpty());
+        QVERIFY(s.rig.messages.texts().isEmpty());
     }
 
     void cancel_data() {
@@ -310,7 +312,7 @@ class PlaylistEditorTest : public QObject {
         s.rig.messages.answers = {answer};
         ed->CmdPlayCancel->click();
 
-        QCOMPARE(s.messages(),
+        QCOMPARE(s.rig.messages.texts(),
                  change ? QStringList{"Changes were made, Are you sure you want to exit?"}
                         : QStringList());
         if (change)
@@ -318,7 +320,7 @@ class PlaylistEditorTest : public QObject {
         QCOMPARE(ed->isVisible(), !leaves);
         QCOMPARE(w.FramePlaylistName->isVisible(), leaves);
         QCOMPARE(bool(w.windowState() & Qt::WindowMaximized), leaves);
-        QCOMPARE(readFile(s.pln("Old")), old);
+        QCOMPARE(fileBytes(s.pln("Old")), old);
         if (leaves) {
             QVERIFY(s.menuEnabled());
             QVERIFY(w.FrameModName->isHidden());
@@ -351,10 +353,10 @@ class PlaylistEditorTest : public QObject {
             const FileSizeLimit diskFull(old.size() + 10);
             ed->CmdPlaylistSave->click();
         }
-        QCOMPARE(s.messages().size(), 1);
-        QVERIFY2(s.messages()[0].startsWith("The playlist \"Old\" could not be saved: "),
-                 qPrintable(s.messages()[0]));
-        QCOMPARE(readFile(s.pln("Old")), old);
+        QCOMPARE(s.rig.messages.texts().size(), 1);
+        QVERIFY2(s.rig.messages.texts()[0].startsWith("The playlist \"Old\" could not be saved: "),
+                 qPrintable(s.rig.messages.texts()[0]));
+        QCOMPARE(fileBytes(s.pln("Old")), old);
         QCOMPARE(QDir(s.rig.appDir).entryList({"*.pln"}, QDir::Files | QDir::Hidden).size(), 4);
         QVERIFY(ed->isVisible());
         QCOMPARE(ed->PlayList->count(), 51);
@@ -363,8 +365,8 @@ class PlaylistEditorTest : public QObject {
 
         // Once there is room again, the same list saves.
         ed->CmdPlaylistSave->click();
-        QCOMPARE(s.messages().size(), 1);
-        QCOMPARE(readFile(s.pln("Old")).count("\r\n"), 51);
+        QCOMPARE(s.rig.messages.texts().size(), 1);
+        QCOMPARE(fileBytes(s.pln("Old")).count("\r\n"), 51);
     }
 
     void saveOverAFolderTellsWhy() {
@@ -378,9 +380,10 @@ class PlaylistEditorTest : public QObject {
         QVERIFY(ed->isVisible());
         dropFiles(ed->PlayList, {"/m/a.mp3"});
         ed->CmdPlaylistSave->click();
-        QCOMPARE(s.messages().size(), 1);
-        QVERIFY2(s.messages()[0].startsWith("The playlist \"Blocked\" could not be saved: "),
-                 qPrintable(s.messages()[0]));
+        QCOMPARE(s.rig.messages.texts().size(), 1);
+        QVERIFY2(
+            s.rig.messages.texts()[0].startsWith("The playlist \"Blocked\" could not be saved: "),
+            qPrintable(s.rig.messages.texts()[0]));
         QVERIFY(QFileInfo(s.pln("Blocked") + "/inside").isDir());
         QVERIFY(ed->isVisible());
     }

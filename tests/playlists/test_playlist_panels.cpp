@@ -86,7 +86,7 @@ class PlaylistPanelsTest : public QObject {
         for (QWidget* b : w.mainMenuButtons())
             QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
         QVERIFY(w.FramePlaylistName->ImLogo->isHidden());
-        QVERIFY(s.messages().isEmpty());
+        QVERIFY(s.rig.messages.texts().isEmpty());
 
         w.state().PlaylistChanged = 1;
         mainMenuButtonOf(w, panel)->click();
@@ -109,9 +109,9 @@ class PlaylistPanelsTest : public QObject {
         QFETCH(QString, panel);
         QFETCH(QString, message);
         PlaylistScreens s;
-        s.removeAllPlaylists();
+        s.rig.removeAllPlaylists();
         opener(*s.window, panel)->click();
-        QCOMPARE(s.messages(), QStringList{message});
+        QCOMPARE(s.rig.messages.texts(), QStringList{message});
         QCOMPARE(s.rig.messages.shown[0].buttons, MessageButtons::Ok);
         QCOMPARE(s.rig.messages.shown[0].title, QStringLiteral("vellaro"));
         QVERIFY(panelOf(*s.window, panel)->isHidden());
@@ -157,7 +157,7 @@ class PlaylistPanelsTest : public QObject {
         w.FrameNewPlaylistName->TextNewPlaylistName->setText(text);
         w.FrameNewPlaylistName->CmdSubmitNew->click();
 
-        QCOMPARE(s.messages(), QStringList{message});
+        QCOMPARE(s.rig.messages.texts(), QStringList{message});
         QCOMPARE(s.rig.messages.shown[0].buttons, MessageButtons::Ok);
         QCOMPARE(w.FrameNewPlaylistName->TextNewPlaylistName->text(), text);
         QVERIFY(w.FrameNewPlaylistName->isVisible());
@@ -174,7 +174,7 @@ class PlaylistPanelsTest : public QObject {
         QTest::keyClicks(w.FrameNewPlaylistName->TextNewPlaylistName, "Bob's Mix_2");
         w.FrameNewPlaylistName->CmdSubmitNew->click();
 
-        QVERIFY(s.messages().isEmpty());
+        QVERIFY(s.rig.messages.texts().isEmpty());
         QCOMPARE(w.state().PlaylistName, QStringLiteral("Bob's Mix_2"));
         QCOMPARE(w.FrameControl->PlayList->count(), 0);
         QCOMPARE(w.FrameControl->LabShowName->text(), QStringLiteral("Bob's Mix_2"));
@@ -224,7 +224,7 @@ class PlaylistPanelsTest : public QObject {
         copy->TextCopyPlaylist->setText(text);
         copy->CmdCopyPlaylistFile->click();
 
-        QCOMPARE(s.messages(), QStringList{message});
+        QCOMPARE(s.rig.messages.texts(), QStringList{message});
         QCOMPARE(copy->TextCopyPlaylist->text(), text);
         QVERIFY(copy->isVisible());
         QCOMPARE(QDir(s.rig.appDir).entryList(QDir::Files), before);
@@ -242,9 +242,9 @@ class PlaylistPanelsTest : public QObject {
         QTest::keyClicks(copy->TextCopyPlaylist, "Country");
         copy->CmdCopyPlaylistFile->click();
 
-        QCOMPARE(s.messages(), QStringList{"Playlist Copied"});
-        QCOMPARE(readFile(s.pln("Country")), source);
-        QCOMPARE(readFile(s.pln("Rock Music")), source);
+        QCOMPARE(s.rig.messages.texts(), QStringList{"Playlist Copied"});
+        QCOMPARE(fileBytes(s.pln("Country")), source);
+        QCOMPARE(fileBytes(s.pln("Rock Music")), source);
         QCOMPARE(itemsOf(copy->ListCopyPlaylist),
                  (QStringList{"Childrens Music", "Classical Music", "Country", "Rock Music"}));
         QCOMPARE(copy->TextCopyPlaylist->text(), QString());
@@ -266,9 +266,9 @@ class PlaylistPanelsTest : public QObject {
         clickRow(w.FrameCopyPlaylist->ListCopyPlaylist, 0);
         w.FrameCopyPlaylist->TextCopyPlaylist->setText(QStringLiteral("Folder"));
         w.FrameCopyPlaylist->CmdCopyPlaylistFile->click();
-        QCOMPARE(s.messages().size(), 1);
-        QVERIFY2(s.messages()[0].startsWith("The copy \"Folder\" could not be saved: "),
-                 qPrintable(s.messages()[0]));
+        QCOMPARE(s.rig.messages.texts().size(), 1);
+        QVERIFY2(s.rig.messages.texts()[0].startsWith("The copy \"Folder\" could not be saved: "),
+                 qPrintable(s.rig.messages.texts()[0]));
         QCOMPARE(w.FrameCopyPlaylist->TextCopyPlaylist->text(), QStringLiteral("Folder"));
         QVERIFY(QFileInfo(s.pln("Folder")).isDir());
     }
@@ -290,12 +290,13 @@ class PlaylistPanelsTest : public QObject {
             QStringLiteral("Are you sure you want to delete the playlist Classical Music");
         QCOMPARE(s.rig.messages.shown[0].buttons, MessageButtons::OkCancel);
         if (answer == MessageAnswer::Ok) {
-            QCOMPARE(s.messages(), (QStringList{ask, "Playlist Classical Music deleted"}));
+            QCOMPARE(s.rig.messages.texts(),
+                     (QStringList{ask, "Playlist Classical Music deleted"}));
             QVERIFY(!QFile::exists(s.pln("Classical Music")));
             QCOMPARE(itemsOf(w.FrameDeletePlaylist->ListDeletePlaylist),
                      (QStringList{"Childrens Music", "Rock Music"}));
         } else {
-            QCOMPARE(s.messages(), QStringList{ask});
+            QCOMPARE(s.rig.messages.texts(), QStringList{ask});
             QVERIFY(QFile::exists(s.pln("Classical Music")));
             QCOMPARE(itemsOf(w.FrameDeletePlaylist->ListDeletePlaylist), kStarters);
         }
@@ -305,11 +306,11 @@ class PlaylistPanelsTest : public QObject {
     void deletingTheLastPlaylistKeepsThePanelOpen() {
         PlaylistScreens s;
         Vellaro& w = *s.window;
-        s.removeAllPlaylists();
+        s.rig.removeAllPlaylists();
         writeFile(s.pln("Only"), "");
         w.FramePlaylistName->CmdDeletePlaylist->click();
         doubleClickRow(w.FrameDeletePlaylist->ListDeletePlaylist, 0);
-        QCOMPARE(s.messages().last(), QStringLiteral("Playlist Only deleted"));
+        QCOMPARE(s.rig.messages.texts().last(), QStringLiteral("Playlist Only deleted"));
         QCOMPARE(w.FrameDeletePlaylist->ListDeletePlaylist->count(), 0);
         QVERIFY(w.FrameDeletePlaylist->isVisible());
         QVERIFY(!s.menuEnabled());
@@ -325,14 +326,14 @@ class PlaylistPanelsTest : public QObject {
         Vellaro& w = *s.window;
         w.FramePlaylistName->CmdDeletePlaylist->click();
         doubleClickBlank(w.FrameDeletePlaylist->ListDeletePlaylist);
-        QCOMPARE(s.messages(), QStringList{"A file must be selected for deletion"});
+        QCOMPARE(s.rig.messages.texts(), QStringList{"A file must be selected for deletion"});
         QCOMPARE(w.playlists().store().names(), kStarters);
         w.FrameDeletePlaylist->CmdDeleteCancel->click();
 
         // On Modify it does nothing at all.
         w.FramePlaylistName->CmdEditPlaylist->click();
         doubleClickBlank(w.FrameModName->ListModname);
-        QCOMPARE(s.messages().size(), 1);
+        QCOMPARE(s.rig.messages.texts().size(), 1);
         QVERIFY(w.FrameModName->isVisible());
         QVERIFY(w.FrameControl->isHidden());
     }
@@ -348,7 +349,7 @@ class PlaylistPanelsTest : public QObject {
         w.FramePlaylistName->CmdEditPlaylist->click();
         doubleClickRow(w.FrameModName->ListModname, rowOf(w.FrameModName->ListModname, "Mix"));
 
-        QVERIFY(s.messages().isEmpty());
+        QVERIFY(s.rig.messages.texts().isEmpty());
         QCOMPARE(w.state().PlaylistName, QStringLiteral("Mix"));
         QCOMPARE(itemsOf(w.FrameControl->PlayList), (QStringList{a, c, a}));
         QCOMPARE(w.state().Songs, (QStringList{a, c, a}));
@@ -360,7 +361,7 @@ class PlaylistPanelsTest : public QObject {
 
         // Saved without a change, the file keeps only those entries.
         w.FrameControl->CmdPlaylistSave->click();
-        QCOMPARE(readFile(s.pln("Mix")), (a + "\r\n" + c + "\r\n" + a + "\r\n").toUtf8());
+        QCOMPARE(fileBytes(s.pln("Mix")), (a + "\r\n" + c + "\r\n" + a + "\r\n").toUtf8());
         QVERIFY(w.FrameModName->isHidden());
         QVERIFY(s.menuEnabled());
     }
@@ -375,14 +376,14 @@ class PlaylistPanelsTest : public QObject {
         QCOMPARE(w.FrameControl->PlayList->count(), 9000);
         QCOMPARE(w.state().SongCount(), qint16(9000));
         QVERIFY(w.playlists().LoadTruncated());
-        QCOMPARE(s.messages(),
+        QCOMPARE(s.rig.messages.texts(),
                  QStringList{"This playlist has more than 9000 entries. Only the first 9000 were "
                              "loaded, and saving it keeps only those."});
         QVERIFY(w.FrameControl->isVisible());
 
         // The player's load says nothing; it reads the flag instead.
         w.playlists().LoadPlaylist();
-        QCOMPARE(s.messages().size(), 1);
+        QCOMPARE(s.rig.messages.texts().size(), 1);
     }
 
     void startersAreWrittenAtActivationOnlyIntoAnEmptyDirectory() {
@@ -390,14 +391,14 @@ class PlaylistPanelsTest : public QObject {
         Vellaro& w = *s.window;
         const QByteArray d = s.rig.appDir.toUtf8() + '/';
         QCOMPARE(w.playlists().store().names(), kStarters);
-        QCOMPARE(readFile(s.pln("Classical Music")),
+        QCOMPARE(fileBytes(s.pln("Classical Music")),
                  d + "overture_by_brenlow.mp3\r\n" + d + "concerto_21_by_brenlow.mp3\r\n");
 
-        s.removeAllPlaylists();
+        s.rig.removeAllPlaylists();
         writeFile(s.pln("mine"), "");
         w.SecondaryWindowClosed();
         QCOMPARE(w.playlists().store().names(), QStringList{"mine"});
-        QVERIFY(s.messages().isEmpty());
+        QVERIFY(s.rig.messages.texts().isEmpty());
     }
 };
 

@@ -9,22 +9,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "FileBytes.h"
 #include "playlists/PlaylistStore.h"
 
 using namespace vellaro;
+using namespace vellaro::test;
 
 namespace {
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
 
 void makeFifo(const QString& path) {
     QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
@@ -90,7 +81,7 @@ struct Fixture {
     }
     QString song(const QString& name) {
         const QString path = songs + u'/' + name;
-        writeAll(path, "sound");
+        writeFile(path, "sound");
         return path;
     }
     QString pln(const QString& name) const { return app + u'/' + name + QStringLiteral(".pln"); }
@@ -135,7 +126,7 @@ class PlaylistStoreTest : public QObject {
                                    a + QChar(u'\0') + QStringLiteral(".txt"),
                                    link,
                                    a};
-        writeAll(fx.pln(QStringLiteral("Mix")), lines.join(QStringLiteral("\r\n")).toUtf8());
+        writeFile(fx.pln(QStringLiteral("Mix")), lines.join(QStringLiteral("\r\n")).toUtf8());
 
         // "a.mp3" names a song from the working folder, which is no place for a playlist entry.
         const WorkingFolder inSongs(fx.songs);
@@ -170,7 +161,7 @@ class PlaylistStoreTest : public QObject {
         const QString a = fx.song(QStringLiteral("a.mp3"));
         const QString b = fx.song(QStringLiteral("b.mp3"));
         bytes.replace("<a>", a.toUtf8()).replace("<b>", b.toUtf8());
-        writeAll(fx.pln(QStringLiteral("Damaged")), bytes);
+        writeFile(fx.pln(QStringLiteral("Damaged")), bytes);
         const Watchdog watchdog;
         const LoadedPlaylist loaded = PlaylistStore(fx.app).load(QStringLiteral("Damaged"));
         QCOMPARE(loaded.songs, (QStringList{a, b}.mid(0, songs)));
@@ -183,8 +174,8 @@ class PlaylistStoreTest : public QObject {
         Fixture fx;
         const QString a = fx.song(QStringLiteral("a.mp3"));
         const QString locked = fx.song(QStringLiteral("locked.mp3"));
-        writeAll(fx.pln(QStringLiteral("Mix")), (a + "\r\n" + locked + "\r\n").toUtf8());
-        writeAll(fx.pln(QStringLiteral("Locked")), (a + "\r\n").toUtf8());
+        writeFile(fx.pln(QStringLiteral("Mix")), (a + "\r\n" + locked + "\r\n").toUtf8());
+        writeFile(fx.pln(QStringLiteral("Locked")), (a + "\r\n").toUtf8());
         for (const QString& dir : {fx.root.path(), fx.app, fx.songs})
             QVERIFY(QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner |
                                                    QFile::ExeOwner | QFile::ReadOther |
@@ -253,7 +244,7 @@ class PlaylistStoreTest : public QObject {
         const QByteArray missing = "/no/such/song.mp3\r\n";
         const QByteArray file = missing.repeated(missingBefore) + line.repeated(existing) +
                                 missing.repeated(missingAfter);
-        writeAll(fx.pln(QStringLiteral("Long")), file);
+        writeFile(fx.pln(QStringLiteral("Long")), file);
         const LoadedPlaylist result = PlaylistStore(fx.app).load(QStringLiteral("Long"));
         QCOMPARE(result.songs.size(), loaded);
         QCOMPARE(result.truncated, truncated);
@@ -265,7 +256,7 @@ class PlaylistStoreTest : public QObject {
         for (const char* name :
              {"rock.pln", "Rock Music.pln", "alpha.pln", "Beta.pln", "zed.PLN", "notes.txt", "pln",
               ".hidden.pln", "back\\slash.pln", "Bob's_Mix 2.pln"}) {
-            writeAll(fx.app + u'/' + QString::fromUtf8(name), "");
+            writeFile(fx.app + u'/' + QString::fromUtf8(name), "");
         }
         QVERIFY(QDir().mkdir(fx.pln(QStringLiteral("Folder"))));
         makeFifo(fx.pln(QStringLiteral("Pipe")));
@@ -278,7 +269,7 @@ class PlaylistStoreTest : public QObject {
     void namesIgnoreCase() {
         Fixture fx;
         const QString a = fx.song(QStringLiteral("a.mp3"));
-        writeAll(fx.pln(QStringLiteral("Rock Music")), a.toUtf8() + "\r\n");
+        writeFile(fx.pln(QStringLiteral("Rock Music")), a.toUtf8() + "\r\n");
         const PlaylistStore store(fx.app);
         QVERIFY(store.exists(QStringLiteral("rock music")));
         QVERIFY(store.exists(QStringLiteral("ROCK MUSIC")));
@@ -288,7 +279,7 @@ class PlaylistStoreTest : public QObject {
 
         QCOMPARE(store.save(QStringLiteral("ROCK MUSIC"), {a, a}), QString());
         QCOMPARE(entriesOf(fx.app), QStringList{"Rock Music.pln"});
-        QCOMPARE(readAll(fx.pln(QStringLiteral("Rock Music"))),
+        QCOMPARE(fileBytes(fx.pln(QStringLiteral("Rock Music"))),
                  a.toUtf8() + "\r\n" + a.toUtf8() + "\r\n");
     }
 
@@ -299,7 +290,7 @@ class PlaylistStoreTest : public QObject {
         const PlaylistStore store(fx.app);
         QCOMPARE(store.save(QStringLiteral("New One"), {cafe, b, cafe}), QString());
         const QByteArray s = fx.songs.toUtf8();
-        QCOMPARE(readAll(fx.pln(QStringLiteral("New One"))),
+        QCOMPARE(fileBytes(fx.pln(QStringLiteral("New One"))),
                  s + "/Caf\xc3\xa9.mp3\r\n" + s + "/b c.wav\r\n" + s + "/Caf\xc3\xa9.mp3\r\n");
         QCOMPARE(store.load(QStringLiteral("New One")).songs, (QStringList{cafe, b, cafe}));
         QCOMPARE(entriesOf(fx.app), QStringList{"New One.pln"});  // no temporary file is left
@@ -325,13 +316,13 @@ class PlaylistStoreTest : public QObject {
     void copyKeepsEveryLine() {
         Fixture fx;
         const QByteArray source = "/gone/one.mp3\nC:\\M\xfasica\\a.mp3\r\n\r\n/m/Caf\xc3\xa9.mp3";
-        writeAll(fx.pln(QStringLiteral("Old")), source);
-        writeAll(fx.pln(QStringLiteral("Zed")), "");
+        writeFile(fx.pln(QStringLiteral("Old")), source);
+        writeFile(fx.pln(QStringLiteral("Zed")), "");
         const PlaylistStore store(fx.app);
         QCOMPARE(store.copy(QStringLiteral("old"), QStringLiteral("New Copy")), QString());
-        QCOMPARE(readAll(fx.pln(QStringLiteral("New Copy"))),
+        QCOMPARE(fileBytes(fx.pln(QStringLiteral("New Copy"))),
                  QByteArray("/gone/one.mp3\r\nC:\\M\xfasica\\a.mp3\r\n\r\n/m/Caf\xc3\xa9.mp3\r\n"));
-        QCOMPARE(readAll(fx.pln(QStringLiteral("Old"))), source);
+        QCOMPARE(fileBytes(fx.pln(QStringLiteral("Old"))), source);
         QCOMPARE(store.names(), (QStringList{"New Copy", "Old", "Zed"}));
     }
 
@@ -342,7 +333,7 @@ class PlaylistStoreTest : public QObject {
         QVERIFY2(missing.startsWith(QStringLiteral("The playlist \"Gone\" could not be read: ")),
                  qPrintable(missing));
 
-        writeAll(fx.pln(QStringLiteral("Old")), "/a\r\n");
+        writeFile(fx.pln(QStringLiteral("Old")), "/a\r\n");
         QVERIFY(QDir().mkdir(fx.pln(QStringLiteral("Taken"))));
         const QString onFolder = store.copy(QStringLiteral("Old"), QStringLiteral("Taken"));
         QVERIFY2(onFolder.startsWith(QStringLiteral("The copy \"Taken\" could not be saved: ")),
@@ -352,8 +343,8 @@ class PlaylistStoreTest : public QObject {
 
     void remove() {
         Fixture fx;
-        writeAll(fx.pln(QStringLiteral("Old")), "/a\r\n");
-        writeAll(fx.pln(QStringLiteral("Keep")), "/a\r\n");
+        writeFile(fx.pln(QStringLiteral("Old")), "/a\r\n");
+        writeFile(fx.pln(QStringLiteral("Keep")), "/a\r\n");
         const PlaylistStore store(fx.app);
         QCOMPARE(store.remove(QStringLiteral("Old")), QString());
         QCOMPARE(store.names(), QStringList{"Keep"});
@@ -365,20 +356,20 @@ class PlaylistStoreTest : public QObject {
 
     void starterPlaylists() {
         Fixture fx;
-        writeAll(fx.app + QStringLiteral("/notes.txt"), "not a playlist");
+        writeFile(fx.app + QStringLiteral("/notes.txt"), "not a playlist");
         QVERIFY(QDir().mkdir(fx.pln(QStringLiteral("Folder"))));  // no playlist either
         const PlaylistStore store(fx.app);
         QCOMPARE(store.CreateDefaultPlaylists(), QString());
 
         QCOMPARE(store.names(), (QStringList{"Childrens Music", "Classical Music", "Rock Music"}));
         const QByteArray d = fx.app.toUtf8() + '/';
-        QCOMPARE(readAll(fx.pln(QStringLiteral("Childrens Music"))),
+        QCOMPARE(fileBytes(fx.pln(QStringLiteral("Childrens Music"))),
                  d + "big_top.mp3\r\n" + d + "little_tike.mp3\r\n" + d + "merry_go_round.mp3\r\n" +
                      d + "playground_pals.mp3\r\n" + d + "toy_factory.mp3\r\n" + d +
                      "show_and_tell.mp3\r\n");
-        QCOMPARE(readAll(fx.pln(QStringLiteral("Classical Music"))),
+        QCOMPARE(fileBytes(fx.pln(QStringLiteral("Classical Music"))),
                  d + "overture_by_brenlow.mp3\r\n" + d + "concerto_21_by_brenlow.mp3\r\n");
-        QCOMPARE(readAll(fx.pln(QStringLiteral("Rock Music"))),
+        QCOMPARE(fileBytes(fx.pln(QStringLiteral("Rock Music"))),
                  d + "Rain_Dance.mp3\r\n" + d + "inner_city.mp3\r\n" + d + "pickup_and_go.mp3\r\n" +
                      d + "summer_is_here.mp3\r\n");
 
@@ -391,7 +382,7 @@ class PlaylistStoreTest : public QObject {
 
     void noStartersBesideAnyPlaylist() {
         Fixture fx;
-        writeAll(fx.pln(QStringLiteral("unrelated")), "");
+        writeFile(fx.pln(QStringLiteral("unrelated")), "");
         QCOMPARE(PlaylistStore(fx.app).CreateDefaultPlaylists(), QString());
         QCOMPARE(entriesOf(fx.app), QStringList{"unrelated.pln"});
     }
@@ -404,7 +395,7 @@ class PlaylistStoreTest : public QObject {
         const QString failure = PlaylistStore(QStringLiteral("app")).CreateDefaultPlaylists();
         QDir::setCurrent(before);
         QCOMPARE(failure, QString());
-        QVERIFY(readAll(fx.pln(QStringLiteral("Rock Music")))
+        QVERIFY(fileBytes(fx.pln(QStringLiteral("Rock Music")))
                     .startsWith(fx.app.toUtf8() + "/Rain_Dance.mp3\r\n"));
     }
 
@@ -435,8 +426,8 @@ class PlaylistStoreTest : public QObject {
         Fixture fx;
         name.replace(QStringLiteral("<root>"), fx.root.path());
         const QByteArray outside = "/etc/hostname\r\n";
-        writeAll(fx.root.path() + QStringLiteral("/outside.pln"), outside);
-        writeAll(fx.pln(QStringLiteral("Inside")), "/a\r\n");
+        writeFile(fx.root.path() + QStringLiteral("/outside.pln"), outside);
+        writeFile(fx.pln(QStringLiteral("Inside")), "/a\r\n");
         QVERIFY(QDir().mkdir(fx.app + QStringLiteral("/sub")));
         const PlaylistStore store(fx.app);
         const QStringList rootBefore = entriesOf(fx.root.path());
@@ -451,7 +442,7 @@ class PlaylistStoreTest : public QObject {
         QCOMPARE(entriesOf(fx.root.path()), rootBefore);
         QCOMPARE(entriesOf(fx.app), (QStringList{"Inside.pln", "sub"}));
         QCOMPARE(entriesOf(fx.app + QStringLiteral("/sub")), QStringList());
-        QCOMPARE(readAll(fx.root.path() + QStringLiteral("/outside.pln")), outside);
+        QCOMPARE(fileBytes(fx.root.path() + QStringLiteral("/outside.pln")), outside);
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include "Input.h"
 #include "SessionFixture.h"
 #include "access/Buttons.h"
 #include "access/ExitConfirmationPanel.h"

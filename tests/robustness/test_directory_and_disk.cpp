@@ -7,7 +7,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "FileBytes.h"
 #include "FileSizeLimit.h"
+#include "Input.h"
 #include "SessionFixture.h"
 #include "app/MainMenuPanel.h"
 #include "app/RunState.h"
@@ -17,22 +19,6 @@
 
 using namespace vellaro;
 using namespace vellaro::test;
-
-namespace {
-
-QByteArray bytesOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QStringList texts(const QList<ShownMessage>& shown) {
-    QStringList out;
-    for (const ShownMessage& m : shown)
-        out.append(m.text);
-    return out;
-}
-
-}  // namespace
 
 class DirectoryAndDiskTest : public QObject {
     Q_OBJECT
@@ -48,7 +34,7 @@ class DirectoryAndDiskTest : public QObject {
         f.at(3, [] { tapKey(Qt::Key_Space); });
         f.at(4, [] { tapKey(Qt::Key_Return); });
         QVERIFY(f.choose(20));
-        QCOMPARE(texts(f.rig.messages.shown),
+        QCOMPARE(f.rig.messages.texts(),
                  QStringList{"This playlist does not have any valid songs or movies"});
         QVERIFY(openAfterMessage);
         QCOMPARE(f.state().PlaylistName, QStringLiteral("B"));
@@ -96,7 +82,7 @@ class DirectoryAndDiskTest : public QObject {
         for (int i = 0; i < 40; ++i)
             many.append(QStringLiteral("song %1.mp3").arg(i));
         f.addPlaylist("Old", many);
-        const QByteArray old = bytesOf(f.rig.appDir + "/Old.pln");
+        const QByteArray old = fileBytes(f.rig.appDir + "/Old.pln");
         f.w->FramePlaylistName->CmdCopyPlaylist->click();
         CopyPlaylistPanel* copy = f.w->FrameCopyPlaylist;
         copy->ListCopyPlaylist->setCurrentRow(0);
@@ -108,7 +94,7 @@ class DirectoryAndDiskTest : public QObject {
         QCOMPARE(f.rig.messages.shown.size(), 1);
         QVERIFY2(f.rig.messages.shown[0].text.startsWith("The copy \"New\" could not be saved: "),
                  qPrintable(f.rig.messages.shown[0].text));
-        QCOMPARE(bytesOf(f.rig.appDir + "/Old.pln"), old);
+        QCOMPARE(fileBytes(f.rig.appDir + "/Old.pln"), old);
         QCOMPARE(QDir(f.rig.appDir).entryList({"*.pln"}, QDir::Files | QDir::Hidden),
                  QStringList{"Old.pln"});
         QVERIFY(copy->isVisible());
@@ -126,7 +112,7 @@ class DirectoryAndDiskTest : public QObject {
             ended = f.play(10);
         }
         QVERIFY(ended);
-        const QStringList told = texts(f.rig.messages.shown);
+        const QStringList told = f.rig.messages.texts();
         QVERIFY2(told.size() == 2, qPrintable(told.join('|')));
         QVERIFY2(told[0].startsWith("The playlist \"Childrens Music\" could not be saved: "),
                  qPrintable(told[0]));

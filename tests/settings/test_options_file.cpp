@@ -6,12 +6,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "FileBytes.h"
 #include "FileSizeLimit.h"
+#include "OptionsFileLines.h"
 #include "settings/Options.h"
 #include "settings/OptionsFile.h"
 
 using namespace vellaro;
-using vellaro::test::FileSizeLimit;
+using namespace vellaro::test;
 
 Q_DECLARE_METATYPE(vellaro::Options)
 
@@ -39,24 +41,8 @@ Options sampleOptions() {
     return o;
 }
 
-// The file as lines without their line ends, and back.
-QList<QByteArray> linesOf(const QByteArray& file) {
-    QList<QByteArray> lines = file.split('\n');
-    lines.removeLast();
-    for (QByteArray& l : lines)
-        l.chop(1);
-    return lines;
-}
-QByteArray joinLines(const QList<QByteArray>& lines) {
-    QByteArray out;
-    for (const QByteArray& l : lines)
-        out += l + "\r\n";
-    return out;
-}
 QByteArray sampleWithLine(int lineNumber, const QByteArray& content) {
-    QList<QByteArray> lines = linesOf(formatOptionsFile(sampleOptions()));
-    lines[lineNumber - 1] = content;
-    return joinLines(lines);
+    return optionsFileWithLine(sampleOptions(), lineNumber, content);
 }
 
 QStringList allFieldNames() {
@@ -67,16 +53,6 @@ QStringList allFieldNames() {
     for (int i = 1; i <= 18; ++i)
         names << QStringLiteral("LangText(%1)").arg(i);
     return names;
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
 }
 
 }  // namespace
@@ -145,13 +121,13 @@ class OptionsFileTest : public QObject {
 
     // A word line from the old program is in Windows-1252; the next line may be UTF-8 again.
     void wordsFromTheOldCodePage() {
-        QList<QByteArray> lines = linesOf(formatOptionsFile(sampleOptions()));
+        QList<QByteArray> lines = fileLines(formatOptionsFile(sampleOptions()));
         lines[17] =
             "Pr\xe9"
             "c\xe9"
             "dent \x80\x81\x9f";    // word 4
         lines[18] = "Caf\xc3\xa9";  // word 5
-        const OptionsReadResult r = parseOptionsFile(joinLines(lines));
+        const OptionsReadResult r = parseOptionsFile(joinFileLines(lines));
         QCOMPARE(r.reset, QStringList());
         QCOMPARE(r.options.LangText[4],
                  QStringLiteral("Précédent ") + QChar(0x20AC) + QChar(0x81) + QChar(0x178));
@@ -170,7 +146,7 @@ class OptionsFileTest : public QObject {
 
     void shippedFileParsesClean() {
         const QByteArray shipped =
-            readAll(QStringLiteral(VELLARO_SOURCE_DIR "/assets/aobj_options.cfg"));
+            fileBytes(QStringLiteral(VELLARO_SOURCE_DIR "/assets/aobj_options.cfg"));
         QCOMPARE(shipped, formatOptionsFile(defaultOptions()));
         const OptionsReadResult r = parseOptionsFile(shipped);
         QCOMPARE(r.reset, QStringList());
@@ -235,13 +211,13 @@ class OptionsFileTest : public QObject {
         QTest::newRow("negative skin") << sampleWithLine(7, "-1 ") << QStringList{"Skin"}
                                        << with([&](Options& o) { o.Skin = defaults.Skin; });
         {
-            QList<QByteArray> lines = linesOf(good);
+            QList<QByteArray> lines = fileLines(good);
             const QList<QByteArray> outside = {" 0 ", " 3 ",  " 2 ", "-1 ",
                                                " 6 ", " 11 ", " 9 ", " 2 "};
             for (int i = 0; i < 8; ++i)
                 lines[i] = outside[i];
             QTest::newRow("each field just outside its range")
-                << joinLines(lines) << allFieldNames().mid(0, 8) << with([&](Options& o) {
+                << joinFileLines(lines) << allFieldNames().mid(0, 8) << with([&](Options& o) {
                        o.AuditScan = defaults.AuditScan;
                        o.ButtonFace = defaults.ButtonFace;
                        o.PlayOrder = defaults.PlayOrder;
@@ -253,13 +229,13 @@ class OptionsFileTest : public QObject {
                    });
         }
         {
-            QList<QByteArray> lines = linesOf(good);
+            QList<QByteArray> lines = fileLines(good);
             const QList<QByteArray> edges = {" 1 ", " 2 ", " 1 ", " 1 ",
                                              " 1 ", " 1 ", " 1 ", " 3 "};
             for (int i = 0; i < 8; ++i)
                 lines[i] = edges[i];
             QTest::newRow("each field at its other edge")
-                << joinLines(lines) << QStringList() << with([](Options& o) {
+                << joinFileLines(lines) << QStringList() << with([](Options& o) {
                        o.AuditScan = 1;
                        o.ButtonFace = 2;
                        o.PlayOrder = 1;
@@ -313,13 +289,13 @@ class OptionsFileTest : public QObject {
         QFETCH(Options, expected);
         QTemporaryDir dir;
         const QString path = optionsFilePath(dir.path());
-        writeAll(path, bytes);
+        writeFile(path, bytes);
         const OptionsReadResult r = readOptionsFile(dir.path());
         QCOMPARE(r.reset, reset);
-        QCOMPARE(readAll(path), bytes);  // loading alone never rewrites the file
+        QCOMPARE(fileBytes(path), bytes);  // loading alone never rewrites the file
 
         QCOMPARE(writeOptionsFile(dir.path(), r.options), QString());
-        const QByteArray saved = readAll(path);
+        const QByteArray saved = fileBytes(path);
         QCOMPARE(saved.count("\r\n"), 32);
         QCOMPARE(saved.count('\n'), 32);
         QCOMPARE(saved.count('\r'), 32);
@@ -338,8 +314,8 @@ class OptionsFileTest : public QObject {
         QVERIFY(r.options == defaultOptions());
 
         QCOMPARE(writeOptionsFile(dir.path(), r.options), QString());
-        QCOMPARE(readAll(optionsFilePath(dir.path())),
-                 readAll(QStringLiteral(VELLARO_SOURCE_DIR "/assets/aobj_options.cfg")));
+        QCOMPARE(fileBytes(optionsFilePath(dir.path())),
+                 fileBytes(QStringLiteral(VELLARO_SOURCE_DIR "/assets/aobj_options.cfg")));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{"aobj_options.cfg"});
         const OptionsReadResult again = readOptionsFile(dir.path());
@@ -350,10 +326,10 @@ class OptionsFileTest : public QObject {
     void damagedFileOnDiskIsLeftAlone() {
         QTemporaryDir dir;
         const QByteArray damaged = sampleWithLine(7, " 9 ");
-        writeAll(optionsFilePath(dir.path()), damaged);
+        writeFile(optionsFilePath(dir.path()), damaged);
         const OptionsReadResult r = readOptionsFile(dir.path());
         QCOMPARE(r.reset, QStringList{"Skin"});
-        QCOMPARE(readAll(optionsFilePath(dir.path())), damaged);
+        QCOMPARE(fileBytes(optionsFilePath(dir.path())), damaged);
     }
 
     // Something that is not a regular file is read as an empty file; a pipe must not block.
@@ -405,7 +381,7 @@ class OptionsFileTest : public QObject {
     void fullDiskKeepsTheOldFile() {
         QTemporaryDir dir;
         const QByteArray old = formatOptionsFile(defaultOptions());
-        writeAll(optionsFilePath(dir.path()), old);
+        writeFile(optionsFilePath(dir.path()), old);
         QString message;
         {
             FileSizeLimit limit(100);
@@ -413,16 +389,16 @@ class OptionsFileTest : public QObject {
         }
         QVERIFY2(message.startsWith(QStringLiteral("The settings could not be saved: ")),
                  qPrintable(message));
-        QCOMPARE(readAll(optionsFilePath(dir.path())), old);
+        QCOMPARE(fileBytes(optionsFilePath(dir.path())), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{"aobj_options.cfg"});
     }
 
     void saveReplacesTheOldFile() {
         QTemporaryDir dir;
-        writeAll(optionsFilePath(dir.path()), QByteArray("old and much longer ").repeated(100));
+        writeFile(optionsFilePath(dir.path()), QByteArray("old and much longer ").repeated(100));
         QCOMPARE(writeOptionsFile(dir.path(), sampleOptions()), QString());
-        QCOMPARE(readAll(optionsFilePath(dir.path())), formatOptionsFile(sampleOptions()));
+        QCOMPARE(fileBytes(optionsFilePath(dir.path())), formatOptionsFile(sampleOptions()));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{"aobj_options.cfg"});
     }

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "FileSizeLimit.h"
+#include "OptionsFileLines.h"
 #include "SettingsControls.h"
 #include "TestRig.h"
 #include "app/MainMenuPanel.h"
@@ -65,13 +66,6 @@ Options otherEdges() {
     return o;
 }
 
-// The file as its lines, to change one of them.
-QByteArray withLine(const Options& o, int lineNumber, const QByteArray& content) {
-    QList<QByteArray> lines = formatOptionsFile(o).split('\n');
-    lines[lineNumber - 1] = content + '\r';
-    return lines.join('\n');
-}
-
 struct Open {
     TestRig rig;
     std::unique_ptr<Vellaro> w;
@@ -92,12 +86,6 @@ struct Open {
     void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
     void openSettings() { click(w->FramePlaylistName->CmdGlobalOptions); }
     void openLanguage() { click(w->FramePlaylistName->CmdLang); }
-    QStringList messages() const {
-        QStringList texts;
-        for (const ShownMessage& m : rig.messages.shown)
-            texts.append(m.text);
-        return texts;
-    }
 };
 
 }  // namespace
@@ -218,14 +206,14 @@ class SettingsScreensTest : public QObject {
     }
     void storedButtonValues() {
         QFETCH(QByteArray, stored);
-        Open o(withLine(defaultOptions(), 11, stored));
+        Open o(optionsFileWithLine(defaultOptions(), 11, stored));
         QCheckBox* replay = o.s.CheckControlBut[3];
         replay->setChecked(true);
         o.openSettings();
         QVERIFY(!replay->isChecked());
         QCOMPARE(o.w->options().ControlBut[3], stored.trimmed().toShort());
         QVERIFY(o.w->settings().SaveOptions());
-        QCOMPARE(fileBytes(o.file), withLine(defaultOptions(), 11, " 0 "));
+        QCOMPARE(fileBytes(o.file), optionsFileWithLine(defaultOptions(), 11, " 0 "));
     }
 
     void exitWithoutSavingLeavesTheFileAlone() {
@@ -333,7 +321,7 @@ class SettingsScreensTest : public QObject {
             QCOMPARE(m.title, QStringLiteral("vellaro"));
         }
         o.click(o.s.CmdGlobalSave);
-        QCOMPARE(fileBytes(o.file), withLine(stored, 8, " " + shown.toLatin1() + " "));
+        QCOMPARE(fileBytes(o.file), optionsFileWithLine(stored, 8, " " + shown.toLatin1() + " "));
     }
 
     // The disk fills up during the save: the carer is told, the screen stays, the file stays.
@@ -355,8 +343,9 @@ class SettingsScreensTest : public QObject {
             o.click(language ? o.l.CmdLangSave : o.s.CmdGlobalSave);
         }
         QCOMPARE(o.rig.messages.shown.size(), 1);
-        QVERIFY2(o.messages()[0].startsWith(QStringLiteral("The settings could not be saved: ")),
-                 qPrintable(o.messages()[0]));
+        QVERIFY2(o.rig.messages.texts()[0].startsWith(
+                     QStringLiteral("The settings could not be saved: ")),
+                 qPrintable(o.rig.messages.texts()[0]));
         QCOMPARE(fileBytes(o.file), bytes);
         QVERIFY(screen->isVisible());
         QCOMPARE(o.l.TextLang[1]->text(), QStringLiteral("Pausa"));
@@ -374,10 +363,10 @@ class SettingsScreensTest : public QObject {
 
     void damagedFileIsToldOnceAndLoadsDefaultsForTheBadValues() {
         Options stored = unusual();
-        QByteArray damaged = withLine(stored, 7, " 9 ");               // no skin 9
+        QByteArray damaged = optionsFileWithLine(stored, 7, " 9 ");    // no skin 9
         damaged.chop(damaged.size() - damaged.lastIndexOf("Disque"));  // no word 18
         Open o(damaged);
-        QCOMPARE(o.messages(), QStringList{kReset});
+        QCOMPARE(o.rig.messages.texts(), QStringList{kReset});
         QCOMPARE(o.rig.messages.shown[0].buttons, MessageButtons::Ok);
 
         Options expected = stored;
@@ -398,9 +387,9 @@ class SettingsScreensTest : public QObject {
         o.click(o.s.CmdGlobalSave);
         QCOMPARE(fileBytes(o.file), formatOptionsFile(expected));
         // A file damaged again after a good save is told about again.
-        writeFile(o.file, withLine(expected, 1, " x "));
+        writeFile(o.file, optionsFileWithLine(expected, 1, " x "));
         o.openSettings();
-        QCOMPARE(o.messages(), (QStringList{kReset, kReset}));
+        QCOMPARE(o.rig.messages.texts(), (QStringList{kReset, kReset}));
     }
 
     void missingFileIsWrittenFromTheDefaults() {

@@ -1,21 +1,17 @@
 #include <QTest>
 
+#include "ShownButtons.h"
+#include "WorkedExample.h"
 #include "access/ScanOrder.h"
 #include "skins/PlayerLayout.h"
 
 using namespace vellaro;
+using namespace vellaro::test;
 
 namespace {
-// ControlBut with exactly the given entries set to 1.
-ControlButtons enabled(std::initializer_list<int> entries) {
-    ControlButtons c{};
-    for (int e : entries)
-        c[e] = 1;
-    return c;
-}
 
 // The button pictures before any file is loaded, on the widest skin.
-PlayerLayoutInput workedExample(ControlButtons controlBut = enabled({1, 2, 3, 4, 5, 6})) {
+PlayerLayoutInput workedExample(ControlButtons controlBut = kAllButtonsShown) {
     PlayerLayoutInput in;
     in.skinWidth = 15030;
     in.buttonWidth = 1335;
@@ -25,25 +21,9 @@ PlayerLayoutInput workedExample(ControlButtons controlBut = enabled({1, 2, 3, 4,
     return in;
 }
 
-const TwipPoint kSlot[] = {{},           {4500, 1500}, {5935, 1500}, {7370, 1500},
-                           {8805, 1500}, {5168, 2510}, {6603, 2510}, {8038, 2510}};
 }  // namespace
 
-Q_DECLARE_METATYPE(vellaro::ControlButtons)
 Q_DECLARE_METATYPE(vellaro::TwipPoint)
-
-namespace QTest {
-template <>
-char* toString(const vellaro::TwipPoint& p) {
-    return qstrdup(QByteArray::number(p.left, 'f', 2) + ", " + QByteArray::number(p.top, 'f', 2));
-}
-template <>
-char* toString(const vellaro::TwipRect& r) {
-    return qstrdup(QByteArray::number(r.left, 'f', 2) + ", " + QByteArray::number(r.top, 'f', 2) +
-                   ", " + QByteArray::number(r.width, 'f', 2) + " x " +
-                   QByteArray::number(r.height, 'f', 2));
-}
-}  // namespace QTest
 
 class LogicPlayerLayout : public QObject {
     Q_OBJECT
@@ -84,13 +64,14 @@ void LogicPlayerLayout::packing_data() {
     QTest::addColumn<ControlButtons>("controlBut");
     QTest::addColumn<QList<int>>("codes");  // the buttons that are placed, in slot order
     QTest::addColumn<double>("labelTop");
-    QTest::newRow("none enabled") << enabled({}) << QList<int>{7} << 2510.0;
-    QTest::newRow("only Change Skin") << enabled({6}) << QList<int>{6, 7} << 2510.0;
+    QTest::newRow("none enabled") << shownButtons({}) << QList<int>{7} << 2510.0;
+    QTest::newRow("only Change Skin") << shownButtons({6}) << QList<int>{6, 7} << 2510.0;
     QTest::newRow("Pause disabled")
-        << enabled({1, 2, 3, 4, 6}) << QList<int>{2, 3, 4, 5, 6, 7} << 3520.0;
-    QTest::newRow("four enabled") << enabled({5, 1, 2, 3}) << QList<int>{1, 2, 3, 4, 7} << 3520.0;
+        << shownButtons({1, 2, 3, 4, 6}) << QList<int>{2, 3, 4, 5, 6, 7} << 3520.0;
+    QTest::newRow("four enabled") << shownButtons({5, 1, 2, 3}) << QList<int>{1, 2, 3, 4, 7}
+                                  << 3520.0;
     QTest::newRow("three, Exit ends the first row")
-        << enabled({1, 4, 6}) << QList<int>{2, 5, 6, 7} << 2510.0;
+        << shownButtons({1, 4, 6}) << QList<int>{2, 5, 6, 7} << 2510.0;
 }
 
 void LogicPlayerLayout::packing() {
@@ -107,7 +88,7 @@ void LogicPlayerLayout::packing() {
 
 void LogicPlayerLayout::disabledButtonsStayWhereTheyWere() {
     // Modes 4 and 5 clear Pause and Change Playlist in memory before the layout.
-    ControlButtons controlBut = enabled({1, 2, 3, 4, 5, 6});
+    ControlButtons controlBut = kAllButtonsShown;
     hideDirectModeButtons(controlBut, 5);
     PlayerLayoutInput in = workedExample(controlBut);
     in.previous[kButtonPause] = {120, 7000};
@@ -174,7 +155,7 @@ void LogicPlayerLayout::oddSkinWidthKeepsTheHalf() {
 }
 
 void LogicPlayerLayout::layoutIsRepeatable() {
-    PlayerLayoutInput in = workedExample(enabled({1, 3}));
+    PlayerLayoutInput in = workedExample(shownButtons({1, 3}));
     const PlayerLayout first = layOutPlayer(in);
     in.previous = first.buttons;
     const PlayerLayout second = layOutPlayer(in);

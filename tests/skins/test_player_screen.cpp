@@ -6,7 +6,9 @@
 
 #include "Input.h"
 #include "PlayerPictures.h"
+#include "ShownButtons.h"
 #include "TestRig.h"
+#include "WorkedExample.h"
 #include "access/ExitConfirmationPanel.h"
 #include "app/Twips.h"
 #include "app/Vellaro.h"
@@ -20,25 +22,13 @@ using namespace vellaro::test;
 
 namespace {
 
-ControlButtons enabled(std::initializer_list<int> entries) {
-    ControlButtons c{};
-    for (int e : entries)
-        c[e] = 1;
-    return c;
-}
-const ControlButtons kAllEnabled = enabled({1, 2, 3, 4, 5, 6});
-
-// The slots of the worked example: button pictures of 1335 x 810 twips (89 x 54 pixels).
-const TwipPoint kSlot[] = {{},           {4500, 1500}, {5935, 1500}, {7370, 1500},
-                           {8805, 1500}, {5168, 2510}, {6603, 2510}, {8038, 2510}};
-
 TwipPoint placeOf(const TwipPlacement* w) {
     return {w->Left(), w->Top()};
 }
 
 // A whole window on fakes with the shipped-size pictures in its app directory.
 struct Player {
-    explicit Player(ControlButtons controlBut = kAllEnabled, qint16 scanType = 1) {
+    explicit Player(ControlButtons controlBut = kAllButtonsShown, qint16 scanType = 1) {
         writePlayerPictures(rig.appDir);
         w = rig.makeWindow();
         w->options().ControlBut = controlBut;
@@ -73,21 +63,6 @@ struct PressCounter : QObject {
 };
 
 }  // namespace
-
-Q_DECLARE_METATYPE(vellaro::ControlButtons)
-
-namespace QTest {
-template <>
-char* toString(const vellaro::TwipPoint& p) {
-    return qstrdup(QByteArray::number(p.left, 'f', 2) + ", " + QByteArray::number(p.top, 'f', 2));
-}
-template <>
-char* toString(const vellaro::TwipRect& r) {
-    return qstrdup(QByteArray::number(r.left, 'f', 2) + ", " + QByteArray::number(r.top, 'f', 2) +
-                   ", " + QByteArray::number(r.width, 'f', 2) + " x " +
-                   QByteArray::number(r.height, 'f', 2));
-}
-}  // namespace QTest
 
 class PlayerScreenTest : public QObject {
     Q_OBJECT
@@ -131,10 +106,11 @@ class PlayerScreenTest : public QObject {
     void packing_data() {
         QTest::addColumn<ControlButtons>("controlBut");
         QTest::addColumn<QList<int>>("codes");  // the buttons placed, in slot order
-        QTest::newRow("none enabled") << enabled({}) << QList<int>{7};
-        QTest::newRow("only Change Skin") << enabled({6}) << QList<int>{6, 7};
-        QTest::newRow("Pause disabled") << enabled({1, 2, 3, 4, 6}) << QList<int>{2, 3, 4, 5, 6, 7};
-        QTest::newRow("four enabled") << enabled({5, 1, 2, 3}) << QList<int>{1, 2, 3, 4, 7};
+        QTest::newRow("none enabled") << shownButtons({}) << QList<int>{7};
+        QTest::newRow("only Change Skin") << shownButtons({6}) << QList<int>{6, 7};
+        QTest::newRow("Pause disabled")
+            << shownButtons({1, 2, 3, 4, 6}) << QList<int>{2, 3, 4, 5, 6, 7};
+        QTest::newRow("four enabled") << shownButtons({5, 1, 2, 3}) << QList<int>{1, 2, 3, 4, 7};
     }
     void packing() {
         QFETCH(ControlButtons, controlBut);
@@ -157,7 +133,7 @@ class PlayerScreenTest : public QObject {
         PlayerScreen& p = pl.p();
         p.LoadButtonPictures();
         p.PicButSkipOn->Move(-500, 9000);
-        pl.w->options().ControlBut = enabled({2, 3, 4, 5, 6});  // Skip off
+        pl.w->options().ControlBut = shownButtons({2, 3, 4, 5, 6});  // Skip off
         p.LayOutPlayer();
         QCOMPARE(placeOf(p.PicButSkip), kSlot[2]);
         QCOMPARE(placeOf(p.PicButSkipOn), kSlot[2]);
@@ -321,7 +297,7 @@ class PlayerScreenTest : public QObject {
         for (const QString& f : QDir(rig.appDir).entryList({"*.jpg"}))
             QFile::remove(rig.appDir + '/' + f);
         auto w = rig.makeWindow();
-        w->options().ControlBut = kAllEnabled;
+        w->options().ControlBut = kAllButtonsShown;
         w->player().LoadButtonPictures();
         for (qint16 code = 1; code <= kButtonCount; ++code)
             QCOMPARE(placeOf(w->player().twinPicture(code)), kSlot[code]);
@@ -333,13 +309,13 @@ class PlayerScreenTest : public QObject {
         QTest::addColumn<QList<int>>("shown");
         for (int mode = 1; mode <= 3; ++mode)
             QTest::addRow("mode %d, all", mode)
-                << mode << kAllEnabled << QList<int>{1, 2, 3, 4, 5, 6, 7};
+                << mode << kAllButtonsShown << QList<int>{1, 2, 3, 4, 5, 6, 7};
         QTest::newRow("mode 4 drops Pause and Change Playlist")
-            << 4 << kAllEnabled << QList<int>{2, 3, 4, 6, 7};
+            << 4 << kAllButtonsShown << QList<int>{2, 3, 4, 6, 7};
         QTest::newRow("mode 5 drops Pause and Change Playlist")
-            << 5 << kAllEnabled << QList<int>{2, 3, 4, 6, 7};
-        QTest::newRow("mode 1, only Replay") << 1 << enabled({2}) << QList<int>{3, 7};
-        QTest::newRow("mode 2, none") << 2 << enabled({}) << QList<int>{7};
+            << 5 << kAllButtonsShown << QList<int>{2, 3, 4, 6, 7};
+        QTest::newRow("mode 1, only Replay") << 1 << shownButtons({2}) << QList<int>{3, 7};
+        QTest::newRow("mode 2, none") << 2 << shownButtons({}) << QList<int>{7};
     }
     void showButtons() {
         QFETCH(int, scanType);

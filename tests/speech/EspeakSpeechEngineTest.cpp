@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ChildCase.h"
+#include "NoSoundServer.h"
 #include "SinkRecorder.h"
 #include "speech/EspeakSpeechEngine.h"
 
@@ -18,11 +19,10 @@ const QString kLongPhrase = QStringLiteral(                // about 7 s
     "The quick brown fox jumps over the lazy dog, and then it runs all the way home across the "
     "green fields before the sun goes down.");
 
-constexpr double kHeard = 0.01;    // speech at full volume records far louder than this
-constexpr double kSilent = 0.001;  // recorded silence is exactly 0
+constexpr double kHeard = 0.01;  // speech at full volume records far louder than this
 constexpr int kPhraseEndsWithinMs = 5000;
-// What is already on its way when speech stops: the server's buffer and the recorder's latency.
-constexpr int kDrainMs = 300;
+// How long the sink must stay silent once speech has stopped.
+constexpr int kQuietMs = 700;
 
 }  // namespace
 
@@ -44,32 +44,19 @@ class EspeakSpeechEngineTest : public QObject {
   private:
     // Starts the long phrase and returns once it is heard.
     void startLongPhrase(EspeakSpeechEngine& engine);
-    void verifyQuietFromNowOn();
 
     std::unique_ptr<SinkRecorder> recorder_;
 };
 
 void EspeakSpeechEngineTest::initTestCase() {
-    if (inChildCase())
-        return;
-    const QString sink = qEnvironmentVariable("VELLARO_TEST_SINK");
-    QVERIFY2(!sink.isEmpty(), "run this test under tests/with-sound-server.sh");
-    recorder_ = std::make_unique<SinkRecorder>(sink);
-    QVERIFY2(recorder_->start(), "cannot record the test sink");
+    if (!inChildCase())
+        recordTestSink(recorder_);
 }
 
 void EspeakSpeechEngineTest::startLongPhrase(EspeakSpeechEngine& engine) {
     const qsizetype start = recorder_->position();
     engine.speak(kLongPhrase);
     QTRY_VERIFY_WITH_TIMEOUT(recorder_->rmsSince(start) > kHeard, 3000);
-}
-
-void EspeakSpeechEngineTest::verifyQuietFromNowOn() {
-    QTest::qWait(kDrainMs);
-    const qsizetype start = recorder_->position();
-    QTest::qWait(700);
-    const double level = recorder_->rmsSince(start);
-    QVERIFY2(level < kSilent, qPrintable(QStringLiteral("RMS %1").arg(level)));
 }
 
 void EspeakSpeechEngineTest::statusLastsUntilTheSoundHasPlayed() {
@@ -83,7 +70,7 @@ void EspeakSpeechEngineTest::statusLastsUntilTheSoundHasPlayed() {
     QTRY_COMPARE_WITH_TIMEOUT(engine.speakingStatus(), kSpeechIdle, kPhraseEndsWithinMs);
     const double statusSeconds = double(elapsed.elapsed()) / 1000.0;
 
-    QTest::qWait(kDrainMs);
+    QTest::qWait(kSinkDrainMs);
     const qsizetype end = recorder_->position();
     const double level = recorder_->rms(start, end);
     QVERIFY2(level > kHeard, qPrintable(QStringLiteral("RMS %1").arg(level)));
@@ -101,7 +88,7 @@ void EspeakSpeechEngineTest::stopSilencesAtOnce() {
     startLongPhrase(engine);
     engine.stop();
     QCOMPARE(engine.speakingStatus(), kSpeechIdle);
-    verifyQuietFromNowOn();
+    verifyQuietFromNowOn(*recorder_, kQuietMs);
     QCOMPARE(engine.speakingStatus(), kSpeechIdle);
 }
 
@@ -125,11 +112,11 @@ void EspeakSpeechEngineTest::newSpeechReplacesTheOld() {
     const qsizetype start = recorder_->position();
     // Far sooner than the rest of the long phrase would take.
     QTRY_COMPARE_WITH_TIMEOUT(engine.speakingStatus(), kSpeechIdle, 2000);
-    QTest::qWait(kDrainMs);
+    QTest::qWait(kSinkDrainMs);
     const double level = recorder_->rmsSince(start);
     QVERIFY2(level > kHeard, qPrintable(QStringLiteral("RMS %1").arg(level)));
     // And the old phrase does not come back.
-    verifyQuietFromNowOn();
+    verifyQuietFromNowOn(*recorder_, kQuietMs);
 }
 
 void EspeakSpeechEngineTest::stopWhileIdleIsHarmless() {
@@ -149,7 +136,7 @@ void EspeakSpeechEngineTest::stopWhileIdleIsHarmless() {
     engine.speak(kPhrase);
     QCOMPARE(engine.speakingStatus(), kSpeaking);
     QTRY_COMPARE_WITH_TIMEOUT(engine.speakingStatus(), kSpeechIdle, kPhraseEndsWithinMs);
-    QTest::qWait(kDrainMs);
+    QTest::qWait(kSinkDrainMs);
     QVERIFY(recorder_->rmsSince(start) > kHeard);
 }
 
@@ -170,7 +157,7 @@ void EspeakSpeechEngineTest::blankTextStaysSilent() {
 
     engine.speak(text);
     QCOMPARE(engine.speakingStatus(), kSpeechIdle);
-    verifyQuietFromNowOn();
+    verifyQuietFromNowOn(*recorder_, kQuietMs);
     QCOMPARE(engine.speakingStatus(), kSpeechIdle);
 }
 
@@ -201,13 +188,10 @@ void EspeakSpeechEngineTest::missingPlatformPartsNeitherHangNorCrash() {
     QTemporaryDir empty;
     QVERIFY(empty.isValid());
     QProcessEnvironment environment = childCaseEnvironment();
-    if (withoutServer) {
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), empty.path());
-        environment.remove(QStringLiteral("PULSE_RUNTIME_PATH"));
-        environment.remove(QStringLiteral("PULSE_SERVER"));
-    } else {
+    if (withoutServer)
+        removeSoundServer(environment, empty.path());
+    else
         environment.insert(QStringLiteral("ESPEAK_DATA_PATH"), empty.path());
-    }
     runChildCase(environment, "the speech engine hung");
 }
 

@@ -12,6 +12,13 @@ MessageAnswer FakeMessageBoxes::show(const QString& text, MessageButtons buttons
     return answers.takeFirst();
 }
 
+QStringList FakeMessageBoxes::texts() const {
+    QStringList out;
+    for (const ShownMessage& m : shown)
+        out.append(m.text);
+    return out;
+}
+
 void FakeMediaEngine::log(const QString& call) {
     calls.append(call);
     callTimes.append(clock_.now());

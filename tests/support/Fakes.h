@@ -41,6 +41,8 @@ struct ShownMessage {
 class FakeMessageBoxes final : public MessageBoxes {
   public:
     MessageAnswer show(const QString& text, MessageButtons buttons, const QString& title) override;
+    // The texts of the messages shown so far.
+    QStringList texts() const;
     QList<ShownMessage> shown;
     QList<MessageAnswer> answers;
 };

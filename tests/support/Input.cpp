@@ -61,4 +61,14 @@ void mouseMove(QWidget* target) {
     sendMouse(QEvent::MouseMove, target, Qt::NoButton);
 }
 
+void tapKey(int key) {
+    keyDown(key);
+    keyUp(key);
+}
+
+void click(QWidget* target) {
+    mouseDown(target);
+    mouseUp(target);
+}
+
 }  // namespace vellaro::test

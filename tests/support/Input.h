@@ -15,4 +15,9 @@ void mouseUp(QWidget* target, Qt::MouseButton button = Qt::LeftButton);
 // The pointer moving over the middle of `target` with no button held.
 void mouseMove(QWidget* target);
 
+// A press and release of a key, as a switch gives them.
+void tapKey(int key);
+// A left click on a control.
+void click(QWidget* target);
+
 }  // namespace vellaro::test

@@ -2,12 +2,12 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
 
+#include "FileBytes.h"
 #include "settings/LanguagePanel.h"
 #include "settings/Options.h"
 #include "settings/SettingsScreen.h"
@@ -47,17 +47,6 @@ inline Options controls(const SettingsScreen& s, const LanguagePanel& l) {
         o.LangText[i] = l.TextLang[i]->text();
     o.CdName = o.LangText[kWordCount];
     return o;
-}
-
-inline QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-inline void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(bytes);
 }
 
 }  // namespace vellaro::test

@@ -38,4 +38,10 @@ std::unique_ptr<Vellaro> TestRig::makeWindow() {
     return std::make_unique<Vellaro>(platform());
 }
 
+void TestRig::removeAllPlaylists() {
+    const QStringList files = QDir(appDir).entryList({QStringLiteral("*.pln")}, QDir::Files);
+    for (const QString& file : files)
+        QFile::remove(appDir + QLatin1Char('/') + file);
+}
+
 }  // namespace vellaro::test

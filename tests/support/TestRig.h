@@ -24,6 +24,8 @@ struct TestRig {
     Platform platform();
     // A window on this rig; Load() is left to the test.
     std::unique_ptr<Vellaro> makeWindow();
+    // Removes every playlist of the application directory.
+    void removeAllPlaylists();
 
     FakeClock clock;
     RecordingExit exit;

@@ -7,9 +7,11 @@
 #include <QTest>
 #include <QThread>
 
+#include "NoSoundServer.h"
 #include "volume/PulseMixer.h"
 
 using namespace vellaro;
+using vellaro::test::NoSoundServer;
 
 namespace {
 
@@ -38,31 +40,6 @@ bool setSinkVolumes(const QString& sink, const QStringList& perChannel) {
                   QStringList{QStringLiteral("set-sink-volume"), sink} + perChannel);
     return process.waitForFinished(5000) && process.exitCode() == 0;
 }
-
-// Puts the process where no sound server can be found, and back again.
-class NoSoundServer {
-  public:
-    explicit NoSoundServer(const QString& emptyDir) {
-        for (const char* name : kNames)
-            saved_.append(qgetenv(name));
-        qputenv("XDG_RUNTIME_DIR", emptyDir.toLocal8Bit());
-        qunsetenv("PULSE_RUNTIME_PATH");
-        qunsetenv("PULSE_SERVER");
-    }
-    ~NoSoundServer() {
-        for (qsizetype i = 0; i < saved_.size(); ++i) {
-            if (saved_[i].isNull())
-                qunsetenv(kNames[i]);
-            else
-                qputenv(kNames[i], saved_[i]);
-        }
-    }
-
-  private:
-    static constexpr const char* kNames[] = {"XDG_RUNTIME_DIR", "PULSE_RUNTIME_PATH",
-                                             "PULSE_SERVER"};
-    QList<QByteArray> saved_;
-};
 
 // A sound server of the test's own with one null sink, which can be stopped and started again.
 class OwnSoundServer {
@@ -106,7 +83,6 @@ class OwnSoundServer {
         return pactl.waitForFinished(5000) && pactl.exitStatus() == QProcess::NormalExit &&
                pactl.exitCode() == 0;
     }
-    const QProcessEnvironment& environment() const { return environment_; }
 
   private:
     QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();

@@ -27,7 +27,7 @@ fi
 echo "item,measure,value,unit,reference,reference_value,ratio,target" >"$csv"
 
 make_media "$out/media"
-start_display
+start_xvfb
 pactl set-sink-volume "$sink" 100%
 song=$out/media/song60.mp3 movie=$out/media/movie640.avi
 

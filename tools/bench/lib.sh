@@ -1,16 +1,11 @@
 # shellcheck shell=bash disable=SC2154
-# Functions of bench.sh: media, application directories, driving the program, statistics.
+# Functions of bench.sh: media, application directories, driving the program, statistics, on
+# top of what the shell tests share (tests/lib.sh: Xvfb, the sink, the main menu's buttons).
 # Expects $build, $tools, $csv; sets $work, $sink, $dir, $app_pid.
-work=$(mktemp -d /tmp/vellaro-bench.XXXXXX)
-sink=${VELLARO_TEST_SINK:-testsink}
-xvfb_pid="" app_pid="" parec_pid="" dir=""
-cleanup() {
-  for p in "$app_pid" "$parec_pid" "$xvfb_pid"; do
-    [ -n "$p" ] && kill "$p" 2>/dev/null || true
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=tests/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/lib.sh"
+make_work bench
+dir=""
 fail() { echo "bench: $*" >&2; exit 1; }
 now() { date +%s.%N; }
 
@@ -65,8 +60,7 @@ app_dir() {  # NAME SCANTYPE SCANSECONDS [ENTRY...]
   shift 3
   dir=$work/$name
   rm -rf "$dir"
-  cp -r "$build/app" "$dir"
-  rm -f "$dir"/*.pln
+  copy_app_dir "$build/app" "$dir"
   [ $# -gt 0 ] && playlist "$@" >"$dir/Bench.pln"
   awk -v scan="$scan" -v s="$seconds" 'BEGIN { v[1] = 2; v[3] = 1; v[4] = 0; v[5] = scan; v[6] = s }
     NR in v { printf " %d \r\n", v[NR]; next } { print }' "$build/app/aobj_options.cfg" \
@@ -75,14 +69,6 @@ app_dir() {  # NAME SCANTYPE SCANSECONDS [ENTRY...]
 }
 
 # --- The display and the program -----------------------------------------------------------
-
-start_display() {
-  Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp 4>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-  [ -s "$work/display" ] || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb
-}
 
 trace=""
 start_traced() {  # PROGRAM PAINT_TO_WAIT_FOR
@@ -113,15 +99,6 @@ wait_trace() {  # PATTERN COUNT TIMEOUT_SECONDS: until that many trace lines mat
   done
 }
 
-# The main menu sits centred on the 1024 x 768 screen; positions in twips, as the panels are.
-click_main_button() {  # play | modify
-  local x y
-  case $1 in
-    play) x=$(((2745 + 480 + 555 + 1177) / 15)) y=$(((1867 + 840 + 240 + 247) / 15)) ;;
-    modify) x=$(((2745 + 480 + 360 + 195 + 1177) / 15)) y=$(((1867 + 840 + 2745 + 915 + 180) / 15)) ;;
-  esac
-  xdotool mousemove "$x" "$y" click 1
-}
 open_picker() {
   local seen; seen=$(count_trace "paint framePickPlaylist")
   click_main_button play
@@ -132,12 +109,6 @@ enter_player() {  # the first playlist, "Bench", chosen with the select switch
   xdotool key Return
   wait_trace "paint PicBut" 1 20
 }
-
-record_sink() {  # FILE
-  parec -d "$sink.monitor" --latency-msec=20 --format=s16le --rate=44100 --channels=2 "$1" &
-  parec_pid=$!
-}
-stop_recording() { kill -INT "$parec_pid"; wait "$parec_pid" || true; parec_pid=""; }
 
 # --- Measures ------------------------------------------------------------------------------
 

@@ -3,8 +3,14 @@
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
+#include <memory>
 
 namespace vellaro::test {
+
+// Recorded silence is exactly 0; anything playing records far louder than this.
+inline constexpr double kSilentRms = 0.001;
+// What is already on its way when a player stops: the server's buffer and the recorder's.
+inline constexpr int kSinkDrainMs = 300;
 
 // Records what a sound server's sink plays (through its monitor), to tell sound from silence.
 // Positions count samples from the start of the recording; the recording grows only while
@@ -16,7 +22,7 @@ class SinkRecorder {
     explicit SinkRecorder(const QString& sink);
     ~SinkRecorder();
 
-    // True once the first samples have arrived.
+    // True once the sink is at full volume and the first samples have arrived.
     bool start();
     qsizetype position();
     double rms(qsizetype from, qsizetype to);
@@ -31,5 +37,12 @@ class SinkRecorder {
     QProcess parec_;
     QByteArray data_;
 };
+
+// Starts recording the sink of tests/with-sound-server.sh; the case fails when there is none.
+// (The test macros return nothing, hence the recorder handed back through the argument.)
+void recordTestSink(std::unique_ptr<SinkRecorder>& recorder);
+
+// The case fails unless the sink stays silent for `listenMs` once what was on its way has played.
+void verifyQuietFromNowOn(SinkRecorder& recorder, int listenMs = 300);
 
 }  // namespace vellaro::test

@@ -14,8 +14,9 @@ SinkRecorder::~SinkRecorder() {
 
 bool SinkRecorder::start() {
     // Levels are judged at full volume, whatever an earlier test left the sink at.
-    QProcess::execute(QStringLiteral("pactl"),
-                      {QStringLiteral("set-sink-volume"), sink_, QStringLiteral("100%")});
+    if (QProcess::execute(QStringLiteral("pactl"),
+                          {QStringLiteral("set-sink-volume"), sink_, QStringLiteral("100%")}) != 0)
+        return false;
     // A short latency so that the recording follows the sink within a few tens of milliseconds.
     parec_.start(QStringLiteral("parec"),
                  {QStringLiteral("--device=%1.monitor").arg(sink_), QStringLiteral("--raw"),
@@ -53,6 +54,21 @@ double SinkRecorder::loudSeconds(qsizetype from, qsizetype to, float threshold) 
         last = i;
     }
     return first < 0 ? 0.0 : double(last - first) / kRate;
+}
+
+void recordTestSink(std::unique_ptr<SinkRecorder>& recorder) {
+    const QString sink = qEnvironmentVariable("VELLARO_TEST_SINK");
+    QVERIFY2(!sink.isEmpty(), "run this test under tests/with-sound-server.sh");
+    recorder = std::make_unique<SinkRecorder>(sink);
+    QVERIFY2(recorder->start(), "cannot record the test sink at full volume");
+}
+
+void verifyQuietFromNowOn(SinkRecorder& recorder, int listenMs) {
+    QTest::qWait(kSinkDrainMs);
+    const qsizetype from = recorder.position();
+    QTest::qWait(listenMs);
+    const double level = recorder.rmsSince(from);
+    QVERIFY2(level < kSilentRms, qPrintable(QStringLiteral("RMS %1").arg(level)));
 }
 
 }  // namespace vellaro::test

@@ -1,0 +1,38 @@
+#include "WindowFixture.h"
+
+#include <QTest>
+
+#include "PlayerPictures.h"
+#include "app/Vellaro.h"
+#include "settings/OptionsFile.h"
+
+namespace vellaro::test {
+
+WindowFixture::WindowFixture(const Options& options) {
+    writePlayerPictures(rig.appDir);
+    if (!writeOptionsFile(rig.appDir, options).isEmpty())
+        qFatal("cannot write the test settings");
+    w = rig.makeWindow();
+    w->ShowAndActivate();
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w.get()))
+        qFatal("the test window did not become active");
+    w->settings().LoadOptions();
+}
+
+WindowFixture::~WindowFixture() = default;
+
+PlayerScreen& WindowFixture::player() {
+    return w->player();
+}
+
+RunState& WindowFixture::state() {
+    return w->state();
+}
+
+void WindowFixture::clearMediaLog() {
+    rig.media.calls.clear();
+    rig.media.callTimes.clear();
+}
+
+}  // namespace vellaro::test
