@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "playback/GstHandles.h"
+#include "playback/WatchedPipeline.h"
 
 namespace vellaro {
 
@@ -23,11 +24,8 @@ using CdioRef = std::unique_ptr<CdIo_t, CdioCloser>;
 // One pipeline for the device's life: the reader plays one track per run.
 struct CdioCdDevice::Player {
     explicit Player(CdioCdDevice& device);
-    ~Player();
-    Player(const Player&) = delete;
-    Player& operator=(const Player&) = delete;
 
-    bool usable() const { return watch != 0; }
+    bool usable() const { return pipeline.watched(); }
     // Plays the `index`th audio track of the disc in `source`; with `wait`, returns only once
     // the track is playing or has failed.
     bool start(const QString& source, int index, bool wait);
@@ -39,32 +37,19 @@ struct CdioCdDevice::Player {
     static gboolean onBusMessage(GstBus* bus, GstMessage* message, gpointer self);
 
     CdioCdDevice& owner;
-    ElementRef pipeline;
+    WatchedPipeline pipeline;
     ElementRef reader;
-    BusRef bus;
-    guint watch = 0;
 };
 
-CdioCdDevice::Player::Player(CdioCdDevice& device) : owner(device) {
-    GstElement* parsed = gst_parse_launch(
-        "cdiocddasrc name=reader ! audioconvert ! audioresample ! autoaudiosink", nullptr);
-    if (!parsed)
+CdioCdDevice::Player::Player(CdioCdDevice& device)
+    : owner(device),
+      pipeline(adoptElement(gst_parse_launch(
+          "cdiocddasrc name=reader ! audioconvert ! audioresample ! autoaudiosink", nullptr))) {
+    if (!pipeline.get())
         return;
-    pipeline.reset(GST_ELEMENT(gst_object_ref_sink(parsed)));
     reader.reset(gst_bin_get_by_name(GST_BIN(pipeline.get()), "reader"));
-    if (!reader)
-        return;
-    bus.reset(gst_element_get_bus(pipeline.get()));
-    // Dispatched by Qt's event loop, which runs GLib's main context.
-    watch = gst_bus_add_watch(bus.get(), &Player::onBusMessage, this);
-}
-
-CdioCdDevice::Player::~Player() {
-    if (!pipeline)
-        return;
-    gst_element_set_state(pipeline.get(), GST_STATE_NULL);
-    if (watch)
-        gst_bus_remove_watch(bus.get());
+    if (reader)
+        pipeline.watch(&Player::onBusMessage, this);
 }
 
 bool CdioCdDevice::Player::start(const QString& source, int index, bool wait) {
@@ -90,28 +75,14 @@ bool CdioCdDevice::Player::waitUntilReady() {
         default:
             return true;
     }
-    // Only this bus is pumped: the rest of the program sees no events during the wait.
-    const GstClockTime deadline = gst_util_get_timestamp() + kStartTimeout;
-    for (;;) {
-        const GstClockTime now = gst_util_get_timestamp();
-        MessageRef message(
-            gst_bus_timed_pop_filtered(bus.get(), now < deadline ? deadline - now : 0,
-                                       GstMessageType(GST_MESSAGE_ASYNC_DONE | GST_MESSAGE_ERROR)));
-        if (!message)
-            break;
-        if (GST_MESSAGE_TYPE(message.get()) == GST_MESSAGE_ERROR)
-            break;
-        if (GST_MESSAGE_SRC(message.get()) == GST_OBJECT(pipeline.get()))
-            return true;
-    }
+    if (pipeline.awaitAsyncDone(kStartTimeout))
+        return true;
     halt();
     return false;
 }
 
 void CdioCdDevice::Player::halt() {
-    gst_element_set_state(pipeline.get(), GST_STATE_READY);
-    gst_bus_set_flushing(bus.get(), TRUE);
-    gst_bus_set_flushing(bus.get(), FALSE);
+    pipeline.toReadyDroppingMessages();
 }
 
 gboolean CdioCdDevice::Player::onBusMessage(GstBus*, GstMessage* message, gpointer self) {

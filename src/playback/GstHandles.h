@@ -26,11 +26,14 @@ using MessageRef = std::unique_ptr<GstMessage, GstMessageUnref>;
 using SampleRef = std::unique_ptr<GstSample, GstSampleUnref>;
 using GCharRef = std::unique_ptr<gchar, GFreeDeleter>;
 
-// Makes an element and sinks its floating reference, so that the ref owns it plainly;
-// null when the factory is missing.
-inline ElementRef makeElement(const char* factory) {
-    GstElement* element = gst_element_factory_make(factory, nullptr);
+// Sinks a new element's floating reference, so that the ref owns it plainly; null stays null.
+inline ElementRef adoptElement(GstElement* element) {
     return ElementRef(element ? GST_ELEMENT(gst_object_ref_sink(element)) : nullptr);
+}
+
+// Makes an element; null when the factory is missing.
+inline ElementRef makeElement(const char* factory) {
+    return adoptElement(gst_element_factory_make(factory, nullptr));
 }
 
 }  // namespace vellaro

@@ -5,6 +5,7 @@
 
 #include "playback/GstHandles.h"
 #include "playback/GstVideoHandoff.h"
+#include "playback/WatchedPipeline.h"
 
 namespace vellaro {
 
@@ -25,11 +26,8 @@ bool isRegularFile(const QString& path) {
 
 struct GstMediaEngine::Pipeline {
     explicit Pipeline(GstMediaEngine& engine);
-    ~Pipeline();
-    Pipeline(const Pipeline&) = delete;
-    Pipeline& operator=(const Pipeline&) = delete;
 
-    bool usable() const { return watch != 0; }
+    bool usable() const { return playbin.watched(); }
     // Prerolls the file; None once it can play.
     MediaError load(const QString& path);
     void unload();
@@ -46,31 +44,19 @@ struct GstMediaEngine::Pipeline {
     GstMediaEngine& owner;
     GstVideoHandoff video;
     ElementRef audioSink;
-    ElementRef playbin;
-    BusRef bus;
-    guint watch = 0;
+    WatchedPipeline playbin;
 };
 
 GstMediaEngine::Pipeline::Pipeline(GstMediaEngine& engine)
     : owner(engine), audioSink(makeElement("autoaudiosink")), playbin(makeElement("playbin")) {
-    if (!playbin || !audioSink || !video.sink())
+    if (!playbin.get() || !audioSink || !video.sink())
         return;
     // Never playbin's own video sink choice: autovideosink crashes on machines without a
     // usable one. The audio sink is ours too, so that its errors can be told apart.
     g_object_set(playbin.get(), "audio-sink", audioSink.get(), "video-sink", video.sink(), nullptr);
     g_signal_connect(playbin.get(), "element-setup", G_CALLBACK(&Pipeline::onElementSetup),
                      nullptr);
-    bus.reset(gst_element_get_bus(playbin.get()));
-    // Dispatched by Qt's event loop, which runs GLib's main context.
-    watch = gst_bus_add_watch(bus.get(), &Pipeline::onBusMessage, this);
-}
-
-GstMediaEngine::Pipeline::~Pipeline() {
-    if (!playbin)
-        return;
-    gst_element_set_state(playbin.get(), GST_STATE_NULL);
-    if (watch)
-        gst_bus_remove_watch(bus.get());
+    playbin.watch(&Pipeline::onBusMessage, this);
 }
 
 MediaError GstMediaEngine::Pipeline::load(const QString& path) {
@@ -91,25 +77,12 @@ MediaError GstMediaEngine::Pipeline::load(const QString& path) {
         default:
             return MediaError::None;
     }
-    // Only this bus is pumped: the rest of the program sees no events during the wait.
-    const GstClockTime deadline = gst_util_get_timestamp() + kLoadTimeout;
-    for (;;) {
-        const GstClockTime now = gst_util_get_timestamp();
-        MessageRef message(
-            gst_bus_timed_pop_filtered(bus.get(), now < deadline ? deadline - now : 0,
-                                       GstMessageType(GST_MESSAGE_ASYNC_DONE | GST_MESSAGE_ERROR)));
-        if (!message)
-            break;
-        if (GST_MESSAGE_TYPE(message.get()) == GST_MESSAGE_ERROR) {
-            const MediaError kind = sort(message.get());
-            unload();
-            return kind;
-        }
-        if (GST_MESSAGE_SRC(message.get()) == GST_OBJECT(playbin.get()))
-            return MediaError::None;
-    }
+    MessageRef error;
+    if (playbin.awaitAsyncDone(kLoadTimeout, &error))
+        return MediaError::None;
+    const MediaError kind = error ? sort(error.get()) : MediaError::FileUnplayable;
     unload();
-    return MediaError::FileUnplayable;
+    return kind;
 }
 
 void GstMediaEngine::Pipeline::unload() {
@@ -118,9 +91,7 @@ void GstMediaEngine::Pipeline::unload() {
 }
 
 void GstMediaEngine::Pipeline::rewind() {
-    gst_element_set_state(playbin.get(), GST_STATE_READY);
-    gst_bus_set_flushing(bus.get(), TRUE);
-    gst_bus_set_flushing(bus.get(), FALSE);
+    playbin.toReadyDroppingMessages();
 }
 
 MediaError GstMediaEngine::Pipeline::go(GstState target) {
@@ -131,7 +102,7 @@ MediaError GstMediaEngine::Pipeline::go(GstState target) {
 }
 
 MediaError GstMediaEngine::Pipeline::takeError() {
-    MessageRef message(gst_bus_pop_filtered(bus.get(), GST_MESSAGE_ERROR));
+    MessageRef message(gst_bus_pop_filtered(playbin.bus(), GST_MESSAGE_ERROR));
     const MediaError kind = message ? sort(message.get()) : MediaError::FileUnplayable;
     unload();
     return kind;
