@@ -2,6 +2,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "app/AppDirectory.h"
 #include "app/EventTrace.h"
 #include "app/Vellaro.h"
@@ -17,6 +21,14 @@
 
 int main(int argc, char** argv) {
     using namespace vellaro;
+#if defined(__GLIBC__)
+    // Blocks of 128 KiB and more get mappings of their own, returned to the system when freed.
+    // Left to itself glibc raises that limit to the largest such block freed, so movie frames
+    // (1.2 MB) come instead from the heaps of GStreamer's streaming threads, and each of those
+    // heaps keeps up to twice that free at its top for good (malloc_trim leaves it too): the
+    // resident size grew with each new thread through a loop of short movies.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vellaro"));
     EventTrace::installFromEnvironment();

@@ -1,6 +1,7 @@
 #include "playback/MediaPlayerControl.h"
 
 #include <QPainter>
+#include <cstring>
 
 #include "app/Twips.h"
 
@@ -45,9 +46,15 @@ void MediaPlayerControl::applyGeometry() {
 }
 
 void MediaPlayerControl::showFrame(const VideoFrame& f) {
-    // Copy: the engine's buffer is gone once this returns.
-    QImage view(f.bgrx, f.width, f.height, f.stride, QImage::Format_RGB32);
-    frame_ = view.copy();
+    // Copied, as the engine's buffer is gone once this returns, into the picture's own
+    // buffer while the size stays: a new block of that size for each frame would be a new
+    // mapping each time (see main.cpp), its pages faulted in again.
+    if (frame_.width() != f.width || frame_.height() != f.height)
+        frame_ = QImage(f.width, f.height, QImage::Format_RGB32);
+    if (frame_.isNull())
+        return;
+    for (int y = 0; y < f.height; ++y)
+        std::memcpy(frame_.scanLine(y), f.bgrx + qsizetype(y) * f.stride, qsizetype(f.width) * 4);
     update();
 }
 

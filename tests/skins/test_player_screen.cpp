@@ -176,6 +176,36 @@ class PlayerScreenTest : public QObject {
         QCOMPARE(p.LabPlaying->Top(), 3520.0);
     }
 
+    // The engine's rows may be padded and the next file's frames may differ in size or
+    // stride: the picture is always the last frame's, none of the padding or older frames.
+    void moviePictureIsTheLastFrame() {
+        Player pl;
+        VideoOutput& output = *pl.rig.media.output();
+        struct Shape {
+            int width, height, stride;
+        };
+        const Shape shapes[] = {{3, 2, 16}, {3, 2, 12}, {5, 4, 24}};
+        for (int n = 0; n < 3; ++n) {
+            const Shape& s = shapes[n];
+            QByteArray rows(s.stride * s.height, char(0x55));
+            for (int y = 0; y < s.height; ++y)
+                for (int x = 0; x < s.width; ++x) {
+                    char* bgrx = rows.data() + y * s.stride + 4 * x;
+                    bgrx[0] = char(x);
+                    bgrx[1] = char(y);
+                    bgrx[2] = char(100 + n);
+                    bgrx[3] = 0;
+                }
+            output.showFrame(
+                {reinterpret_cast<const uchar*>(rows.constData()), s.width, s.height, s.stride});
+            const QImage& shown = pl.p().MP1->currentFrame();
+            QCOMPARE(shown.size(), QSize(s.width, s.height));
+            for (int y = 0; y < s.height; ++y)
+                for (int x = 0; x < s.width; ++x)
+                    QCOMPARE(QColor(shown.pixel(x, y)), QColor(100 + n, y, x));
+        }
+    }
+
     void hideAndRestoreKeepEachPicturesVisibility() {
         Player pl;
         PlayerScreen& p = pl.p();
