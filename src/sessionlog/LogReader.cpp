@@ -26,8 +26,8 @@ class SessionBuilder {
             return;
         s_.t1 = qMax(s_.t1, t);
         if (ev == QLatin1String("press")) {
-            s_.presses.append({t, text(o, "switch"), -1, true, text(o, "where"),
-                               text(o, "highlight")});
+            s_.presses.append(
+                {t, text(o, "switch"), -1, true, text(o, "where"), text(o, "highlight")});
         } else if (ev == QLatin1String("release")) {
             release(o);
         } else if (ev == QLatin1String("highlight")) {

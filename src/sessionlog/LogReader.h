@@ -14,10 +14,10 @@ namespace vellaro {
 // A session as read back from the log. Stamps are the log's monotonic seconds.
 struct LoggedPress {
     double t = 0;
-    QString which;  // "tab", "select", "mouse", "other"
+    QString which;     // "tab", "select", "mouse", "other"
     double hold = -1;  // below 0: the log ends before the release
     bool taken = true;
-    QString where;      // what was highlighted when the switch went down, if anything
+    QString where;  // what was highlighted when the switch went down, if anything
     QString highlight;
 };
 

@@ -105,8 +105,7 @@ void checkUndo(const LoggedSession& s, UndoCheck& undo) {
         if (i + 1 == choices.size())
             continue;
         const LoggedChoice& next = *choices[i + 1];
-        const bool undoing =
-            next.what == loggedButtonName(2) || next.what == loggedButtonName(4);
+        const bool undoing = next.what == loggedButtonName(2) || next.what == loggedButtonName(4);
         if (undoing && next.t - choices[i]->t <= kUndoWithinSeconds)
             ++undo.undone;
     }
@@ -177,8 +176,8 @@ Report buildReport(const QList<LoggedSession>& sessions, const QDate& first, con
     std::stable_sort(r.listening.begin(), r.listening.end(),
                      [](const auto& a, const auto& b) { return a.second > b.second; });
     r.suggestion = suggest(timedReactions, acceptSeconds, currentSeconds);
-    r.undo.warn = r.undo.choices >= kFewestChoicesForTheUndoWarning &&
-                  r.undo.undone * 4 > r.undo.choices;
+    r.undo.warn =
+        r.undo.choices >= kFewestChoicesForTheUndoWarning && r.undo.undone * 4 > r.undo.choices;
     return r;
 }
 

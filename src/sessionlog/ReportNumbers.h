@@ -40,12 +40,12 @@ struct SessionSummary {
 
 struct ScanSuggestion {
     bool made = false;
-    int reactions = 0;          // reaction times from timed scanning
-    double meanReaction = 0;    // seconds
-    double acceptSeconds = 0;   // the longest acceptance time of those sessions
-    double exact = 0;           // mean / 0.65 + acceptance
-    int seconds = 0;            // what to set: whole seconds, 1..10, never under the acceptance
-    int currentSeconds = 0;     // the period of the last timed session
+    int reactions = 0;         // reaction times from timed scanning
+    double meanReaction = 0;   // seconds
+    double acceptSeconds = 0;  // the longest acceptance time of those sessions
+    double exact = 0;          // mean / 0.65 + acceptance
+    int seconds = 0;           // what to set: whole seconds, 1..10, never under the acceptance
+    int currentSeconds = 0;    // the period of the last timed session
 };
 
 struct UndoCheck {

@@ -12,8 +12,7 @@ QString number(double value, int decimals = 2) {
 
 QByteArray csvField(const QString& text) {
     QByteArray utf8 = text.toUtf8();
-    if (!utf8.contains(',') && !utf8.contains('"') && !utf8.contains('\n') &&
-        !utf8.contains('\r'))
+    if (!utf8.contains(',') && !utf8.contains('"') && !utf8.contains('\n') && !utf8.contains('\r'))
         return utf8;
     utf8.replace("\"", "\"\"");
     return '"' + utf8 + '"';
@@ -120,8 +119,8 @@ QString privacyText(const QString& logFolder) {
 
 QByteArray reportCsv(const Report& r) {
     Csv csv;
-    csv.table(QStringLiteral("Vellaro session report"), {QStringLiteral("From"),
-                                                         QStringLiteral("To")});
+    csv.table(QStringLiteral("Vellaro session report"),
+              {QStringLiteral("From"), QStringLiteral("To")});
     csv.row({r.first.toString(Qt::ISODate), r.last.toString(Qt::ISODate)});
 
     csv.table(QStringLiteral("Sessions"),
@@ -141,8 +140,7 @@ QByteArray reportCsv(const Report& r) {
                QStringLiteral("Presses taken"), QStringLiteral("Presses dropped")});
     for (const SessionSummary& s : r.sessions)
         for (qsizetype m = 0; m < s.takenPerMinute.size(); ++m)
-            csv.row({stamp(s.started), QString::number(m + 1),
-                     QString::number(s.takenPerMinute[m]),
+            csv.row({stamp(s.started), QString::number(m + 1), QString::number(s.takenPerMinute[m]),
                      QString::number(s.droppedPerMinute[m])});
 
     csv.table(QStringLiteral("Reaction time"),
@@ -165,10 +163,11 @@ QByteArray reportCsv(const Report& r) {
         csv.row({name, number(seconds / 60)});
 
     const ScanSuggestion& s = r.suggestion;
-    csv.table(QStringLiteral("Scan period for timed scanning"),
-              {QStringLiteral("Reaction times"), QStringLiteral("Mean reaction (s)"),
-               QStringLiteral("Acceptance time (s)"), QStringLiteral("Mean / 0.65 + acceptance (s)"),
-               QStringLiteral("Suggested (s)"), QStringLiteral("Set now (s)")});
+    csv.table(
+        QStringLiteral("Scan period for timed scanning"),
+        {QStringLiteral("Reaction times"), QStringLiteral("Mean reaction (s)"),
+         QStringLiteral("Acceptance time (s)"), QStringLiteral("Mean / 0.65 + acceptance (s)"),
+         QStringLiteral("Suggested (s)"), QStringLiteral("Set now (s)")});
     csv.row({QString::number(s.reactions), s.made ? number(s.meanReaction, 3) : QString(),
              number(s.acceptSeconds, 3), s.made ? number(s.exact, 3) : QString(),
              s.made ? QString::number(s.seconds) : QString(), QString::number(s.currentSeconds)});

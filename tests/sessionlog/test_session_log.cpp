@@ -103,9 +103,7 @@ struct LogRig {
     QDateTime wall = kStart;
     QString folder = logFolder(dir.path());
     SessionLog log{clock, [this] { return wall; }, folder};
-    QByteArray day(const QDate& d = kDay) const {
-        return fileBytes(folder + '/' + logFileName(d));
-    }
+    QByteArray day(const QDate& d = kDay) const { return fileBytes(folder + '/' + logFileName(d)); }
 };
 
 }  // namespace
@@ -132,7 +130,8 @@ class SessionLogTest : public QObject {
                    j("{'ev':'playlist','t':1000.500,'name':'Childrens Music','cd':false}"),
                    j("{'ev':'highlight','t':1001.000,'where':'player','pos':1,'what':'Pause'}"),
                    j("{'ev':'highlight','t':1003.000,'where':'player','pos':2,'what':'Skip'}"),
-                   j("{'ev':'press','t':1003.750,'switch':'select','where':'player','highlight':'Skip'}"),
+                   j("{'ev':'press','t':1003.750,'switch':'select','where':'player','highlight':'"
+                     "Skip'}"),
                    j("{'ev':'release','t':1003.900,'switch':'select','hold':0.150,'taken':true}"),
                    j("{'ev':'choose','t':1003.800,'where':'player','what':'Skip'}"),
                    j("{'ev':'entry','t':1004.000,'name':'big_top.mp3','kind':'song'}"),
@@ -140,21 +139,31 @@ class SessionLogTest : public QObject {
                    j("{'ev':'end','t':1070.000}")};
         // The window system shows one press to the control and to each parent in turn.
         QTest::newRow("a press seen twice counts once, a release without a press is none")
-            << QStringList{"0|start|1",        "1|press|tab",          "1.01|press|tab",
-                           "1.2|release|tab|taken", "1.3|release|tab|taken",
-                           "2|release|select|taken", "3|end"}
+            << QStringList{"0|start|1",
+                           "1|press|tab",
+                           "1.01|press|tab",
+                           "1.2|release|tab|taken",
+                           "1.3|release|tab|taken",
+                           "2|release|select|taken",
+                           "3|end"}
             << QList<QByteArray>{
                    startLine(1), j("{'ev':'press','t':1001.000,'switch':'tab'}"),
                    j("{'ev':'release','t':1001.200,'switch':'tab','hold':0.200,'taken':true}"),
                    j("{'ev':'end','t':1003.000}")};
         QTest::newRow("a press the filters dropped, while another switch is held")
-            << QStringList{"0|start|1",           "1|press|select",
-                           "1.5|press|tab",       "1.6|release|tab|dropped",
-                           "2|release|select|taken", "2.5|press|mouse",
-                           "2.6|release|mouse|taken", "3|press|other",
-                           "3.1|release|other|taken", "4|end"}
+            << QStringList{"0|start|1",
+                           "1|press|select",
+                           "1.5|press|tab",
+                           "1.6|release|tab|dropped",
+                           "2|release|select|taken",
+                           "2.5|press|mouse",
+                           "2.6|release|mouse|taken",
+                           "3|press|other",
+                           "3.1|release|other|taken",
+                           "4|end"}
             << QList<QByteArray>{
-                   startLine(1), j("{'ev':'press','t':1001.000,'switch':'select'}"),
+                   startLine(1),
+                   j("{'ev':'press','t':1001.000,'switch':'select'}"),
                    j("{'ev':'press','t':1001.500,'switch':'tab'}"),
                    j("{'ev':'release','t':1001.600,'switch':'tab','hold':0.100,'taken':false}"),
                    j("{'ev':'release','t':1002.000,'switch':'select','hold':1.000,'taken':true}"),
@@ -164,27 +173,33 @@ class SessionLogTest : public QObject {
                    j("{'ev':'release','t':1003.100,'switch':'other','hold':0.100,'taken':true}"),
                    j("{'ev':'end','t':1004.000}")};
         QTest::newRow("listening leaves the pauses out; the next entry and the end close one")
-            << QStringList{"0|start|4",      "1|media|a.wav|song", "11|pause",
-                           "12|pause",       "20|resume",          "21|resume",
-                           "30|media|b.avi|movie", "35|pause",     "40|end"}
-            << QList<QByteArray>{
-                   startLine(4), j("{'ev':'entry','t':1001.000,'name':'a.wav','kind':'song'}"),
-                   j("{'ev':'entryEnd','t':1030.000,'name':'a.wav','played':20.000}"),
-                   j("{'ev':'entry','t':1030.000,'name':'b.avi','kind':'movie'}"),
-                   j("{'ev':'entryEnd','t':1040.000,'name':'b.avi','played':5.000}"),
-                   j("{'ev':'end','t':1040.000}")};
+            << QStringList{"0|start|4", "1|media|a.wav|song",   "11|pause", "12|pause", "20|resume",
+                           "21|resume", "30|media|b.avi|movie", "35|pause", "40|end"}
+            << QList<QByteArray>{startLine(4),
+                                 j("{'ev':'entry','t':1001.000,'name':'a.wav','kind':'song'}"),
+                                 j("{'ev':'entryEnd','t':1030.000,'name':'a.wav','played':20.000}"),
+                                 j("{'ev':'entry','t':1030.000,'name':'b.avi','kind':'movie'}"),
+                                 j("{'ev':'entryEnd','t':1040.000,'name':'b.avi','played':5.000}"),
+                                 j("{'ev':'end','t':1040.000}")};
         QTest::newRow("nothing is written outside a session")
-            << QStringList{"0|press|tab",     "0.1|release|tab|taken", "0.2|media|gong.wav|song",
-                           "0.3|say|Hello",   "0.4|end",              "1|start|3",
-                           "2|say|Now Playing the Song Big Top", "3|end",
-                           "4|press|select",  "5|highlight|picker|1|A", "6|mediaEnd"}
+            << QStringList{"0|press|tab",
+                           "0.1|release|tab|taken",
+                           "0.2|media|gong.wav|song",
+                           "0.3|say|Hello",
+                           "0.4|end",
+                           "1|start|3",
+                           "2|say|Now Playing the Song Big Top",
+                           "3|end",
+                           "4|press|select",
+                           "5|highlight|picker|1|A",
+                           "6|mediaEnd"}
             << QList<QByteArray>{
                    startLine(3).replace("1000.000", "1001.000"),
                    j("{'ev':'say','t':1002.000,'text':'Now Playing the Song Big Top'}"),
                    j("{'ev':'end','t':1003.000}")};
         QTest::newRow("names with quotes, backslashes and line breaks stay on one line")
-            << QStringList{"0|start|3", "1|playlist|Tom & \"best\"\\mix|cd",
-                           "2|say|two\nlines", "3|end"}
+            << QStringList{"0|start|3", "1|playlist|Tom & \"best\"\\mix|cd", "2|say|two\nlines",
+                           "3|end"}
             << QList<QByteArray>{
                    startLine(3),
                    j("{'ev':'playlist','t':1001.000,'name':'Tom & \\\"best\\\"\\\\mix','cd':true}"),
@@ -192,11 +207,12 @@ class SessionLogTest : public QObject {
                    j("{'ev':'end','t':1003.000}")};
         QTest::newRow("a new start ends the session before it")
             << QStringList{"0|start|1", "1|media|a.mp3|song", "5|start|2", "6|end"}
-            << QList<QByteArray>{
-                   startLine(1), j("{'ev':'entry','t':1001.000,'name':'a.mp3','kind':'song'}"),
-                   j("{'ev':'entryEnd','t':1005.000,'name':'a.mp3','played':4.000}"),
-                   j("{'ev':'end','t':1005.000}"), startLine(2).replace("1000.000", "1005.000"),
-                   j("{'ev':'end','t':1006.000}")};
+            << QList<QByteArray>{startLine(1),
+                                 j("{'ev':'entry','t':1001.000,'name':'a.mp3','kind':'song'}"),
+                                 j("{'ev':'entryEnd','t':1005.000,'name':'a.mp3','played':4.000}"),
+                                 j("{'ev':'end','t':1005.000}"),
+                                 startLine(2).replace("1000.000", "1005.000"),
+                                 j("{'ev':'end','t':1006.000}")};
     }
     void scriptedSessions() {
         QFETCH(QStringList, steps);
@@ -339,7 +355,8 @@ class SessionLogTest : public QObject {
         const QString folder = qEnvironmentVariable("VELLARO_TEST_LOG_FOLDER");
         if (inChildCase()) {
             SteadyClockStandIn clock;
-            SessionLog log(clock, [] { return kStart; }, folder);
+            SessionLog log(
+                clock, [] { return kStart; }, folder);
             log.sessionStarted(SessionSettings());
             for (int i = 0;; ++i) {
                 clock.t += 0.001;
