@@ -43,29 +43,26 @@ SessionSummary summarise(const LoggedSession& s) {
 }
 
 // Each choice of a highlighted item: from the highlight's arrival on it to the press that
-// chose it. Choices without a highlight (a click in the direct mode) have none.
+// chose it. Choices without a highlight (a click in the direct mode) have none. The log's
+// lines come in time order, so one pass over each list does.
 QList<double> reactionTimes(const LoggedSession& s) {
     QList<double> out;
+    std::map<QString, const LoggedHighlight*> arrivals;  // the latest on each screen
+    const LoggedPress* press = nullptr;                  // the latest that could choose
+    auto h = s.highlights.begin();
+    auto p = s.presses.begin();
     for (const LoggedChoice& c : s.choices) {
-        const LoggedHighlight* arrival = nullptr;
-        for (const LoggedHighlight& h : s.highlights) {
-            if (h.t > c.t)
-                break;
-            if (h.where == c.where)
-                arrival = &h;
-        }
-        if (!arrival || arrival->what != c.what)
+        for (; h != s.highlights.end() && h->t <= c.t; ++h)
+            arrivals[h->where] = &*h;
+        for (; p != s.presses.end() && p->t <= c.t; ++p)
+            if (choosingSwitch(*p))
+                press = &*p;
+        const auto arrival = arrivals.find(c.where);
+        if (arrival == arrivals.end() || arrival->second->what != c.what || !press ||
+            press->t < arrival->second->t)
             continue;
-        const LoggedPress* press = nullptr;
-        for (const LoggedPress& p : s.presses) {
-            if (p.t > c.t)
-                break;
-            if (p.t >= arrival->t && choosingSwitch(p))
-                press = &p;
-        }
         // To the millisecond, as the log writes its stamps, so a bin's edge stays where it is.
-        if (press)
-            out.append(std::round((press->t - arrival->t) * 1000) / 1000);
+        out.append(std::round((press->t - arrival->second->t) * 1000) / 1000);
     }
     return out;
 }
@@ -82,13 +79,15 @@ void countCycles(const LoggedSession& s, int& cycles, int& withoutPress) {
             startsByScreen[h.where].append(h.t);
         lastPosition[h.where] = h.position;
     }
+    QList<double> taken;
+    for (const LoggedPress& p : s.presses)
+        if (p.taken)
+            taken.append(p.t);
     for (const auto& [screen, starts] : startsByScreen) {
         for (qsizetype i = 0; i + 1 < starts.size(); ++i) {
             ++cycles;
-            const bool pressed = std::any_of(s.presses.begin(), s.presses.end(), [&](auto& p) {
-                return p.taken && p.t >= starts[i] && p.t < starts[i + 1];
-            });
-            if (!pressed)
+            const auto first = std::lower_bound(taken.begin(), taken.end(), starts[i]);
+            if (first == taken.end() || *first >= starts[i + 1])
                 ++withoutPress;
         }
     }

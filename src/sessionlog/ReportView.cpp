@@ -125,7 +125,7 @@ void ReportView::fitTextHeights() {
     // A wrapped label's height follows its width, which the layout does not ask: each keeps
     // the height of its text, and the charts take what is left.
     for (QLabel* label : {LabRange, LabSummary, LabSuggestion, LabWarning, LabPrivacy})
-        label->setFixedHeight(label->heightForWidth(qMax(100, width() - 16)));
+        label->setFixedHeight(qMax(0, label->heightForWidth(qMax(100, width() - 16))));
     // At once, so a PDF made straight after shows the new texts in their places.
     layout()->activate();
 }

@@ -15,7 +15,9 @@
 #include "FakeClock.h"
 #include "FileBytes.h"
 #include "FileSizeLimit.h"
+#include "sessionlog/FlatJson.h"
 #include "sessionlog/LogFiles.h"
+#include "sessionlog/LogLine.h"
 #include "sessionlog/LogReader.h"
 #include "sessionlog/SessionLog.h"
 
@@ -224,6 +226,56 @@ class SessionLogTest : public QObject {
             QCOMPARE(written[i], lines[i]);
         QCOMPARE(written.size(), lines.size());
         QCOMPARE(rig.log.problem(), QString());
+    }
+
+    // The reader's own JSON: what the writer writes, what JSON allows in a flat object, and
+    // what a line cut short or from elsewhere looks like.
+    void flatJsonLines_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("text");   // the value of "a" when it is a string
+        QTest::addColumn<double>("number");  // the value of "n"
+        QTest::newRow("escapes") << QByteArray("{\"a\":\"q\\\"b\\\\s\\/\\u00e9\\n\\t\",\"n\":2}")
+                                 << true << QString("q\"b\\s/\u00e9\n\t") << 2.0;
+        QTest::newRow("a pair of halves") << QByteArray("{\"a\":\"\\ud83d\\ude00\"}") << true
+                                          << QString::fromUtf8("\xf0\x9f\x98\x80") << 0.0;
+        QTest::newRow("plain UTF-8") << QByteArray("{\"a\":\"caf\xc3\xa9\"}") << true
+                                     << QString::fromUtf8("caf\xc3\xa9") << 0.0;
+        QTest::newRow("spaces and a CR") << QByteArray(" { \"a\" : \"x\" , \"n\" : -1.25e2 } \r")
+                                         << true << QString("x") << -125.0;
+        QTest::newRow("literals") << QByteArray("{\"t\":true,\"f\":false,\"z\":null,\"n\":1}")
+                                  << true << QString() << 1.0;
+        QTest::newRow("empty") << QByteArray("{}") << true << QString() << 0.0;
+        QTest::newRow("nested") << QByteArray("{\"a\":{\"b\":1}}") << false << QString() << 0.0;
+        QTest::newRow("an array") << QByteArray("{\"a\":[1]}") << false << QString() << 0.0;
+        QTest::newRow("cut short")
+            << QByteArray("{\"a\":\"x\",\"n\":1") << false << QString() << 0.0;
+        QTest::newRow("cut in a string") << QByteArray("{\"a\":\"x") << false << QString() << 0.0;
+        QTest::newRow("more after it")
+            << QByteArray("{\"a\":\"x\"} {") << false << QString() << 0.0;
+        QTest::newRow("a bad literal") << QByteArray("{\"a\":tru}") << false << QString() << 0.0;
+        QTest::newRow("a bad number") << QByteArray("{\"n\":1.2.3}") << true << QString() << 0.0;
+        QTest::newRow("a raw line break")
+            << QByteArray("{\"a\":\"x\ny\"}") << false << QString() << 0.0;
+        QTest::newRow("nothing") << QByteArray() << false << QString() << 0.0;
+    }
+    void flatJsonLines() {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, ok);
+        QFETCH(QString, text);
+        QFETCH(double, number);
+        FlatJsonObject o;
+        QCOMPARE(o.parse(line), ok);
+        QCOMPARE(o.text("a"), text);
+        QCOMPARE(o.number("n"), number);
+    }
+
+    void whatTheWriterEscapesComesBack() {
+        const QString text =
+            QString::fromUtf8("tab\there \"q\" back\\ \x01 \xe2\x82\xac \xf0\x9f\x98\x80");
+        FlatJsonObject o;
+        QVERIFY(o.parse(LogLine("say", 1).add("text", text).finish()));
+        QCOMPARE(o.text("text"), text);
     }
 
     void theReaderGivesTheSessionBack() {

@@ -9,7 +9,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:?usage: bench.sh BUILD_DIR full|quick}" && pwd)
 mode=${2:-full}
-only=${BENCH_ONLY:-1 2 3 4 5 6 7}
+only=${BENCH_ONLY:-1 2 3 4 5 6 7 8}
 tools=$build/tools/bench
 out=$build/bench
 mkdir -p "$out"
@@ -179,6 +179,22 @@ section_7() {
   local n=$((transitions < 40 ? transitions / 2 : 20))
   row 7 "growth first to last $n transitions" "$(memory_growth "$n" "$transitions" <"$out/rss.txt")" \
     MiB "" "" "" "no growth beyond noise"
+}
+
+# 8. The Session Report over a year of daily logs (366 days of a 45-minute timed-scanning
+# session, made once with the log's own writer): the screen opened on the last week, and every
+# day of the year read with its numbers made.
+section_8() {
+  local times=$work/report-year.txt
+  for _ in $(seq "$runs"); do
+    QT_QPA_PLATFORM=offscreen "$tools/vellaro_report_year" "$out/year" 2>/dev/null
+  done >"$times"
+  for what in open_week:"report opened on a week, a year of logs kept" \
+    read_year:"a whole year of logs read, numbers made"; do
+    IFS=: read -r key measure <<<"$what"
+    row 8 "$measure" "$(awk -v k="$key" '$1 == k { print $2 }' "$times" | percentile 50)" ms \
+      "" "" "" "< 1000"
+  done
 }
 
 for n in $only; do "section_$n"; done
