@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QtTest>
@@ -16,6 +17,7 @@
 #include "FileBytes.h"
 #include "FileSizeLimit.h"
 #include "sessionlog/FlatJson.h"
+#include "sessionlog/LogConfig.h"
 #include "sessionlog/LogFiles.h"
 #include "sessionlog/LogLine.h"
 #include "sessionlog/LogReader.h"
@@ -230,6 +232,33 @@ class SessionLogTest : public QObject {
 
     // The reader's own JSON: what the writer writes, what JSON allows in a flat object, and
     // what a line cut short or from elsewhere looks like.
+    void theLogsSettingInVellaroConf_data() {
+        QTest::addColumn<QByteArray>("file");  // "-": no file
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("no file") << QByteArray("-") << true;
+        QTest::newRow("no [log]") << QByteArray("[switches]\nAcceptMs=100\n") << true;
+        QTest::newRow("off") << QByteArray("[log]\nEnabled=0\n") << false;
+        QTest::newRow("off, in words") << QByteArray("[log]\r\nEnabled = false\r\n") << false;
+        QTest::newRow("on") << QByteArray("[log]\nEnabled=1\n") << true;
+        QTest::newRow("a bad value") << QByteArray("[log]\nEnabled=maybe\n") << true;
+        QTest::newRow("in another section") << QByteArray("[sound]\nEnabled=0\n") << true;
+    }
+    void theLogsSettingInVellaroConf() {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, enabled);
+        QTemporaryDir dir;
+        if (file != "-")
+            writeFile(dir.path() + "/vellaro.conf", file);
+        QCOMPARE(readLogEnabled(dir.path()), enabled);
+        // Saving the other value keeps every other section and key.
+        QVERIFY(saveLogEnabled(dir.path(), !enabled));
+        QCOMPARE(readLogEnabled(dir.path()), !enabled);
+        if (file.contains("AcceptMs")) {
+            const QSettings conf(dir.path() + "/vellaro.conf", QSettings::IniFormat);
+            QCOMPARE(conf.value("switches/AcceptMs").toInt(), 100);
+        }
+    }
+
     void flatJsonLines_data() {
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<bool>("ok");
