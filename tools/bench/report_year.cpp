@@ -35,7 +35,8 @@ struct StepClock final : Clock {
 // a new entry every three minutes, each entry announced.
 void writeDay(const QString& folder, const QDate& day, QRandomGenerator& random) {
     StepClock clock;
-    SessionLog log(clock, [&] { return QDateTime(day, QTime(10, 0)); }, folder);
+    SessionLog log(
+        clock, [&] { return QDateTime(day, QTime(10, 0)); }, folder);
     SessionSettings settings;
     settings.mode = 2;
     settings.scanSeconds = 2;
@@ -107,7 +108,8 @@ int main(int argc, char** argv) {
     LogOn log;
     NoMessages messages;
     NoChooser chooser;
-    SessionReportScreen screen(folder, log, messages, chooser, [] { return kLastDay; }, nullptr);
+    SessionReportScreen screen(
+        folder, log, messages, chooser, [] { return kLastDay; }, nullptr);
     screen.resize(1024, 768);
     screen.show();
     QElapsedTimer t;
@@ -117,9 +119,8 @@ int main(int argc, char** argv) {
     print("open_week", double(t.nsecsElapsed()) / 1e6);
 
     t.restart();
-    const Report year =
-        buildReport(readSessionLogs(folder, kLastDay.addDays(1 - kDays), kLastDay),
-                    kLastDay.addDays(1 - kDays), kLastDay);
+    const Report year = buildReport(readSessionLogs(folder, kLastDay.addDays(1 - kDays), kLastDay),
+                                    kLastDay.addDays(1 - kDays), kLastDay);
     print("read_year", double(t.nsecsElapsed()) / 1e6);
     std::fprintf(stderr, "%lld sessions, %lld reaction times in the year\n",
                  static_cast<long long>(year.sessions.size()),
