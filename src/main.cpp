@@ -14,6 +14,7 @@
 #include "platform/ProgramExit.h"
 #include "platform/QtEventLoop.h"
 #include "platform/QtMessageBoxes.h"
+#include "platform/TerminationSignals.h"
 #include "playback/CdioCdDevice.h"
 #include "playback/GstMediaEngine.h"
 #include "speech/EspeakSpeechEngine.h"
@@ -50,6 +51,11 @@ int main(int argc, char** argv) {
     CdioCdDevice cd;
 
     Vellaro window({clock, events, messages, shell, exit, media, speech, mixer, cd, appDir});
+    // From here on the volume may be read, so a signal must put it back as Quit does.
+    TerminationSignals endingSignals([&](int signo) {
+        exit.endBySignal(signo);
+        window.QuitProgram();
+    });
     if (!window.Load())
         return 0;
     window.ShowAndActivate();
