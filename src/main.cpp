@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <cstdio>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -11,6 +12,7 @@
 #include "app/Vellaro.h"
 #include "platform/Clock.h"
 #include "platform/DesktopShellOpen.h"
+#include "platform/DisplayCheck.h"
 #include "platform/ProgramExit.h"
 #include "platform/QtEventLoop.h"
 #include "platform/QtMessageBoxes.h"
@@ -30,7 +32,13 @@ int main(int argc, char** argv) {
     // resident size grew with each new thread through a loop of short movies.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
+    if (auto missing = missingDisplayMessage()) {
+        std::fputs(qPrintable(*missing), stderr);
+        return 1;
+    }
+    DisplayOpening opening;
     QApplication app(argc, argv);
+    opening.opened();
     QCoreApplication::setApplicationName(QStringLiteral("vellaro"));
     EventTrace::installFromEnvironment();
 
