@@ -96,17 +96,17 @@ int FakeSpeechEngine::speakingStatus() const {
     return speakingUntil_ && clock_.now() < *speakingUntil_ ? kSpeaking : kSpeechIdle;
 }
 
-std::optional<quint32> FakeMixer::readVolume() {
+std::optional<OutputVolume> FakeMixer::readVolume() {
     if (!opens)
         return std::nullopt;
-    return volume;
+    return OutputVolume{kOutput, volume};
 }
 
-bool FakeMixer::writeVolume(quint32 value) {
-    if (!opens)
+bool FakeMixer::writeVolume(const OutputVolume& written) {
+    if (!opens || written.output != kOutput)
         return false;
-    writes.append(value);
-    volume = value;
+    writes.append(written.value);
+    volume = written.value;
     return true;
 }
 

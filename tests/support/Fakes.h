@@ -116,9 +116,11 @@ class FakeSpeechEngine final : public SpeechEngine {
 class FakeMixer final : public Mixer {
   public:
     bool open() override { return opens = !noServer; }
-    std::optional<quint32> readVolume() override;
-    bool writeVolume(quint32 value) override;
+    std::optional<OutputVolume> readVolume() override;
+    bool writeVolume(const OutputVolume& written) override;
 
+    // Its one output.
+    static inline const QString kOutput = QStringLiteral("speakers");
     bool noServer = false;
     bool opens = false;
     quint32 volume = 40000;
