@@ -34,7 +34,7 @@ DropVerdict judgeDroppedName(const QString& name) {
 QString refusalMessage(const QString& name) {
     // The CR shows as a line break in the message box.
     return QStringLiteral("The file ") + name + QStringLiteral(" is not readable by this program") +
-           u'\r' + QStringLiteral("The file must have the extension .mp3, .wma,  .wav, .mid");
+           u'\r' + QStringLiteral("The file must have the extension .mp3, .wma, .wav, .mid");
 }
 
 // Each entry is one line of the playlist file: a name holding a line end would become two.

@@ -219,7 +219,7 @@ void DeletePlaylistPanel::Open() {
     place();
     window_.playlists().FillDeleteList();
     if (ListDeletePlaylist->count() == 0) {
-        tell(QStringLiteral("No playlsist were found to delete"));
+        tell(QStringLiteral("No playlists were found to delete"));
         return;
     }
     window_.DisableMainMenu();

@@ -22,7 +22,7 @@ namespace {
 
 QString refusal(const QString& name) {
     return "The file " + name + " is not readable by this program\r" +
-           "The file must have the extension .mp3, .wma,  .wav, .mid";
+           "The file must have the extension .mp3, .wma, .wav, .mid";
 }
 
 // The editor on a new playlist, opened from the New panel as the carer does.

@@ -103,7 +103,7 @@ class PlaylistPanelsTest : public QObject {
         QTest::newRow("copy") << "copy"
                               << "No playlists were found to copy";
         QTest::newRow("delete") << "delete"
-                                << "No playlsist were found to delete";
+                                << "No playlists were found to delete";
     }
     void openingWithNoPlaylistTellsAndKeepsTheMenu() {
         QFETCH(QString, panel);
