@@ -1,8 +1,13 @@
 #include "playlists/PlaylistNames.h"
 
+#include <climits>
+
 namespace vellaro {
 
 namespace {
+
+// The name and ".pln" make one file name, and the file system counts its bytes, not characters.
+constexpr qsizetype kMaxNameBytes = NAME_MAX - 4;
 
 bool isNameCharacter(QChar c) {
     const char16_t u = c.unicode();
@@ -35,6 +40,8 @@ QString ValidatePlaylistName(const QString& name) {
                 "underscores");
         }
     }
+    if (name.toUtf8().size() > kMaxNameBytes)
+        return QStringLiteral("A valid entry cannot be longer than %1 characters").arg(kMaxNameBytes);
     return {};
 }
 

@@ -13,6 +13,7 @@ const QString kStartsWithSpace = QStringLiteral("A valid entry cannot start with
 const QString kEndsWithSpace = QStringLiteral("A valid entry cannot end with a space");
 const QString kCharacters = QStringLiteral(
     "A valid entry can only contain letters, numbers, spaces, single quotes or underscores");
+const QString kTooLong = QStringLiteral("A valid entry cannot be longer than 251 characters");
 
 }  // namespace
 
@@ -79,6 +80,16 @@ class PlaylistNamesTest : public QObject {
         QTest::newRow("every allowed kind") << QStringLiteral("Bob's_Mix  2 zZ09") << QString();
         QTest::newRow("one letter") << QStringLiteral("a") << QString();
         QTest::newRow("apostrophe only") << QStringLiteral("'") << QString();
+        // With ".pln" the name is one file name, at most 255 bytes.
+        QTest::newRow("251 letters") << QString(251, u'a') << QString();
+        QTest::newRow("252 letters") << QString(252, u'a') << kTooLong;
+        QTest::newRow("252 characters, inner spaces")
+            << QStringLiteral("a ").repeated(125) + QStringLiteral("ab") << kTooLong;
+        QTest::newRow("too long and a trailing space") << QString(300, u'a') + u' ' << kEndsWithSpace;
+        QTest::newRow("too long and a bad character") << QString(300, u'a') + u'.' << kCharacters;
+        // Two bytes each in UTF-8: short enough in characters, too long in bytes, but the
+        // character check speaks first.
+        QTest::newRow("126 accented letters, 252 bytes") << QString(126, u'é') << kCharacters;
     }
     void validate() {
         QFETCH(QString, name);
