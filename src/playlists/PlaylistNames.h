@@ -6,8 +6,8 @@ namespace vellaro {
 
 // "" when `name` may be a new playlist's name, otherwise the message that says why not. Only
 // the ASCII letters and digits, inner spaces, "'" and "_" pass, and the name with its ".pln"
-// must fit in one file name of the file system, so a valid name is always a plain file name
-// inside the application directory that can be saved.
+// must be a file name that a save can replace, so a valid name is always a plain file name
+// inside the application directory that can be saved again and again.
 QString ValidatePlaylistName(const QString& name);
 
 // The checks of the New panel's "Continue" on the text as typed, in their order: the first

@@ -133,6 +133,11 @@ void ModifyPlaylistPanel::EditChosen() {
     window_.state().PlaylistName = ListModname->item(row)->text();
     Playlists& playlists = window_.playlists();
     playlists.LoadPlaylist();
+    // Plainly no playlist: an editor opened on it could only save over it.
+    if (!playlists.LoadRefused().isEmpty()) {
+        tell(playlists.LoadRefused());
+        return;
+    }
     window_.state().PlaylistChanged = 0;
     window_.FrameControl->Open();
     if (playlists.LoadTruncated()) {

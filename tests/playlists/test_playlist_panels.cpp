@@ -386,6 +386,23 @@ class PlaylistPanelsTest : public QObject {
         QCOMPARE(s.rig.messages.texts().size(), 1);
     }
 
+    // A file far larger than a playlist can be is no playlist: the carer is told, and no editor
+    // opens that could save over it.
+    void modifyOfAFileFarTooLargeTellsAndStays() {
+        PlaylistScreens s;
+        Vellaro& w = *s.window;
+        writeFile(s.pln("Huge"), s.song("a.mp3").toUtf8() + "\r\n");
+        QVERIFY(QFile::resize(s.pln("Huge"), 100'000'000));  // sparse
+        w.FramePlaylistName->CmdEditPlaylist->click();
+        doubleClickRow(w.FrameModName->ListModname, rowOf(w.FrameModName->ListModname, "Huge"));
+        QCOMPARE(s.rig.messages.texts(),
+                 QStringList{"The playlist \"Huge\" could not be read: at 100.0 MB it is far "
+                             "larger than a playlist can be"});
+        QVERIFY(w.FrameControl->isHidden());
+        QVERIFY(w.FrameModName->isVisible());
+        QCOMPARE(QFileInfo(s.pln("Huge")).size(), 100'000'000);
+    }
+
     void startersAreWrittenAtActivationOnlyIntoAnEmptyDirectory() {
         PlaylistScreens s;
         Vellaro& w = *s.window;
