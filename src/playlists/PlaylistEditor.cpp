@@ -73,9 +73,9 @@ PlaylistEditor::PlaylistEditor(Vellaro& window, QWidget* parent) : QFrame(parent
     LabShowName = makeLabel(hold, "LabShowName", QString(), {1815, 240, 5370, 300}, Qt::white);
     LabInstructions = makeLabel(
         hold, "LabInstructions",
-        QStringLiteral("To add songs, click on \"My Computer\" on your PC or for Windows 8, the "
-                       "folders icon on the bottom left of your desktop and  navigate to the "
-                       "folder where your music resides. DRAG & DROP the files to the box below.  "
+        QStringLiteral("To add songs, open the file manager of your desktop (often called "
+                       "\"Files\") and navigate to the folder where your music resides. "
+                       "DRAG & DROP the files to the box below.  "
                        "To remove the file, DOUBLE CLICK on the file in the box.  Valid files are "
                        ".mp3, .wav, .wma, .mid"),
         {315, 600, 6870, 1380}, Qt::cyan);
