@@ -34,7 +34,7 @@ DropVerdict judgeDroppedName(const QString& name) {
 QString refusalMessage(const QString& name) {
     // The CR shows as a line break in the message box.
     return QStringLiteral("The file ") + name + QStringLiteral(" is not readable by this program") +
-           u'\r' + QStringLiteral("The file must have the extension .mp3, .wma,  .wav, .mid");
+           u'\r' + QStringLiteral("The file must have the extension .mp3, .wma, .wav, .mid");
 }
 
 // Each entry is one line of the playlist file: a name holding a line end would become two.
@@ -73,9 +73,9 @@ PlaylistEditor::PlaylistEditor(Vellaro& window, QWidget* parent) : QFrame(parent
     LabShowName = makeLabel(hold, "LabShowName", QString(), {1815, 240, 5370, 300}, Qt::white);
     LabInstructions = makeLabel(
         hold, "LabInstructions",
-        QStringLiteral("To add songs, click on \"My Computer\" on your PC or for Windows 8, the "
-                       "folders icon on the bottom left of your desktop and  navigate to the "
-                       "folder where your music resides. DRAG & DROP the files to the box below.  "
+        QStringLiteral("To add songs, open the file manager of your desktop (often called "
+                       "\"Files\") and navigate to the folder where your music resides. "
+                       "DRAG & DROP the files to the box below.  "
                        "To remove the file, DOUBLE CLICK on the file in the box.  Valid files are "
                        ".mp3, .wav, .wma, .mid"),
         {315, 600, 6870, 1380}, Qt::cyan);

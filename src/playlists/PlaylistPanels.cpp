@@ -133,6 +133,11 @@ void ModifyPlaylistPanel::EditChosen() {
     window_.state().PlaylistName = ListModname->item(row)->text();
     Playlists& playlists = window_.playlists();
     playlists.LoadPlaylist();
+    // Plainly no playlist: an editor opened on it could only save over it.
+    if (!playlists.LoadRefused().isEmpty()) {
+        tell(playlists.LoadRefused());
+        return;
+    }
     window_.state().PlaylistChanged = 0;
     window_.FrameControl->Open();
     if (playlists.LoadTruncated()) {
@@ -219,7 +224,7 @@ void DeletePlaylistPanel::Open() {
     place();
     window_.playlists().FillDeleteList();
     if (ListDeletePlaylist->count() == 0) {
-        tell(QStringLiteral("No playlsist were found to delete"));
+        tell(QStringLiteral("No playlists were found to delete"));
         return;
     }
     window_.DisableMainMenu();

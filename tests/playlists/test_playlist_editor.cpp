@@ -22,7 +22,7 @@ namespace {
 
 QString refusal(const QString& name) {
     return "The file " + name + " is not readable by this program\r" +
-           "The file must have the extension .mp3, .wma,  .wav, .mid";
+           "The file must have the extension .mp3, .wma, .wav, .mid";
 }
 
 // The editor on a new playlist, opened from the New panel as the carer does.
@@ -56,8 +56,14 @@ class PlaylistEditorTest : public QObject {
         QCOMPARE(ed->LabShowName->text(), QStringLiteral("Mine"));
         QCOMPARE(ed->LabInstructions->palette().color(QPalette::WindowText), QColor(Qt::cyan));
         QCOMPARE(ed->LabInstructions->font().pointSizeF(), 9.75);
-        QVERIFY(ed->LabInstructions->text().contains(
-            "DRAG & DROP the files to the box below.  To remove the file, DOUBLE CLICK"));
+        QCOMPARE(ed->LabInstructions->text(),
+                 QStringLiteral("To add songs, open the file manager of your desktop (often "
+                                "called \"Files\") and navigate to the folder where your music "
+                                "resides. DRAG & DROP the files to the box below.  To remove the "
+                                "file, DOUBLE CLICK on the file in the box.  Valid files are "
+                                ".mp3, .wav, .wma, .mid"));
+        QVERIFY(ed->LabInstructions->heightForWidth(ed->LabInstructions->width()) <=
+                ed->LabInstructions->height());
         // "&&" is how a button shows one plain ampersand without an access key.
         QCOMPARE(ed->CmdPlaylistSave->text(), QStringLiteral("Save Playlist && Exit"));
         QCOMPARE(ed->CmdPlayCancel->text(), QStringLiteral("Cancel"));

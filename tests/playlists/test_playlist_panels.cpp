@@ -103,7 +103,7 @@ class PlaylistPanelsTest : public QObject {
         QTest::newRow("copy") << "copy"
                               << "No playlists were found to copy";
         QTest::newRow("delete") << "delete"
-                                << "No playlsist were found to delete";
+                                << "No playlists were found to delete";
     }
     void openingWithNoPlaylistTellsAndKeepsTheMenu() {
         QFETCH(QString, panel);
@@ -384,6 +384,23 @@ class PlaylistPanelsTest : public QObject {
         // The player's load says nothing; it reads the flag instead.
         w.playlists().LoadPlaylist();
         QCOMPARE(s.rig.messages.texts().size(), 1);
+    }
+
+    // A file far larger than a playlist can be is no playlist: the carer is told, and no editor
+    // opens that could save over it.
+    void modifyOfAFileFarTooLargeTellsAndStays() {
+        PlaylistScreens s;
+        Vellaro& w = *s.window;
+        writeFile(s.pln("Huge"), s.song("a.mp3").toUtf8() + "\r\n");
+        QVERIFY(QFile::resize(s.pln("Huge"), 100'000'000));  // sparse
+        w.FramePlaylistName->CmdEditPlaylist->click();
+        doubleClickRow(w.FrameModName->ListModname, rowOf(w.FrameModName->ListModname, "Huge"));
+        QCOMPARE(s.rig.messages.texts(),
+                 QStringList{"The playlist \"Huge\" could not be read: at 100.0 MB it is far "
+                             "larger than a playlist can be"});
+        QVERIFY(w.FrameControl->isHidden());
+        QVERIFY(w.FrameModName->isVisible());
+        QCOMPARE(QFileInfo(s.pln("Huge")).size(), 100'000'000);
     }
 
     void startersAreWrittenAtActivationOnlyIntoAnEmptyDirectory() {

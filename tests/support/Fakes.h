@@ -101,7 +101,12 @@ class FakeSpeechEngine final : public SpeechEngine {
     void speak(const QString& text) override;
     void stop() override;
     int speakingStatus() const override;
+    SpeechEngineInfo info() const override { return about; }
 
+    SpeechEngineInfo about{QStringLiteral("Fake Speech 2.0"),
+                           QStringLiteral("Plain English"),
+                           {QStringLiteral("Plain English"), QStringLiteral("Deutsch")},
+                           QStringLiteral("fake-voices")};
     QStringList spoken;
     int stops = 0;
     double secondsPerText = 1.0;
