@@ -1,5 +1,7 @@
 #include "playback/GstMediaEngine.h"
 
+#include <gst/audio/gstaudiobasesink.h>
+
 #include <QFile>
 #include <filesystem>
 
@@ -22,6 +24,27 @@ bool isRegularFile(const QString& path) {
     return std::filesystem::is_regular_file(QFile::encodeName(path).toStdString(), error);
 }
 
+// The element that talks to the sound server, inside the automatic sink; null when the
+// automatic sink chose one that is not a sound output (its fake sink).
+ElementRef soundOutput(GstElement* sink) {
+    if (GST_IS_AUDIO_BASE_SINK(sink))
+        return ElementRef(GST_ELEMENT(gst_object_ref(sink)));
+    if (!GST_IS_BIN(sink))
+        return {};
+    ElementRef found;
+    GstIterator* children = gst_bin_iterate_recurse(GST_BIN(sink));
+    GValue child = G_VALUE_INIT;
+    while (!found && gst_iterator_next(children, &child) == GST_ITERATOR_OK) {
+        auto* element = GST_ELEMENT(g_value_get_object(&child));
+        if (GST_IS_AUDIO_BASE_SINK(element))
+            found.reset(GST_ELEMENT(gst_object_ref(element)));
+        g_value_reset(&child);
+    }
+    g_value_unset(&child);
+    gst_iterator_free(children);
+    return found;
+}
+
 }  // namespace
 
 struct GstMediaEngine::Pipeline {
@@ -37,6 +60,8 @@ struct GstMediaEngine::Pipeline {
     MediaError go(GstState target);
     MediaError takeError();
     MediaError sort(GstMessage* error) const;
+    // True from the preroll until the sound server has begun to play the stream.
+    bool soundNotStarted() const;
 
     static gboolean onBusMessage(GstBus* bus, GstMessage* message, gpointer self);
     static void onElementSetup(GstElement* playbin, GstElement* element, gpointer);
@@ -108,6 +133,19 @@ MediaError GstMediaEngine::Pipeline::takeError() {
     return kind;
 }
 
+bool GstMediaEngine::Pipeline::soundNotStarted() const {
+    ElementRef output = soundOutput(audioSink.get());
+    if (!output)
+        return false;
+    GstAudioBaseSink* sink = GST_AUDIO_BASE_SINK(output.get());
+    GST_OBJECT_LOCK(sink);
+    GstAudioRingBuffer* buffer = sink->ringbuffer;
+    const bool notStarted = buffer && gst_audio_ring_buffer_is_acquired(buffer) &&
+                            g_atomic_int_get(&buffer->state) == GST_AUDIO_RING_BUFFER_STATE_STOPPED;
+    GST_OBJECT_UNLOCK(sink);
+    return notStarted;
+}
+
 // A fault of the sound output would fail every file, so the engine is broken; a fault
 // anywhere else, or one about the stream's format even inside the output, is the file's.
 MediaError GstMediaEngine::Pipeline::sort(GstMessage* error) const {
@@ -172,8 +210,11 @@ void GstMediaEngine::setFileName(const QString& path) {
 void GstMediaEngine::play() {
     if (!loaded_ || state_ == kPlayStatePlaying)
         return;
-    // After EOS the pipeline still stands at the end, in PLAYING.
-    if (atEnd_)
+    // After EOS the pipeline still stands at the end, in PLAYING. And a server stream that was
+    // set up by the preroll but has not played yet runs its clock on meanwhile: the first
+    // sound would come after a silence as long as the wait. Nothing of it has been heard, so
+    // READY lets go of it and the play sets up a new one.
+    if (atEnd_ || pipeline_->soundNotStarted())
         pipeline_->rewind();
     atEnd_ = false;
     const MediaError refused = pipeline_->go(GST_STATE_PLAYING);

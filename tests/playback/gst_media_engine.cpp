@@ -57,6 +57,8 @@ class GstMediaEngineTest : public QObject {
     void playsEachKindToItsEnd_data();
     void playsEachKindToItsEnd();
     void pauseHoldsAndPlayResumes();
+    void soundsAtOnceAfterAHold_data();
+    void soundsAtOnceAfterAHold();
     void playsAgainFromTheStart_data();
     void playsAgainFromTheStart();
     void unloadingStopsTheSound();
@@ -157,6 +159,45 @@ void GstMediaEngineTest::pauseHoldsAndPlayResumes() {
     QCOMPARE(engine_.playState(), kPlayStatePaused);
     // Only the second half was left to play.
     verifyPlaysToTheEnd(0.0, 0.85);
+}
+
+void GstMediaEngineTest::soundsAtOnceAfterAHold_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("pauseAfterMs");  // -1: not played before the hold
+    // Paused straight after play, before the server has begun to play the stream.
+    QTest::newRow("song paused straight after play") << "long-tone.wav" << 0;
+    QTest::newRow("song paused 1 s after play") << "long-tone.wav" << 1000;
+    QTest::newRow("movie paused straight after play") << "movie.avi" << 0;
+    // Held before its first play: the wait after loading is as long.
+    QTest::newRow("song first played 3 s after loading") << "long-tone.wav" << -1;
+}
+
+void GstMediaEngineTest::soundsAtOnceAfterAHold() {
+    QFETCH(QString, file);
+    QFETCH(int, pauseAfterMs);
+    constexpr int kHeldMs = 3000;
+    constexpr double kResumesWithinSeconds = 0.3;
+    constexpr float kLoud = 0.05f;  // the tones peak at 0.5
+
+    engine_.setFileName(fixture(file));
+    if (pauseAfterMs >= 0) {
+        engine_.play();
+        if (pauseAfterMs > 0)
+            QTest::qWait(pauseAfterMs);
+        engine_.pause();
+        QCOMPARE(engine_.playState(), kPlayStatePaused);
+    }
+    verifyQuietFromNowOn(*recorder_, kHeldMs - kSinkDrainMs);
+
+    const qsizetype from = recorder_->position();
+    engine_.play();
+    QCOMPARE(engine_.playState(), kPlayStatePlaying);
+    QTest::qWait(1000);
+    const double late = recorder_->secondsUntilLoud(from, kLoud);
+    engine_.stop();
+    QVERIFY2(
+        late >= 0 && late < kResumesWithinSeconds,
+        qPrintable(QStringLiteral("sound %1 s after play (-1: none within a second)").arg(late)));
 }
 
 void GstMediaEngineTest::playsAgainFromTheStart_data() {
