@@ -56,6 +56,7 @@ class GstMediaEngineTest : public QObject {
     void init();
     void playsEachKindToItsEnd_data();
     void playsEachKindToItsEnd();
+    void movieWithoutSoundPlaysOnce();
     void pauseHoldsAndPlayResumes();
     void soundsAtOnceAfterAHold_data();
     void soundsAtOnceAfterAHold();
@@ -147,6 +148,21 @@ void GstMediaEngineTest::playsEachKindToItsEnd() {
     QCOMPARE(frames_.size, picture);
     QVERIFY(frames_.onGuiThread);
     QVERIFY(frames_.yellowBar);
+}
+
+void GstMediaEngineTest::movieWithoutSoundPlaysOnce() {
+    // Its sound output is never set up, which must not pass for a lost one (set up again,
+    // and the movie with it).
+    engine_.setFileName(fixture(QStringLiteral("silent-movie.avi")));
+    QCOMPARE(engine_.lastError(), MediaError::None);
+    engine_.play();
+    const double seconds = secondsWhilePlaying();
+    QCOMPARE(engine_.playState(), kPlayStateStopped);
+    QVERIFY2(seconds > 2.8 && seconds < 4.0,
+             qPrintable(QStringLiteral("played %1 s").arg(seconds)));
+    // The preroll may show the first frame once more; a restart a second in adds 25 or more.
+    QVERIFY2(frames_.frames > 60 && frames_.frames <= 76,
+             qPrintable(QStringLiteral("%1 frames of 75").arg(frames_.frames)));
 }
 
 void GstMediaEngineTest::pauseHoldsAndPlayResumes() {
