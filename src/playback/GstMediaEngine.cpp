@@ -21,6 +21,9 @@ constexpr int kOutputCheckMs = 1000;
 // again, is taken for a broken engine.
 constexpr int kQuickLossesToGiveUp = 3;
 constexpr qint64 kSettledMs = 5000;
+// A play this soon after the preroll loses no more than this to the stream's running clock,
+// so the usual load-then-play of the next entry keeps its stream and its short gap.
+constexpr qint64 kStaleStreamMs = 40;
 // Debian's small General MIDI soundfont: a fraction of the memory and start-up of the big one.
 constexpr const char* kSoundfont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
@@ -241,6 +244,7 @@ void GstMediaEngine::setFileName(const QString& path) {
     pipeline_->unload();
     error_ = path.isEmpty() ? MediaError::None : pipeline_->load(path);
     loaded_ = !path.isEmpty() && error_ == MediaError::None;
+    loadedAt_.start();
     if (loaded_ && pipeline_->withoutSoundOutput())
         outputCheck_.start();
 }
@@ -256,7 +260,8 @@ void GstMediaEngine::play() {
     // set up by the preroll but has not played yet runs its clock on meanwhile: the first
     // sound would come after a silence as long as the wait. Nothing of it has been heard, so
     // READY lets go of it and the play sets up a new one.
-    if (atEnd_ || pipeline_->soundNotStarted())
+    const bool stale = loadedAt_.elapsed() > kStaleStreamMs && pipeline_->soundNotStarted();
+    if (atEnd_ || stale)
         pipeline_->rewind();
     atEnd_ = false;
     const MediaError refused = pipeline_->go(GST_STATE_PLAYING);
@@ -340,6 +345,7 @@ void GstMediaEngine::reopen() {
     if (error_ != MediaError::None)
         return onFailure(error_);
     loaded_ = true;
+    loadedAt_.start();
     atEnd_ = false;
     state_ = kPlayStateStopped;
     if (pipeline_->withoutSoundOutput())

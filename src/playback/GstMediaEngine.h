@@ -45,6 +45,7 @@ class GstMediaEngine final : public MediaEngine {
     bool outputLost_ = false;  // the sound output failed and the file was unloaded
     int quickLosses_ = 0;      // output failures in a row, each soon after the last reopen
     QElapsedTimer reopened_;
+    QElapsedTimer loadedAt_;  // since the preroll set up the server's stream
     QTimer outputCheck_;
 };
 
