@@ -16,7 +16,6 @@ namespace vellaro {
 
 namespace {
 
-constexpr double kCaptionAllowanceTwips = 450;
 constexpr double kLabelPoints = 9.75;
 
 enum class DropVerdict { Skip, Add, Refuse };
@@ -121,11 +120,9 @@ void PlaylistEditor::Open() {
 }
 
 void PlaylistEditor::FitWindowToEditor() {
-    // A normal window just large enough for the editor, so a file manager fits beside it.
-    QWidget& w = window_;
-    w.setWindowState(w.windowState() &
-                     ~(Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
-    w.resize(width(), twipsToPixels(heightTwips(this) + kCaptionAllowanceTwips));
+    // A normal window just large enough for the editor, so a file manager fits beside it. The
+    // size is the window's inside: the title bar is the window manager's, outside it.
+    window_.fitToSize(size());
 }
 
 void PlaylistEditor::MaximizeWindow() {

@@ -73,6 +73,7 @@ NewPlaylistPanel::NewPlaylistPanel(Vellaro& window)
     connect(window.FramePlaylistName->CmdNewPlaylist, &QPushButton::clicked, this,
             &NewPlaylistPanel::Open);
     connect(CmdSubmitNew, &QPushButton::clicked, this, &NewPlaylistPanel::Submit);
+    connect(TextNewPlaylistName, &QLineEdit::returnPressed, CmdSubmitNew, &QPushButton::click);
     connect(CmdNewCancel, &QPushButton::clicked, this, &NewPlaylistPanel::ReturnToMainMenu);
 }
 
@@ -112,6 +113,7 @@ ModifyPlaylistPanel::ModifyPlaylistPanel(Vellaro& window)
     connect(window.FramePlaylistName->CmdEditPlaylist, &QPushButton::clicked, this,
             &ModifyPlaylistPanel::Open);
     connect(ListModname, &ListBox::doubleClickedAnywhere, this, &ModifyPlaylistPanel::EditChosen);
+    connect(ListModname, &ListBox::chosenByKey, this, &ModifyPlaylistPanel::EditChosen);
     connect(CancelModname, &QPushButton::clicked, this, &ModifyPlaylistPanel::ReturnToMainMenu);
 }
 
@@ -124,6 +126,7 @@ void ModifyPlaylistPanel::Open() {
     }
     show();
     window_.DisableMainMenu();
+    ListModname->setFocus();
 }
 
 void ModifyPlaylistPanel::EditChosen() {
@@ -217,6 +220,7 @@ DeletePlaylistPanel::DeletePlaylistPanel(Vellaro& window)
             &DeletePlaylistPanel::Open);
     connect(ListDeletePlaylist, &ListBox::doubleClickedAnywhere, this,
             &DeletePlaylistPanel::DeleteChosen);
+    connect(ListDeletePlaylist, &ListBox::chosenByKey, this, &DeletePlaylistPanel::DeleteChosen);
     connect(CmdDeleteCancel, &QPushButton::clicked, this, &DeletePlaylistPanel::ReturnToMainMenu);
 }
 
@@ -229,6 +233,7 @@ void DeletePlaylistPanel::Open() {
     }
     window_.DisableMainMenu();
     show();
+    ListDeletePlaylist->setFocus();
 }
 
 void DeletePlaylistPanel::DeleteChosen() {

@@ -81,9 +81,11 @@ class PlaylistEditorTest : public QObject {
         QFETCH(bool, save);
         Editing e;
         Vellaro& w = *e.window;
+        // Just the editor inside: the title bar is the window manager's, outside the window.
         QVERIFY(!(w.windowState() & Qt::WindowMaximized));
-        QCOMPARE(w.size(), QSize(twipsToPixels(8535), twipsToPixels(8775 + 450)));
-        QCOMPARE(e.editor->pos(), QPoint(0, twipsToPixels(225)));
+        QCOMPARE(w.size(), QSize(twipsToPixels(8535), twipsToPixels(8775)));
+        QCOMPARE(w.minimumSize(), w.maximumSize());
+        QCOMPARE(e.editor->pos(), QPoint(0, 0));
         QVERIFY(e.editor->isVisible());
 
         if (save) {
@@ -93,7 +95,8 @@ class PlaylistEditorTest : public QObject {
             e.editor->CmdPlayCancel->click();
         }
         QVERIFY(w.windowState() & Qt::WindowMaximized);
-        QCOMPARE(w.geometry(), w.screen()->availableGeometry());
+        QCOMPARE(w.frameGeometry(), w.screen()->availableGeometry());
+        QCOMPARE(w.minimumSize(), w.maximumSize());
         QVERIFY(e.editor->isHidden());
         QVERIFY(w.FramePlaylistName->isVisible());
         QVERIFY(w.FrameNewPlaylistName->isHidden());

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "Input.h"
 #include "PlaylistScreens.h"
 #include "app/MainMenuPanel.h"
 #include "app/Twips.h"
@@ -336,6 +337,55 @@ class PlaylistPanelsTest : public QObject {
         QCOMPARE(s.rig.messages.texts().size(), 1);
         QVERIFY(w.FrameModName->isVisible());
         QVERIFY(w.FrameControl->isHidden());
+    }
+
+    // A carer's keys: Enter in the name box presses Continue; on Modify and Delete, Enter or
+    // Space let go on the selected line does what a double-click does, once, however long the
+    // key was held.
+    void keysDoWhatTheMouseDoes_data() {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<int>("key");
+        QTest::newRow("new, Enter") << "new" << int(Qt::Key_Return);
+        QTest::newRow("new, keypad Enter") << "new" << int(Qt::Key_Enter);
+        QTest::newRow("modify, Enter") << "modify" << int(Qt::Key_Return);
+        QTest::newRow("modify, Space") << "modify" << int(Qt::Key_Space);
+        QTest::newRow("delete, Enter") << "delete" << int(Qt::Key_Return);
+        QTest::newRow("delete, Space") << "delete" << int(Qt::Key_Space);
+    }
+    void keysDoWhatTheMouseDoes() {
+        QFETCH(QString, panel);
+        QFETCH(int, key);
+        PlaylistScreens s;
+        Vellaro& w = *s.window;
+        opener(w, panel)->click();
+        if (panel == u"new") {
+            QTest::keyClicks(w.FrameNewPlaylistName->TextNewPlaylistName, "Keyed");
+            tapKey(key);
+            QVERIFY(s.rig.messages.texts().isEmpty());
+            QVERIFY(w.FrameControl->isVisible());
+            QCOMPARE(w.state().PlaylistName, QStringLiteral("Keyed"));
+            return;
+        }
+        auto* list = static_cast<QListWidget*>(panelOf(w, panel)->findChild<ListBox*>());
+        QCOMPARE(QApplication::focusWidget(), list);
+        QTest::keyClick(list, Qt::Key_End);  // the carer moves to the last line
+        QCOMPARE(list->currentRow(), 2);
+        keyDown(key);
+        keyDown(key, Qt::NoModifier, true);
+        keyDown(key, Qt::NoModifier, true);
+        QVERIFY(s.rig.messages.texts().isEmpty());
+        QVERIFY(w.FrameControl->isHidden());
+        keyUp(key);
+        if (panel == u"modify") {
+            QCOMPARE(w.state().PlaylistName, QStringLiteral("Rock Music"));
+            QVERIFY(w.FrameControl->isVisible());
+            QVERIFY(s.rig.messages.texts().isEmpty());
+        } else {
+            QCOMPARE(s.rig.messages.texts(),
+                     (QStringList{"Are you sure you want to delete the playlist Rock Music",
+                                  "Playlist Rock Music deleted"}));
+            QVERIFY(!QFile::exists(s.pln("Rock Music")));
+        }
     }
 
     // Modify opens the editor on the entries whose files are still there.

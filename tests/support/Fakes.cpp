@@ -1,5 +1,8 @@
 #include "Fakes.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include "FakeClock.h"
 
 namespace vellaro::test {
@@ -7,9 +10,18 @@ namespace vellaro::test {
 MessageAnswer FakeMessageBoxes::show(const QString& text, MessageButtons buttons,
                                      const QString& title) {
     shown.append({text, buttons, title});
+    if (real)
+        return real->show(text, buttons, title);
     if (buttons == MessageButtons::Ok || answers.isEmpty())
         return MessageAnswer::Ok;
     return answers.takeFirst();
+}
+
+void FakeShellOpen::openDocument(const QString& path, std::function<void()> failed) {
+    opened.append(path);
+    // As the desktop tells it: later, from the event loop.
+    if (noProgram && failed)
+        QTimer::singleShot(0, qApp, std::move(failed));
 }
 
 QStringList FakeMessageBoxes::texts() const {

@@ -45,12 +45,17 @@ class FakeMessageBoxes final : public MessageBoxes {
     QStringList texts() const;
     QList<ShownMessage> shown;
     QList<MessageAnswer> answers;
+    // When set, every box is also shown there for real, and answered there.
+    MessageBoxes* real = nullptr;
 };
 
+// Records each document; with `noProgram` set, the desktop has no program for any of them.
 class FakeShellOpen final : public ShellOpen {
   public:
-    void openDocument(const QString& path) override { opened.append(path); }
+    using ShellOpen::openDocument;
+    void openDocument(const QString& path, std::function<void()> failed) override;
     QStringList opened;
+    bool noProgram = false;
 };
 
 // Media on the fake clock: a file plays for its scripted length (default 180 s) and then ends.
