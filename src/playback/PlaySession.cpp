@@ -372,7 +372,7 @@ void PlaySession::writeCdCaptions(int track) {
     PlayerScreen& player = window_.player();
     player.LabPlaying->setText(cdTrackCaption(words[kPlayingWord], cdName, track));
     player.LabNextPlaying->setText(
-        cdTrackCaption(words[kNextPlayingWord], cdName, nextCdTrack(track, cd_.trackCount())));
+        cdTrackCaption(words[kNextPlayingWord], cdName, nextCdTrack(track, cd_.audioTracks())));
 }
 
 bool PlaySession::startCdTrack(int track, Run& run) {
@@ -417,7 +417,7 @@ PlaySession::DiscEnd PlaySession::playDisc(Run& run) {
                 return discRemoved();
             case CdPlayer::Drive::Ended:
                 // The next check names the track that starts; the pass waits meanwhile.
-                if (!cd_.playFrom(nextCdTrack(disc.track, cd_.trackCount())))
+                if (!cd_.playFrom(nextCdTrack(disc.track, cd_.audioTracks())))
                     return discRemoved();
                 break;
             case CdPlayer::Drive::Playing:

@@ -29,8 +29,10 @@ class PlaySession {
     void PlaySongs();
     void DoAction();
     qint16 NextSongIndex(qint16 i) const;
-    // The number of tracks of the music CD being played; the CD transport actions need it.
+    // The number of tracks of the music CD being played, and its audio tracks; the CD
+    // transport actions need them.
     int cdTrackCount() const { return cd_.trackCount(); }
+    const CdAudioTracks& cdAudioTracks() const { return cd_.audioTracks(); }
 
     // Where the play order and the bars take their random numbers; tests put a script here.
     void setRandomSource(RandomSource* random) { random_ = random ? random : &seeded_; }
