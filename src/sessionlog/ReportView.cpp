@@ -3,6 +3,7 @@
 #include <QChartView>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
@@ -131,6 +132,14 @@ void ReportView::fitTextHeights() {
 }
 
 QString ReportView::savePdf(const QString& path) {
+    // Drawn as a picture three times as sharp as the screen's: drawn straight onto the PDF,
+    // the charts' legends lose all but their first entry.
+    constexpr int kSharpness = 3;
+    QImage picture(size() * kSharpness, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(kSharpness);
+    picture.fill(Qt::white);
+    render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+
     QPdfWriter pdf(path);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageOrientation(QPageLayout::Landscape);
@@ -140,12 +149,10 @@ QString ReportView::savePdf(const QString& path) {
     QPainter painter;
     if (!painter.begin(&pdf))
         return QStringLiteral("The report could not be saved as ") + QFileInfo(path).fileName();
-    // The page takes the view at its drawn size, scaled to fit: the charts stay sharp, since
-    // they draw again at the PDF's resolution.
     const QRect page = painter.viewport();
-    const double scale = qMin(page.width() / double(width()), page.height() / double(height()));
-    painter.scale(scale, scale);
-    render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    const QSize fitted = size().scaled(page.size(), Qt::KeepAspectRatio);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(QPoint(0, 0), fitted), picture);
     if (!painter.end())
         return QStringLiteral("The report could not be saved as ") + QFileInfo(path).fileName();
     return {};

@@ -137,7 +137,8 @@ class SessionReportScreenTest : public QObject {
 
     void savesThePdfAndTheCsv() {
         ScreenRig rig;
-        const QString pdf = rig.dir.path() + "/report.pdf";
+        const QString pdf =
+            qEnvironmentVariable("VELLARO_REPORT_PDF", rig.dir.path() + "/report.pdf");
         rig.chooser.answer = pdf;
         rig.screen.CmdSavePdf->click();
         QVERIFY(fileBytes(pdf).startsWith("%PDF-"));
