@@ -6,7 +6,7 @@
 
 #include "access/ExitConfirmationPanel.h"
 #include "app/Platform.h"
-#include "app/RunState.h"
+#include "base/RunState.h"
 #include "playback/CdAudio.h"
 #include "playback/PlaySession.h"
 #include "playback/PlaylistPickerPanel.h"

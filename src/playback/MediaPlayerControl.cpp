@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <cstring>
 
-#include "app/Twips.h"
+#include "base/Twips.h"
 
 namespace vellaro {
 

@@ -5,8 +5,8 @@
 
 #include "access/ScanOrder.h"
 #include "app/MainMenuPanel.h"
-#include "app/PanelPlacement.h"
 #include "app/Vellaro.h"
+#include "base/PanelPlacement.h"
 #include "platform/MessageBoxes.h"
 #include "playback/CdAudio.h"
 #include "playback/EntryNames.h"

@@ -4,11 +4,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/Controls.h"
 #include "app/MainMenuPanel.h"
-#include "app/PanelPlacement.h"
-#include "app/Twips.h"
 #include "app/Vellaro.h"
+#include "base/Controls.h"
+#include "base/PanelPlacement.h"
+#include "base/Twips.h"
 #include "platform/MessageBoxes.h"
 #include "playlists/ListBox.h"
 #include "playlists/PlaylistEditor.h"

@@ -8,10 +8,10 @@
 #include <QRadioButton>
 #include <QSlider>
 
-#include "app/Controls.h"
 #include "app/MainMenuPanel.h"
-#include "app/PanelPlacement.h"
 #include "app/Vellaro.h"
+#include "base/Controls.h"
+#include "base/PanelPlacement.h"
 #include "platform/MessageBoxes.h"
 #include "settings/LanguagePanel.h"
 #include "settings/OptionsFile.h"

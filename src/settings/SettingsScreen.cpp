@@ -12,8 +12,8 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
-#include "app/Controls.h"
-#include "app/Twips.h"
+#include "base/Controls.h"
+#include "base/Twips.h"
 #include "platform/MessageBoxes.h"
 #include "settings/OptionsFile.h"
 #include "settings/WrappedButtons.h"

@@ -1,8 +1,8 @@
 #include "skins/PlayerScreen.h"
 
 #include "access/ScanOrder.h"
-#include "app/Controls.h"
 #include "app/Vellaro.h"
+#include "base/Controls.h"
 #include "playback/MediaPlayerControl.h"
 #include "skins/PictureFiles.h"
 #include "skins/PlayerLayout.h"

@@ -5,9 +5,9 @@
 #include <array>
 
 #include "access/Buttons.h"
+#include "base/TwipPlacement.h"
 #include "skins/PictureBox.h"
 #include "skins/SongPicture.h"
-#include "skins/TwipPlacement.h"
 
 namespace vellaro {
 

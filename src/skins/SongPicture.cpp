@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "app/Twips.h"
+#include "base/Twips.h"
 #include "playback/BarAnimation.h"
 
 namespace vellaro {

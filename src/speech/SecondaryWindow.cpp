@@ -4,8 +4,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "app/Twips.h"
 #include "app/Vellaro.h"
+#include "base/Twips.h"
 
 namespace vellaro {
 

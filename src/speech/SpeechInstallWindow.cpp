@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/Controls.h"
-#include "app/Twips.h"
 #include "app/Vellaro.h"
+#include "base/Controls.h"
+#include "base/Twips.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ShellOpen.h"
 

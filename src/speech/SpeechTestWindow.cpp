@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/Controls.h"
-#include "app/Twips.h"
 #include "app/Vellaro.h"
+#include "base/Controls.h"
+#include "base/Twips.h"
 #include "speech/SpeechEngine.h"
 
 namespace vellaro {

@@ -8,8 +8,8 @@
 #include "TestRig.h"
 #include "access/SwitchInput.h"
 #include "app/MainMenuPanel.h"
-#include "app/RunState.h"
 #include "app/Vellaro.h"
+#include "base/RunState.h"
 #include "playback/MediaPlayerControl.h"
 #include "skins/PlayerScreen.h"
 

@@ -6,8 +6,8 @@
 
 #include "TestRig.h"
 #include "app/MainMenuPanel.h"
-#include "app/Twips.h"
 #include "app/Vellaro.h"
+#include "base/Twips.h"
 #include "playback/MediaPlayerControl.h"
 
 using namespace vellaro;

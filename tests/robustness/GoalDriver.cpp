@@ -4,8 +4,8 @@
 #include "SessionFixture.h"
 #include "access/Buttons.h"
 #include "access/ExitConfirmationPanel.h"
-#include "app/RunState.h"
 #include "app/Vellaro.h"
+#include "base/RunState.h"
 #include "playback/PlaylistPickerPanel.h"
 #include "skins/PlayerScreen.h"
 

@@ -7,8 +7,8 @@
 #include "Input.h"
 #include "SessionFixture.h"
 #include "app/MainMenuPanel.h"
-#include "app/RunState.h"
 #include "app/Vellaro.h"
+#include "base/RunState.h"
 #include "playback/MediaEngine.h"
 #include "skins/PlayerScreen.h"
 

@@ -18,8 +18,8 @@
 #include "access/Buttons.h"
 #include "access/ExitConfirmationPanel.h"
 #include "app/MainMenuPanel.h"
-#include "app/RunState.h"
 #include "app/Vellaro.h"
+#include "base/RunState.h"
 #include "playback/PlaylistPickerPanel.h"
 #include "skins/PlayerScreen.h"
 

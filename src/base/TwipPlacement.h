@@ -3,7 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 
-#include "skins/PlayerLayout.h"
+#include "base/Twips.h"
 
 namespace vellaro {
 

@@ -1,8 +1,8 @@
-#include "app/PanelPlacement.h"
+#include "base/PanelPlacement.h"
 
 #include <QWidget>
 
-#include "app/Twips.h"
+#include "base/Twips.h"
 
 namespace vellaro {
 

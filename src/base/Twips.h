@@ -20,6 +20,22 @@ inline QRect twipsRect(double left, double top, double width, double height) {
     return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }
 
+// Positions and sizes in twips; the player measures them from the top-left corner of its skin
+// picture.
+struct TwipPoint {
+    double left = 0;
+    double top = 0;
+    friend bool operator==(const TwipPoint&, const TwipPoint&) = default;
+};
+
+struct TwipRect {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+    friend bool operator==(const TwipRect&, const TwipRect&) = default;
+};
+
 // Where a panel's left (or top) edge goes to centre it in its container, both in twips.
 inline double centredOffset(double containerSize, double panelSize) {
     return (containerSize - panelSize) / 2;

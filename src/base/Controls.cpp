@@ -1,4 +1,4 @@
-#include "app/Controls.h"
+#include "base/Controls.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/Twips.h"
+#include "base/Twips.h"
 
 namespace vellaro {
 

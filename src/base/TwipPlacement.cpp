@@ -1,6 +1,6 @@
-#include "skins/TwipPlacement.h"
+#include "base/TwipPlacement.h"
 
-#include "app/Twips.h"
+#include "base/Twips.h"
 
 namespace vellaro {
 
