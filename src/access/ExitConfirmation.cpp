@@ -2,6 +2,7 @@
 
 #include "access/ExitConfirmationPanel.h"
 #include "access/ScanOrder.h"
+#include "access/ScanStep.h"
 #include "app/MainMenuPanel.h"
 #include "app/Vellaro.h"
 #include "base/PanelPlacement.h"
@@ -95,17 +96,16 @@ bool ExitConfirmation::askYesNo() {
 
     for (;;) {
         window_.WaitForEvent(timedStepDue(options.ScanType, options.ScanSeconds, s.ScanTimer));
+        // The choice shown is taken, also when a step falls due with the select.
         if (s.SwitchSelect == 1)
             break;
-        if (options.ScanType == AccessMode::StepScan) {
-            if (s.SwitchTab == 1)
-                toggle();
-            s.SwitchTab = 0;
-        } else if (options.ScanType == AccessMode::TimedScan &&
-                   window_.now() - s.ScanTimer > options.ScanSeconds) {
+        if (scanStep(options.ScanType, options.ScanSeconds, s.SwitchTab == 1, false, s.ScanTimer,
+                     window_.now()) == ScanStep::Advance) {
             toggle();
-            s.ScanTimer = window_.now();
+            if (options.ScanType == AccessMode::TimedScan)
+                s.ScanTimer = window_.now();
         }
+        s.SwitchTab = 0;
     }
     s.SwitchTab = 0;
     s.SwitchSelect = 0;

@@ -7,15 +7,13 @@
 #include "playback/MediaPlayerControl.h"
 #include "settings/Options.h"
 #include "skins/PlayerScreen.h"
+#include "speech/Announcement.h"
 
 namespace vellaro {
 
 namespace {
 // The shortest time a named button holds the song, so the word is heard over silence.
 constexpr double kWordSeconds = 1.0;
-// The longest: a speech engine that never reports the end must not hold the song or the timed
-// scan for good.
-constexpr double kWordLongestSeconds = 3.0;
 }  // namespace
 
 Scanner::Scanner(Vellaro& window, PlayerScreen& player) : window_(window), player_(player) {
@@ -83,7 +81,7 @@ void Scanner::announce(const QString& word, AfterWord after) {
         const double spoken = window_.now() - start;
         if (spoken > kWordSeconds && speech.SpeakingStatus() != kSpeaking)
             break;
-        if (spoken > kWordLongestSeconds)
+        if (spoken > kLongestAnnouncementSeconds)
             break;
     }
     if (after == AfterWord::PlayOn && pausedHere && mp.PlayState() == kPlayStatePaused)

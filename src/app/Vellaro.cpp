@@ -38,7 +38,9 @@ Vellaro::Vellaro(const Platform& platform)
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       platform_(platform),
+      loop_(platform.events, platform.clock),
       speech_(platform.speech, options_),
+      announcement_(speech_, loop_, state_),
       volume_(platform.mixer, platform.messages),
       playlists_(*this) {
     setObjectName(QStringLiteral("Vellaro"));
@@ -159,14 +161,13 @@ void Vellaro::Activate() {
 }
 
 void Vellaro::Yield() {
-    platform_.events.yield();
+    loop_.Yield();
 }
 void Vellaro::WaitForEvent(double wakeBy) {
-    // At least a millisecond, so that a step due now never turns the wait into a spin.
-    platform_.events.waitForEvent(std::max(wakeBy - now(), 0.001));
+    loop_.WaitForEvent(wakeBy);
 }
 double Vellaro::now() const {
-    return platform_.clock.now();
+    return loop_.now();
 }
 
 void Vellaro::EnableMainMenu() {

@@ -7,6 +7,7 @@
 #include "access/ExitConfirmationPanel.h"
 #include "app/Platform.h"
 #include "base/RunState.h"
+#include "platform/PollLoop.h"
 #include "playback/CdAudio.h"
 #include "playback/PlaySession.h"
 #include "playback/PlaylistPickerPanel.h"
@@ -18,6 +19,7 @@
 #include "settings/Settings.h"
 #include "settings/SettingsScreen.h"
 #include "skins/PlayerScreen.h"
+#include "speech/Announcement.h"
 #include "speech/SpeechControl.h"
 #include "volume/MasterVolume.h"
 
@@ -65,7 +67,9 @@ class Vellaro final : public QWidget {
     double now() const;
 
     RunState& state() { return state_; }
+    PollLoop& loop() { return loop_; }
     SpeechControl& speech() { return speech_; }
+    Announcement& announcement() { return announcement_; }
     Options& options() { return options_; }
     Settings& settings() { return *settings_; }
     Playlists& playlists() { return playlists_; }
@@ -116,8 +120,10 @@ class Vellaro final : public QWidget {
 
     Platform platform_;
     RunState state_;
+    PollLoop loop_;
     Options options_;
     SpeechControl speech_;
+    Announcement announcement_;
     MasterVolume volume_;
     std::unique_ptr<Settings> settings_;
     Playlists playlists_;

@@ -4,6 +4,7 @@
 #include <QListWidget>
 
 #include "access/ScanOrder.h"
+#include "access/ScanStep.h"
 #include "app/MainMenuPanel.h"
 #include "app/Vellaro.h"
 #include "base/PanelPlacement.h"
@@ -18,12 +19,12 @@
 #include "playlists/Playlists.h"
 #include "settings/Options.h"
 #include "skins/PlayerScreen.h"
+#include "speech/Announcement.h"
 
 namespace vellaro {
 
 namespace {
 constexpr int kPlaylistWord = 16;
-constexpr double kAnnouncementWait = 3;
 }  // namespace
 
 Picker::Picker(Vellaro& window, PlaylistPickerPanel& panel) : window_(window), panel_(panel) {
@@ -100,27 +101,29 @@ void Picker::stepHighlight() {
 }
 
 void Picker::announceHighlighted(AnnouncementEnd end, bool firstLine) {
-    RunState& s = window_.state();
-    SpeechControl& speech = window_.speech();
-    speech.StopSpeech();
+    const RunState& s = window_.state();
+    window_.speech().StopSpeech();
     if (firstLine)
         window_.Yield();
-    speech.SpeakText(window_.options().LangText[kPlaylistWord] + u' ' +
-                     speakableName(highlightedText()));
-    const double start = window_.now();
-    s.SpeechDone = 0;
-    while (speech.SpeakingStatus() == kSpeaking && s.SpeechDone == 0) {
-        window_.WaitForEvent();
-        const bool cut =
-            s.SwitchSelect == 1 || (end == AnnouncementEnd::TabOrSelect && s.SwitchTab == 1);
-        if (cut) {
-            speech.StopSpeech();
-            s.SpeechDone = 1;
-        }
-        // After three seconds the picker goes on while the name is still being spoken.
-        if (window_.now() - start > kAnnouncementWait)
-            s.SpeechDone = 1;
-    }
+    window_.announcement().speak(
+        window_.options().LangText[kPlaylistWord] + u' ' + speakableName(highlightedText()), [&] {
+            return s.SwitchSelect == 1 || (end == AnnouncementEnd::TabOrSelect && s.SwitchTab == 1);
+        });
+}
+
+void Picker::advance(double& stepTime) {
+    RunState& s = window_.state();
+    const Options& o = window_.options();
+    const bool timed = o.ScanType == AccessMode::TimedScan;
+    stepHighlight();
+    if (!timed)
+        s.SwitchTab = 0;
+    // In timed scanning only a select cuts the name: there is no tab to move on with.
+    if (o.Synth == 1)
+        announceHighlighted(timed ? AnnouncementEnd::SelectOnly : AnnouncementEnd::TabOrSelect,
+                            false);
+    if (timed)
+        stepTime = window_.now();
 }
 
 void Picker::ChoosePlaylist() {
@@ -167,18 +170,10 @@ void Picker::ChoosePlaylist() {
     for (;;) {
         while (s.SwitchSelect == 0) {
             window_.WaitForEvent(timedStepDue(o.ScanType, o.ScanSeconds, stepTime));
-            if (o.ScanType == AccessMode::StepScan && s.SwitchTab == 1) {
-                stepHighlight();
-                s.SwitchTab = 0;
-                if (o.Synth == 1)
-                    announceHighlighted(AnnouncementEnd::TabOrSelect, false);
-            }
-            if (o.ScanType == AccessMode::TimedScan && window_.now() - stepTime > o.ScanSeconds) {
-                stepHighlight();
-                if (o.Synth == 1)
-                    announceHighlighted(AnnouncementEnd::SelectOnly, false);
-                stepTime = window_.now();
-            }
+            // A select ends the wait at the loop's test, after any step due with it.
+            if (scanStep(o.ScanType, o.ScanSeconds, s.SwitchTab == 1, s.SwitchSelect == 1, stepTime,
+                         window_.now()) == ScanStep::Advance)
+                advance(stepTime);
         }
         // The choice is known by its text, so a playlist named like the CD is taken as the CD.
         s.PlaylistName = highlightedText();

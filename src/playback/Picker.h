@@ -26,6 +26,9 @@ class Picker {
 
     void waitForChoice();
     void stepHighlight();
+    // What a scan step means in the picker: the next line, named; a timed step restarts the
+    // period once the name is over.
+    void advance(double& stepTime);
     void announceHighlighted(AnnouncementEnd end, bool firstLine);
     QString highlightedText() const;
     void listClicked();

@@ -4,6 +4,7 @@
 
 #include "access/ExitConfirmation.h"
 #include "access/ScanOrder.h"
+#include "access/ScanStep.h"
 #include "access/Scanner.h"
 #include "access/Transport.h"
 #include "app/MainMenuPanel.h"
@@ -21,13 +22,13 @@
 #include "settings/Options.h"
 #include "settings/Settings.h"
 #include "skins/PlayerScreen.h"
+#include "speech/Announcement.h"
 
 namespace vellaro {
 
 namespace {
 constexpr int kPlayingWord = 10;
 constexpr int kNextPlayingWord = 11;
-constexpr double kAnnouncementWait = 3;
 // The latch period counts as over when the loop starts, so mode 5 pauses the first entry.
 constexpr double kLatchExpired = 1000;
 // The help line is one of three label heights under the skin.
@@ -187,41 +188,75 @@ void PlaySession::writeCaptions(const QString& entry) {
         playingCaption(words[kNextPlayingWord], s.Songs.value(NextSongIndex(s.SongIndex) - 1)));
 }
 
+ScanStep PlaySession::scanStepNow() const {
+    const RunState& s = window_.state();
+    const Options& o = window_.options();
+    return scanStep(o.ScanType, o.ScanSeconds, s.SwitchTab == 1, s.SwitchSelect == 1, s.ScanTimer,
+                    window_.now());
+}
+
+void PlaySession::advanceScan() {
+    RunState& s = window_.state();
+    window_.scanner().ScanNext();
+    if (window_.options().ScanType == AccessMode::TimedScan)
+        s.ScanTimer = window_.now();
+    else
+        s.SwitchTab = 0;
+}
+
 bool PlaySession::announce(const QString& text) {
     RunState& s = window_.state();
     const Options& o = window_.options();
-    SpeechControl& speech = window_.speech();
 
     window_.player().PicSong->hide();
-    speech.SpeakText(text);
-    const double start = window_.now();
-    s.SpeechDone = 0;
-    while (speech.SpeakingStatus() == kSpeaking && s.SpeechDone == 0 &&
-           !directOrLatch(o.ScanType)) {
-        window_.WaitForEvent(timedStepDue(o.ScanType, o.ScanSeconds, s.ScanTimer));
-        if (o.ScanType == AccessMode::StepScan && s.SwitchTab == 1) {
-            window_.scanner().ScanNext();
-            s.SwitchTab = 0;
-        }
-        if (o.ScanType == AccessMode::TimedScan && window_.now() - s.ScanTimer > o.ScanSeconds) {
-            window_.scanner().ScanNext();
-            s.ScanTimer = window_.now();
-        }
-        if (s.SwitchSelect == 1) {
-            // The select cuts the name short; its action runs once the entry plays.
-            speech.StopSpeech();
-            s.SpeechDone = 1;
-            if (s.SessionOver == 1)
-                return true;
-            if (s.PlaylistChangeRequested == 1) {
-                window_.picker().ChoosePlaylist();
-                return true;
-            }
-        }
-        // After three seconds the entry starts while its name is still being spoken.
-        if (window_.now() - start > kAnnouncementWait)
-            s.SpeechDone = 1;
+    if (directOrLatch(o.ScanType)) {
+        // These modes never wait for a name.
+        window_.speech().SpeakText(text);
+        return false;
     }
+    const bool cut = window_.announcement().speak(
+        text,
+        [&] {
+            if (scanStepNow() == ScanStep::Advance)
+                advanceScan();
+            // The select cuts the name short; its action runs once the entry plays.
+            return s.SwitchSelect == 1;
+        },
+        [&] { return timedStepDue(o.ScanType, o.ScanSeconds, s.ScanTimer); });
+    if (cut && s.SessionOver == 1)
+        return true;
+    if (cut && s.PlaylistChangeRequested == 1) {
+        window_.picker().ChoosePlaylist();
+        return true;
+    }
+    return false;
+}
+
+bool PlaySession::scanPass() {
+    RunState& s = window_.state();
+    const Options& o = window_.options();
+    ScanStep step = scanStepNow();
+    if (step == ScanStep::Advance) {
+        const bool selectPending = s.SwitchSelect == 1;
+        advanceScan();
+        if (o.ScanType == AccessMode::StepScan) {
+            // A tab wins over a select pending at the same check, which is dropped; a select
+            // made during the new button's word chose that button and runs at the next pass.
+            if (selectPending)
+                s.SwitchSelect = 0;
+            return false;
+        }
+        // In timed scanning a select pending at the step takes the new button at once.
+        step = scanStepNow();
+    }
+    if (step != ScanStep::Select)
+        return false;
+    if (runAction())
+        return true;
+    if (o.ScanType == AccessMode::TimedScan)
+        s.ScanTimer = window_.now();
+    s.SwitchTab = 0;
+    s.SwitchSelect = 0;
     return false;
 }
 
@@ -243,38 +278,10 @@ bool PlaySession::pass(EntryKind kind, Run& run) {
     window_.WaitForEvent(timedStepDue(o.ScanType, o.ScanSeconds, s.ScanTimer));
     switch (o.ScanType) {
         case AccessMode::StepScan:
-            if (s.SwitchTab == 1) {
-                // A tab wins over a select pending at the same check, which is dropped; a select
-                // made during the new button's word chose that button and runs at the next pass.
-                const bool selectPending = s.SwitchSelect == 1;
-                window_.scanner().ScanNext();
-                s.SwitchTab = 0;
-                if (selectPending)
-                    s.SwitchSelect = 0;
-            } else if (s.SwitchSelect == 1) {
-                if (runAction())
-                    return true;
-                clearSwitches();
-            }
-            break;
         case AccessMode::TimedScan:
-            if (window_.now() - s.ScanTimer > o.ScanSeconds) {
-                window_.scanner().ScanNext();
-                s.ScanTimer = window_.now();
-            }
-            if (s.SwitchSelect == 1) {
-                if (runAction())
-                    return true;
-                s.ScanTimer = window_.now();
-                clearSwitches();
-            }
-            break;
         case AccessMode::Pointer:
-            if (s.SwitchSelect == 1) {
-                if (runAction())
-                    return true;
-                clearSwitches();
-            }
+            if (scanPass())
+                return true;
             break;
         case AccessMode::Direct:
             // Direct: the entry plays only while Space or a mouse button is held on the player.

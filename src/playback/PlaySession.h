@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "access/ScanStep.h"
 #include "playback/BarAnimation.h"
 #include "playback/CdPlayer.h"
 #include "playback/EntryKind.h"
@@ -49,6 +50,8 @@ class PlaySession {
 
     // Each returns true when PlaySongs has to return.
     bool announce(const QString& text);
+    // The switches of the scanning and pointer modes at one pass: a step or the select's action.
+    bool scanPass();
     bool pass(EntryKind kind, Run& run);
     bool runAction();
     bool returnTest() const;
@@ -58,6 +61,9 @@ class PlaySession {
     DiscEnd leaveDisc();
     DiscEnd discRemoved();
 
+    ScanStep scanStepNow() const;
+    // What a step means in the player: the highlight moves on to the next button.
+    void advanceScan();
     void showSongPicture();
     void writeCaptions(const QString& entry);
     void writeCdCaptions(int track);
