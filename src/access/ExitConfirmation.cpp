@@ -6,7 +6,7 @@
 #include "app/MainMenuPanel.h"
 #include "app/Vellaro.h"
 #include "base/PanelPlacement.h"
-#include "playback/CdAudio.h"
+#include "playback/CdPlayer.h"
 #include "playback/MediaEngine.h"
 #include "playback/MediaPlayerControl.h"
 #include "settings/Options.h"
@@ -22,11 +22,10 @@ constexpr int kWordYes = 15;  // "Yes, Exit"
 
 bool ExitConfirmation::holdPlay() {
     if (window_.state().CdMode == 1) {
-        QString mode;
-        window_.cdAudio().send(QStringLiteral("status cdaudio mode"), &mode);
-        const bool playing = mode.startsWith(QLatin1String("playing"));
+        CdPlayer& cd = window_.cdPlayer();
+        const bool playing = cd.playing();
         if (playing)
-            window_.cdAudio().send(QStringLiteral("pause cdaudio"));
+            cd.pause();
         return playing;
     }
     MediaPlayerControl& mp = *window_.player().MP1;
@@ -38,7 +37,7 @@ bool ExitConfirmation::holdPlay() {
 
 void ExitConfirmation::resumePlay() {
     if (window_.state().CdMode == 1)
-        window_.cdAudio().send(QStringLiteral("resume cdaudio"));
+        window_.cdPlayer().play();
     else
         window_.player().MP1->Play();
 }

@@ -1,7 +1,7 @@
 #include "access/Transport.h"
 
 #include "app/Vellaro.h"
-#include "playback/CdAudio.h"
+#include "playback/CdPlayer.h"
 #include "playback/MediaEngine.h"
 #include "playback/MediaPlayerControl.h"
 #include "settings/Settings.h"
@@ -29,15 +29,7 @@ bool Transport::cdMode() const {
 }
 
 void Transport::playCdStep(CdStep step) {
-    CdAudio& cd = window_.cdAudio();
-    QString reply;
-    cd.send(QStringLiteral("stop cdaudio"));
-    cd.send(QStringLiteral("status cdaudio current track"), &reply);
-    const int track = cdReplyNumber(reply);
-    cd.send(QStringLiteral("open cdaudio"));
-    cd.send(QStringLiteral("set cdaudio time format tmsf"));
-    const int count = window_.session().cdTrackCount();
-    cd.send(cdPlayCommand(cdStepTarget(step, track, count), count));
+    window_.cdPlayer().playStep(step);
     clearSwitches();
 }
 
@@ -85,7 +77,7 @@ void Transport::PauseSong() {
     PlayerScreen& player = window_.player();
     MediaPlayerControl& mp = *player.MP1;
     if (cdMode())
-        window_.cdAudio().send(QStringLiteral("pause cdaudio"));
+        window_.cdPlayer().pause();
     else if (mp.PlayState() == kPlayStatePlaying)
         mp.Pause();
 
@@ -103,7 +95,7 @@ void Transport::PauseSong() {
     banner.hide();
     clearSwitches();
     if (cdMode())
-        window_.cdAudio().send(QStringLiteral("resume cdaudio"));
+        window_.cdPlayer().play();
     else if (mp.PlayState() == kPlayStatePaused)
         mp.Play();
 }

@@ -197,10 +197,8 @@ void Vellaro::OpenUserGuide() {
 
 void Vellaro::QuitProgram() {
     MP1->Stop();
-    if (state_.CdMode == 1) {
-        cdAudio_.send(QStringLiteral("stop cdaudio"));
-        cdAudio_.send(QStringLiteral("close cdaudio"));
-    }
+    if (state_.CdMode == 1)
+        cdPlayer_.stopAndClose();
     speech_.StopSpeech();
     volume_.RestoreVolume();
     platform_.exit.endProgram();

@@ -9,6 +9,7 @@
 #include "base/RunState.h"
 #include "platform/PollLoop.h"
 #include "playback/CdAudio.h"
+#include "playback/CdPlayer.h"
 #include "playback/PlaySession.h"
 #include "playback/PlaylistPickerPanel.h"
 #include "playlists/PlaylistEditor.h"
@@ -104,8 +105,8 @@ class Vellaro final : public QWidget {
     SwitchInput& switchInput() { return *switchInput_; }
     Picker& picker() { return *picker_; }
     PlaySession& session() { return session_; }
-    // The "cdaudio" device: every command to the CD drive goes through it.
-    CdAudio& cdAudio() { return cdAudio_; }
+    // The music CD: everything that drives the disc goes through it.
+    CdPlayer& cdPlayer() { return cdPlayer_; }
 
     // The eleven buttons that enabling and disabling the main menu switch together.
     QList<QWidget*> mainMenuButtons() const;
@@ -133,6 +134,7 @@ class Vellaro final : public QWidget {
     std::unique_ptr<SwitchInput> switchInput_;
     std::unique_ptr<Picker> picker_;
     CdAudio cdAudio_{platform_.cd};
+    CdPlayer cdPlayer_{cdAudio_};
     PlaySession session_{*this};
 };
 

@@ -24,9 +24,40 @@ bool CdPlayer::playFrom(int track) {
     return cd_.send(cdPlayCommand(track, count_)) == kCdOk;
 }
 
-void CdPlayer::stopAndClose() {
+void CdPlayer::stop() {
     cd_.send(QStringLiteral("stop cdaudio"));
+}
+
+void CdPlayer::stopAndClose() {
+    stop();
     cd_.send(QStringLiteral("close cdaudio"));
+}
+
+bool CdPlayer::hasAudioDisc() {
+    cd_.send(QStringLiteral("close cdaudio"));
+    cd_.send(QStringLiteral("open cdaudio"));
+    // Only an audio disc answers this one.
+    const bool audio = cd_.send(QStringLiteral("status cdaudio position track 1")) == kCdOk;
+    cd_.send(QStringLiteral("close cdaudio"));
+    return audio;
+}
+
+QString CdPlayer::trackCountText() {
+    QString tracks;
+    cd_.send(QStringLiteral("open cdaudio"));
+    cd_.send(QStringLiteral("status cdaudio number of tracks"), &tracks);
+    cd_.send(QStringLiteral("close cdaudio"));
+    return tracks;
+}
+
+void CdPlayer::playStep(CdStep step) {
+    QString reply;
+    stop();
+    cd_.send(QStringLiteral("status cdaudio current track"), &reply);
+    const int track = cdReplyNumber(reply);
+    cd_.send(QStringLiteral("open cdaudio"));
+    cd_.send(QStringLiteral("set cdaudio time format tmsf"));
+    cd_.send(cdPlayCommand(cdStepTarget(step, track, count_), count_));
 }
 
 QString CdPlayer::mode() {

@@ -2,14 +2,16 @@
 
 #include <QString>
 
+#include "playback/CdTracks.h"
 #include "playback/PlayHold.h"
 
 namespace vellaro {
 
 class CdAudio;
 
-// The music CD as a play session drives it, through the cdaudio commands alone: it opens the
-// device, keeps the disc's number of tracks for the session, plays and follows the tracks.
+// The music CD as the program drives it, through the cdaudio commands alone: it opens the
+// device, keeps the disc's number of tracks for the session, plays and follows the tracks. The
+// picker asks it what disc there is; the transport and the exit question hold and step it.
 class CdPlayer final : public PlayHold {
   public:
     explicit CdPlayer(CdAudio& cd) : cd_(cd) {}
@@ -18,7 +20,16 @@ class CdPlayer final : public PlayHold {
     bool open();
     // Plays from `track` to the last track; false when the disc did not start.
     bool playFrom(int track);
+    void stop();
     void stopAndClose();
+    // Whether an audio disc answers; the device is closed again afterwards.
+    bool hasAudioDisc();
+    // The disc's number of tracks as the device words it, empty when no disc answers; the
+    // device is closed again afterwards.
+    QString trackCountText();
+    // Starts the disc again from the track that `step` leads to from the current one, with the
+    // number of tracks of the last open.
+    void playStep(CdStep step);
     // The disc's number of tracks since the last open; 0 before.
     int trackCount() const { return count_; }
 

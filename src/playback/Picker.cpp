@@ -9,7 +9,7 @@
 #include "app/Vellaro.h"
 #include "base/PanelPlacement.h"
 #include "platform/MessageBoxes.h"
-#include "playback/CdAudio.h"
+#include "playback/CdPlayer.h"
 #include "playback/EntryNames.h"
 #include "playback/HelpLines.h"
 #include "playback/MediaPlayerControl.h"
@@ -45,8 +45,7 @@ void Picker::listClicked() {
 void Picker::StopPlayback() {
     RunState& s = window_.state();
     if (s.CdMode == 1) {
-        window_.cdAudio().send(QStringLiteral("stop cdaudio"));
-        window_.cdAudio().send(QStringLiteral("close cdaudio"));
+        window_.cdPlayer().stopAndClose();
     } else {
         MediaPlayerControl& mp = *window_.player().MP1;
         const int state = mp.PlayState();
@@ -61,26 +60,16 @@ void Picker::StopPlayback() {
 void Picker::FillPlaylistPicker() {
     QListWidget& list = *panel_.ListPickPlaylist;
     list.clear();
-    CdAudio& cd = window_.cdAudio();
-    cd.send(QStringLiteral("close cdaudio"));
-    cd.send(QStringLiteral("open cdaudio"));
-    // Only an audio disc answers this one.
-    if (cd.send(QStringLiteral("status cdaudio position track 1")) == kCdOk)
+    if (window_.cdPlayer().hasAudioDisc())
         list.addItem(window_.options().CdName);
     list.addItems(PlaylistStore(window_.platform().appDir).names());
-    cd.send(QStringLiteral("close cdaudio"));
 }
 
 void Picker::ShowPlaylistSongs(const QString& name) {
     QListWidget& songs = *panel_.ListShowSongs;
     songs.clear();
     if (name == window_.options().CdName) {
-        CdAudio& cd = window_.cdAudio();
-        QString tracks;
-        cd.send(QStringLiteral("open cdaudio"));
-        cd.send(QStringLiteral("status cdaudio number of tracks"), &tracks);
-        songs.addItem(QStringLiteral("Number of Tracks: ") + tracks);
-        cd.send(QStringLiteral("close cdaudio"));
+        songs.addItem(QStringLiteral("Number of Tracks: ") + window_.cdPlayer().trackCountText());
         return;
     }
     for (const QString& entry : PlaylistStore(window_.platform().appDir).load(name).songs)

@@ -55,7 +55,7 @@ class MediaHold final : public PlayHold {
 };
 }  // namespace
 
-PlaySession::PlaySession(Vellaro& window) : window_(window), cd_(window.cdAudio()) {}
+PlaySession::PlaySession(Vellaro& window) : window_(window), cd_(window.cdPlayer()) {}
 
 qint16 PlaySession::NextSongIndex(qint16 i) const {
     return nextSongIndex(i, window_.state().SongCount());
@@ -360,7 +360,7 @@ PlaySession::DiscEnd PlaySession::leaveDisc() {
 }
 
 PlaySession::DiscEnd PlaySession::discRemoved() {
-    window_.cdAudio().send(QStringLiteral("stop cdaudio"));
+    cd_.stop();
     window_.platform().messages.show(QStringLiteral("The music CD was removed"));
     // The picker closes the device and offers what is left to play.
     window_.picker().ChoosePlaylist();

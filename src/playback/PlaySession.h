@@ -30,8 +30,6 @@ class PlaySession {
     void PlaySongs();
     void DoAction();
     qint16 NextSongIndex(qint16 i) const;
-    // The number of tracks of the music CD being played; the CD transport actions need it.
-    int cdTrackCount() const { return cd_.trackCount(); }
 
     // Where the play order and the bars take their random numbers; tests put a script here.
     void setRandomSource(RandomSource* random) { random_ = random ? random : &seeded_; }
@@ -73,7 +71,7 @@ class PlaySession {
     Vellaro& window_;
     SeededRandom seeded_;
     RandomSource* random_ = &seeded_;
-    CdPlayer cd_;
+    CdPlayer& cd_;
 };
 
 }  // namespace vellaro
