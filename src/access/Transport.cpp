@@ -105,11 +105,9 @@ void Transport::ChangeSkin() {
     const MediaPlayerControl& mp = *player.MP1;
     // The media control shows only for a movie, which covers the skin.
     if (!mp.isVisibleTo(mp.parentWidget())) {
-        Options& options = window_.options();
-        options.Skin = static_cast<qint16>(options.Skin % kSkinCount + 1);
-        player.LoadSkinPicture(options.Skin);
-        window_.settings().SelectSkin(options.Skin);
-        window_.settings().SaveOptions();
+        Settings& settings = window_.settings();
+        settings.SetSkin(static_cast<qint16>(window_.options().Skin % kSkinCount + 1));
+        settings.SaveOptions();
     }
     clearSwitches();
 }

@@ -56,6 +56,7 @@ Vellaro::Vellaro(const Platform& platform)
     connectMainMenu();
     settings_ = std::make_unique<Settings>(*this);
     settings_->setLoadButtonPictures([this] { FramePlayer->LoadButtonPictures(); });
+    connect(settings_.get(), &Settings::skinChanged, FramePlayer, &PlayerScreen::LoadSkinPicture);
     scanner_ = std::make_unique<Scanner>(*this, *FramePlayer);
     transport_ = std::make_unique<Transport>(*this);
     exitConfirmation_ = std::make_unique<ExitConfirmation>(*this, *FrameQuitYesNo);

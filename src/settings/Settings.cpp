@@ -54,6 +54,8 @@ void Settings::connectScreens() {
                      [this] { SaveAndCloseLanguage(); });
     QObject::connect(lang_.CmdLangCancel, &QPushButton::clicked, &lang_,
                      [this] { CancelLanguage(); });
+    QObject::connect(this, &Settings::skinChanged, &screen_,
+                     [this](qint16 skin) { SelectSkin(skin); });
 }
 
 void Settings::LoadOptions() {
@@ -114,6 +116,11 @@ bool Settings::SaveOptions() {
     }
     problemTold_ = false;
     return true;
+}
+
+void Settings::SetSkin(qint16 skin) {
+    options_.Skin = skin;
+    Q_EMIT skinChanged(skin);
 }
 
 void Settings::SelectSkin(int skin) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <functional>
 
@@ -12,8 +13,10 @@ struct Options;
 
 // The settings procedures and the carer screens that edit them. The controls of the Settings
 // screen and the Language panel are the editing copy of the record: a load puts every value on
-// its control, a save reads every value back from the controls.
-class Settings {
+// its control, a save reads every value back from the controls. A change made outside the
+// screens goes through here and is signalled, so that the screen and the player follow it.
+class Settings final : public QObject {
+    Q_OBJECT
   public:
     explicit Settings(Vellaro& window);
 
@@ -23,7 +26,9 @@ class Settings {
     // Writes the whole file from the controls. False, after telling the carer why, when the
     // file could not be written; the old file is then still whole.
     bool SaveOptions();
-    // Selects the skin's option, as the player's Change Skin does before it saves.
+    // The skin of the record changes; the Settings screen and the player follow.
+    void SetSkin(qint16 skin);
+    // Selects the skin's option: how the Settings screen follows a change of the skin.
     void SelectSkin(int skin);
 
     // The player's LoadButtonPictures, run last by every load. Does nothing until it is set.
@@ -38,6 +43,9 @@ class Settings {
     void OpenLanguage();
     void SaveAndCloseLanguage();
     void CancelLanguage();
+
+  Q_SIGNALS:
+    void skinChanged(qint16 skin);
 
   private:
     void connectScreens();
