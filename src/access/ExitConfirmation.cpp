@@ -5,6 +5,7 @@
 #include "access/ScanStep.h"
 #include "app/MainMenuPanel.h"
 #include "app/Vellaro.h"
+#include "base/Navigator.h"
 #include "base/PanelPlacement.h"
 #include "playback/CdPlayer.h"
 #include "playback/MediaEngine.h"
@@ -88,7 +89,7 @@ bool ExitConfirmation::askYesNo() {
     no->Move((panel_.Width() - no->Width()) / 2, (panel_.Height() - no->Height()) / 2);
     yes->Move(no->Left(), no->Top());
     panel_.raise();
-    panel_.show();
+    window_.navigator().show(Screen::ExitQuestion);
     no->show();
     yes->hide();
     sayChoice();
@@ -113,7 +114,7 @@ bool ExitConfirmation::askYesNo() {
         window_.WaitForEvent();
 
     const bool yesTaken = !noShown();
-    panel_.hide();
+    window_.navigator().hide(Screen::ExitQuestion);
     return yesTaken;
 }
 
@@ -121,8 +122,8 @@ void ExitConfirmation::leavePlayer() {
     window_.state().QuitClicked = 0;
     window_.player().MP1->Stop();
     window_.speech().StopSpeech();
-    window_.FramePlayer->hide();
-    window_.FramePlaylistName->show();
+    window_.navigator().hide(Screen::Player);
+    window_.navigator().show(Screen::MainMenu);
     window_.state().SessionOver = 1;
 }
 

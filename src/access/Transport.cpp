@@ -43,7 +43,7 @@ void Transport::clearSwitches() {
 void Transport::stopEntry() {
     MediaPlayerControl& mp = *window_.player().MP1;
     mp.Stop();
-    mp.SetVisible(false);
+    window_.player().HideMovie();
     window_.player().LayOutPlayer();
 }
 
@@ -81,10 +81,7 @@ void Transport::PauseSong() {
     else if (mp.PlayState() == kPlayStatePlaying)
         mp.Pause();
 
-    TwipFrame& banner = *player.FramePaused;
-    banner.Move((player.PicSkin->Width() - banner.Width()) / 2, 1);
-    banner.raise();
-    banner.show();
+    player.ShowPauseBanner();
 
     RunState& s = window_.state();
     clearSwitches();
@@ -92,7 +89,7 @@ void Transport::PauseSong() {
     while (s.SwitchSelect != 1 && s.SwitchTab != 1)
         window_.WaitForEvent();
 
-    banner.hide();
+    player.HidePauseBanner();
     clearSwitches();
     if (cdMode())
         window_.cdPlayer().play();

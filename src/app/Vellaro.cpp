@@ -13,7 +13,6 @@
 #include "access/Transport.h"
 #include "app/MainMenuPanel.h"
 #include "app/ScreenCheck.h"
-#include "base/PanelPlacement.h"
 #include "base/Twips.h"
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
@@ -72,7 +71,6 @@ void Vellaro::buildPanels() {
     // Created back to front, so each later panel lies in front of the earlier ones.
     FrameQuitYesNo = new ExitConfirmationPanel(platform_.appDir, this);
     FramePlaylistName = new MainMenuPanel(platform_.appDir, this);
-    FramePlaylistName->hide();
     FrameControl = new PlaylistEditor(*this, this);
     framePickPlaylist = new PlaylistPickerPanel(this);
     FramePlayer = new PlayerScreen(*this, this);
@@ -87,6 +85,25 @@ void Vellaro::buildPanels() {
 
     PicSkin = FramePlayer->PicSkin;
     MP1 = FramePlayer->MP1;
+
+    navigator_.add(Screen::MainMenu, FramePlaylistName);
+    navigator_.add(Screen::Settings, FrameGlobalOptions);
+    navigator_.add(Screen::Language, FrameLang);
+    navigator_.add(Screen::Editor, FrameControl);
+    navigator_.add(Screen::Picker, framePickPlaylist);
+    navigator_.add(Screen::Player, FramePlayer);
+    navigator_.add(Screen::ExitQuestion, FrameQuitYesNo);
+    navigator_.add(Screen::NewPlaylist, FrameNewPlaylistName);
+    navigator_.add(Screen::ModifyPlaylist, FrameModName);
+    navigator_.add(Screen::CopyPlaylist, FrameCopyPlaylist);
+    navigator_.add(Screen::DeletePlaylist, FrameDeletePlaylist);
+    QList<QWidget*> menuButtons;
+    for (QPushButton* b : FramePlaylistName->tabOrder())
+        menuButtons.append(b);
+    menuButtons.append(FrameGlobalOptions->CmdTestSpeech);
+    menuButtons.append(FrameGlobalOptions->CmdInstallSpeech);
+    navigator_.setMainMenuControls(menuButtons, FramePlaylistName->ImLogo);
+    navigator_.hide(Screen::MainMenu);
 }
 
 void Vellaro::connectMainMenu() {
@@ -102,12 +119,7 @@ void Vellaro::connectMainMenu() {
 }
 
 QList<QWidget*> Vellaro::mainMenuButtons() const {
-    QList<QWidget*> all;
-    for (QPushButton* b : FramePlaylistName->tabOrder())
-        all.append(b);
-    all.append(FrameGlobalOptions->CmdTestSpeech);
-    all.append(FrameGlobalOptions->CmdInstallSpeech);
-    return all;
+    return navigator_.mainMenuButtons();
 }
 
 bool Vellaro::Load() {
@@ -142,15 +154,14 @@ void Vellaro::SecondaryWindowClosed() {
 void Vellaro::Activate() {
     state_.QuitClicked = 0;
     playlists_.CreateDefaultPlaylists();
-    PicSkin->hide();
+    FramePlayer->HideSkin();
     FrameGlobalOptions->placeSkinOptions();
 
     FrameControl->move(twipsToPixels(1), twipsToPixels(1));
-    FrameControl->hide();
-    FramePlayer->hide();
-    framePickPlaylist->hide();
-    FramePlaylistName->show();
-    centreInParent(FramePlaylistName);
+    navigator_.hide(Screen::Editor);
+    navigator_.hide(Screen::Player);
+    navigator_.hide(Screen::Picker);
+    navigator_.showCentred(Screen::MainMenu);
 
     state_.KeyReady = 1;
     FramePlaylistName->applyTabOrder();
@@ -172,24 +183,15 @@ double Vellaro::now() const {
 }
 
 void Vellaro::EnableMainMenu() {
-    for (QWidget* b : mainMenuButtons())
-        b->setEnabled(true);
-    FramePlaylistName->ImLogo->show();
-    state_.PlaylistChanged = 0;
+    navigator_.EnableMainMenu();
 }
 
 void Vellaro::DisableMainMenu() {
-    for (QWidget* b : mainMenuButtons())
-        b->setEnabled(false);
-    FramePlaylistName->ImLogo->hide();
+    navigator_.DisableMainMenu();
 }
 
 void Vellaro::ShowMainMenu() {
-    FrameNewPlaylistName->hide();
-    FrameDeletePlaylist->hide();
-    FrameModName->hide();
-    FramePlaylistName->show();
-    EnableMainMenu();
+    navigator_.ShowMainMenu();
 }
 
 void Vellaro::OpenUserGuide() {
@@ -207,13 +209,7 @@ void Vellaro::QuitProgram() {
 
 void Vellaro::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // A window manager maximises the window in its own time, often after activation has centred
-    // the screens: the centred screens follow the window's size.
-    for (QWidget* panel :
-         {static_cast<QWidget*>(FramePlaylistName), static_cast<QWidget*>(FrameControl),
-          static_cast<QWidget*>(framePickPlaylist), static_cast<QWidget*>(FrameGlobalOptions)})
-        if (!panel->isHidden())
-            centreInParent(panel);
+    navigator_.recentre();
 }
 
 void Vellaro::closeEvent(QCloseEvent* event) {

@@ -6,6 +6,7 @@
 
 #include "access/ExitConfirmationPanel.h"
 #include "app/Platform.h"
+#include "base/Navigator.h"
 #include "base/RunState.h"
 #include "platform/PollLoop.h"
 #include "playback/CdAudio.h"
@@ -68,6 +69,7 @@ class Vellaro final : public QWidget {
     double now() const;
 
     RunState& state() { return state_; }
+    Navigator& navigator() { return navigator_; }
     PollLoop& loop() { return loop_; }
     SpeechControl& speech() { return speech_; }
     Announcement& announcement() { return announcement_; }
@@ -121,6 +123,7 @@ class Vellaro final : public QWidget {
 
     Platform platform_;
     RunState state_;
+    Navigator navigator_{state_};
     PollLoop loop_;
     Options options_;
     SpeechControl speech_;

@@ -7,7 +7,7 @@
 #include "access/ScanStep.h"
 #include "app/MainMenuPanel.h"
 #include "app/Vellaro.h"
-#include "base/PanelPlacement.h"
+#include "base/Navigator.h"
 #include "platform/MessageBoxes.h"
 #include "playback/CdPlayer.h"
 #include "playback/EntryNames.h"
@@ -122,11 +122,12 @@ void Picker::ChoosePlaylist() {
 
     StopPlayback();
     s.CdMode = 0;
-    player.MP1->hide();
+    player.HideMovie();
     s.PlaylistChangeRequested = 0;
     player.LayOutPlayer();
-    player.PicSong->hide();
-    window_.FrameQuitYesNo->hide();
+    player.HideSongPicture();
+    Navigator& nav = window_.navigator();
+    nav.hide(Screen::ExitQuestion);
     s.SessionOver = 0;
     window_.Yield();
 
@@ -134,18 +135,17 @@ void Picker::ChoosePlaylist() {
     FillPlaylistPicker();
     QListWidget& list = *panel_.ListPickPlaylist;
     if (list.count() == 0) {
-        window_.FramePlayer->hide();
+        nav.hide(Screen::Player);
         window_.platform().messages.show(QStringLiteral("No playlists were found"));
-        window_.FramePlaylistName->show();
+        nav.show(Screen::MainMenu);
         s.SessionOver = 1;
         return;
     }
 
-    window_.FramePlaylistName->hide();
-    window_.FramePlayer->hide();
-    window_.FrameControl->hide();
-    centreInParent(&panel_);
-    panel_.show();
+    nav.hide(Screen::MainMenu);
+    nav.hide(Screen::Player);
+    nav.hide(Screen::Editor);
+    nav.showCentred(Screen::Picker);
 
     list.setCurrentRow(0);
     list.setFocus();
@@ -181,7 +181,7 @@ void Picker::ChoosePlaylist() {
     }
 
     s.SwitchSelect = 0;
-    panel_.hide();
+    nav.hide(Screen::Picker);
     s.ActionCode = 0;
     s.SessionOver = 0;
     s.SongIndex = 0;

@@ -9,6 +9,7 @@
 #include "access/Transport.h"
 #include "app/MainMenuPanel.h"
 #include "app/Vellaro.h"
+#include "base/Navigator.h"
 #include "base/PanelPlacement.h"
 #include "base/Twips.h"
 #include "platform/MessageBoxes.h"
@@ -31,9 +32,6 @@ constexpr int kPlayingWord = 10;
 constexpr int kNextPlayingWord = 11;
 // The latch period counts as over when the loop starts, so mode 5 pauses the first entry.
 constexpr double kLatchExpired = 1000;
-// The help line is one of three label heights under the skin.
-constexpr int kHelpLineHeights = 3;
-constexpr double kPlayerTop = 10;
 // How long the loop waits before it tries again a playlist in which nothing could play.
 constexpr double kRetrySeconds = 1;
 
@@ -67,12 +65,8 @@ void PlaySession::ShuffleSongs() {
 
 void PlaySession::CmdPlayAllClick() {
     PlayerScreen& player = window_.player();
-    window_.FrameControl->hide();
-    player.Resize(player.PicSkin->Width(),
-                  kHelpLineHeights * player.LabelKeys->Height() + player.PicSkin->Height());
-    player.Move(centredOffset(widthTwips(&window_), player.Width()), kPlayerTop);
-    player.PicSkin->Move(1, 1);
-    player.PicSkin->show();
+    window_.navigator().hide(Screen::Editor);
+    player.PlaceForSession(widthTwips(&window_));
 
     window_.playlists().CreateDefaultPlaylists();
     window_.settings().LoadOptions();
@@ -91,13 +85,13 @@ void PlaySession::StartPlayer() {
         window_.playlists().LoadPlaylist();
         if (window_.playlists().PlayListEmpty()) {
             window_.platform().messages.show(QStringLiteral("Nothing to Play"));
-            window_.FramePlaylistName->show();
+            window_.navigator().show(Screen::MainMenu);
             s.SessionOver = 1;
             return;
         }
     }
-    window_.FrameControl->hide();
-    player.show();
+    window_.navigator().hide(Screen::Editor);
+    window_.navigator().show(Screen::Player);
     if (o.PlayOrder == 0) {
         // A new order at every start: the clock gives the seed.
         seeded_.seed(static_cast<quint32>(std::fmod(window_.now() * 1e6, 4294967296.0)));
@@ -118,27 +112,9 @@ void PlaySession::StartPlayer() {
     s.PlaylistChangeRequested = 0;
 
     player.LoadSkinPicture(o.Skin);
-    // The frame is black from its construction on; here it takes the whole window.
-    player.Move(0, 0);
-    player.Resize(widthTwips(&window_), heightTwips(&window_));
-    player.PicSkin->Move(centredOffset(player.Width(), player.PicSkin->Width()),
-                         centredOffset(player.Height(), player.PicSkin->Height()));
-    player.PicSkin->show();
-    // The picker's list had the focus: a control of the hidden panels keeping it would still
-    // take the switches' keys (a focused button clicks on Space).
-    player.PicSkin->setFocus(Qt::OtherFocusReason);
+    player.FillWindow(widthTwips(&window_), heightTwips(&window_));
     window_.Yield();
-    placeHelpLine();
-}
-
-void PlaySession::placeHelpLine() {
-    const Options& o = window_.options();
-    PlayerScreen& player = window_.player();
-    TwipLabel& keys = *player.LabelKeys;
-    keys.setText(playerHelpLine(window_.state().PlaylistName, o.ScanType, o.LatchSeconds));
-    keys.Move(0, player.Height() - kHelpLineHeights * keys.Height());
-    keys.SetWidth(player.Width());
-    keys.raise();
+    player.SetHelpLine(playerHelpLine(s.PlaylistName, o.ScanType, o.LatchSeconds));
 }
 
 void PlaySession::DoAction() {
@@ -182,9 +158,8 @@ bool PlaySession::runAction() {
 void PlaySession::writeCaptions(const QString& entry) {
     const RunState& s = window_.state();
     const auto& words = window_.options().LangText;
-    PlayerScreen& player = window_.player();
-    player.LabPlaying->setText(playingCaption(words[kPlayingWord], entry));
-    player.LabNextPlaying->setText(
+    window_.player().SetCaptions(
+        playingCaption(words[kPlayingWord], entry),
         playingCaption(words[kNextPlayingWord], s.Songs.value(NextSongIndex(s.SongIndex) - 1)));
 }
 
@@ -208,7 +183,7 @@ bool PlaySession::announce(const QString& text) {
     RunState& s = window_.state();
     const Options& o = window_.options();
 
-    window_.player().PicSong->hide();
+    window_.player().HideSongPicture();
     if (directOrLatch(o.ScanType)) {
         // These modes never wait for a name.
         window_.speech().SpeakText(text);
@@ -262,7 +237,7 @@ bool PlaySession::scanPass() {
 
 void PlaySession::nextBarFrame(Run& run) {
     run.bars->advance(run.pacer.takeDue(window_.now()));
-    window_.player().PicSong->ShowBars(*run.bars);
+    window_.player().ShowBars(*run.bars);
     window_.Yield();
 }
 
@@ -324,21 +299,11 @@ bool PlaySession::pass(EntryKind kind, Run& run) {
     return false;
 }
 
-void PlaySession::showSongPicture() {
-    PlayerScreen& player = window_.player();
-    player.MP1->hide();
-    player.LayOutPlayer();
-    player.PicSong->raise();
-    player.PicSong->ClearBars();
-    player.PicSong->show();
-}
-
 void PlaySession::writeCdCaptions(int track) {
     const auto& words = window_.options().LangText;
     const QString& cdName = window_.options().CdName;
-    PlayerScreen& player = window_.player();
-    player.LabPlaying->setText(cdTrackCaption(words[kPlayingWord], cdName, track));
-    player.LabNextPlaying->setText(
+    window_.player().SetCaptions(
+        cdTrackCaption(words[kPlayingWord], cdName, track),
         cdTrackCaption(words[kNextPlayingWord], cdName, nextCdTrack(track, cd_.trackCount())));
 }
 
@@ -348,7 +313,7 @@ bool PlaySession::startCdTrack(int track, Run& run) {
     // The disc plays on from track to track, so the name is spoken over the track's start.
     if (o.Synth == 1 && announce(entryIntro(EntryKind::Song, {}, o.LangText) + cdTrackName(track)))
         return true;
-    showSongPicture();
+    window_.player().ShowSongPicture();
     window_.state().ScanTimer = window_.now();
     run.pacer.restart(window_.now());
     return false;
@@ -421,7 +386,7 @@ void PlaySession::PlaySongs() {
 
     for (;;) {
         mp.Stop();
-        mp.hide();
+        player.HideMovie();
         if (s.CdMode == 1)
             cd_.stopAndClose();
         player.LayOutPlayer();
@@ -446,11 +411,9 @@ void PlaySession::PlaySongs() {
         player.PrepareMovieArea();
         window_.Yield();
         if (kind == EntryKind::Song) {
-            showSongPicture();
+            player.ShowSongPicture();
         } else {
-            player.PicSong->hide();
-            mp.show();
-            player.LayOutMovie();
+            player.ShowMovie();
             window_.Yield();
         }
         const double scanTimerBefore = s.ScanTimer;

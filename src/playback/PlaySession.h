@@ -62,11 +62,9 @@ class PlaySession {
     ScanStep scanStepNow() const;
     // What a step means in the player: the highlight moves on to the next button.
     void advanceScan();
-    void showSongPicture();
     void writeCaptions(const QString& entry);
     void writeCdCaptions(int track);
     void nextBarFrame(Run& run);
-    void placeHelpLine();
 
     Vellaro& window_;
     SeededRandom seeded_;

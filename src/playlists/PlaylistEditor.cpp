@@ -6,6 +6,7 @@
 #include "app/MainMenuPanel.h"
 #include "app/Vellaro.h"
 #include "base/Controls.h"
+#include "base/Navigator.h"
 #include "base/PanelPlacement.h"
 #include "base/Twips.h"
 #include "platform/MessageBoxes.h"
@@ -111,11 +112,10 @@ PlaylistEditor::PlaylistEditor(Vellaro& window, QWidget* parent) : QFrame(parent
 }
 
 void PlaylistEditor::Open() {
-    window_.FramePlaylistName->hide();
+    window_.navigator().hide(Screen::MainMenu);
     LabShowName->setText(window_.state().PlaylistName);
     FitWindowToEditor();
-    centreInParent(this);
-    show();
+    window_.navigator().showCentred(Screen::Editor);
     raise();
     PlayList->setFocus();
 }
@@ -188,8 +188,8 @@ void PlaylistEditor::SaveAndExit() {
     if (!window_.playlists().SavePlaylist())
         return;
     window_.state().PlaylistChanged = 0;
-    window_.ShowMainMenu();
-    hide();
+    window_.navigator().ShowMainMenu();
+    window_.navigator().hide(Screen::Editor);
     MaximizeWindow();
 }
 
@@ -202,8 +202,8 @@ void PlaylistEditor::CancelEditing() {
             return;
     }
     MaximizeWindow();
-    window_.ShowMainMenu();
-    hide();
+    window_.navigator().ShowMainMenu();
+    window_.navigator().hide(Screen::Editor);
 }
 
 }  // namespace vellaro

@@ -30,9 +30,9 @@ ListBox* makeNameList(QWidget* parent, const char* name, const QRect& twips) {
 
 }  // namespace
 
-MaintenancePanel::MaintenancePanel(Vellaro& window, const char* name, QSize twips,
+MaintenancePanel::MaintenancePanel(Vellaro& window, Screen screen, const char* name, QSize twips,
                                    const QColor& background)
-    : QFrame(window.FramePlaylistName), window_(window) {
+    : QFrame(window.FramePlaylistName), window_(window), screen_(screen) {
     setObjectName(QString::fromLatin1(name));
     setFrameShape(QFrame::NoFrame);
     paintBackground(this, background);
@@ -49,8 +49,7 @@ void MaintenancePanel::place() {
 }
 
 void MaintenancePanel::ReturnToMainMenu() {
-    hide();
-    window_.EnableMainMenu();
+    window_.navigator().closeOverMenu(screen_);
 }
 
 void MaintenancePanel::tell(const QString& message) {
@@ -58,7 +57,8 @@ void MaintenancePanel::tell(const QString& message) {
 }
 
 NewPlaylistPanel::NewPlaylistPanel(Vellaro& window)
-    : MaintenancePanel(window, "FrameNewPlaylistName", {3195, 2895}, QColor(0, 64, 64)) {
+    : MaintenancePanel(window, Screen::NewPlaylist, "FrameNewPlaylistName", {3195, 2895},
+                       QColor(0, 64, 64)) {
     LabNewPlaylistName =
         makeLabel(this, "LabNewPlaylistName",
                   QStringLiteral("Enter a name for your Playlist and then click \"Continue\""),
@@ -79,8 +79,7 @@ NewPlaylistPanel::NewPlaylistPanel(Vellaro& window)
 void NewPlaylistPanel::Open() {
     TextNewPlaylistName->clear();
     place();
-    show();
-    window_.DisableMainMenu();
+    window_.navigator().openOverMenu(screen_);
     TextNewPlaylistName->setFocus();
 }
 
@@ -95,12 +94,13 @@ void NewPlaylistPanel::Submit() {
     PlaylistEditor* editor = window_.FrameControl;
     editor->PlayList->clear();
     window_.state().PlaylistName = text;
-    window_.EnableMainMenu();
+    window_.navigator().EnableMainMenu();
     editor->Open();
 }
 
 ModifyPlaylistPanel::ModifyPlaylistPanel(Vellaro& window)
-    : MaintenancePanel(window, "FrameModName", {3105, 2820}, QColor(0, 0, 128)) {
+    : MaintenancePanel(window, Screen::ModifyPlaylist, "FrameModName", {3105, 2820},
+                       QColor(0, 0, 128)) {
     LabModName = makeLabel(this, "LabModName",
                            QStringLiteral("DOUBLE CLICK on the playlist that you wish to modify"),
                            {120, 120, 2865, 540}, kLabelColour, kCentred);
@@ -122,8 +122,7 @@ void ModifyPlaylistPanel::Open() {
         tell(QStringLiteral("No Playlists were found to modify"));
         return;
     }
-    show();
-    window_.DisableMainMenu();
+    window_.navigator().openOverMenu(screen_);
 }
 
 void ModifyPlaylistPanel::EditChosen() {
@@ -143,7 +142,8 @@ void ModifyPlaylistPanel::EditChosen() {
 }
 
 CopyPlaylistPanel::CopyPlaylistPanel(Vellaro& window)
-    : MaintenancePanel(window, "FrameCopyPlaylist", {3150, 5250}, QColor(128, 64, 64)) {
+    : MaintenancePanel(window, Screen::CopyPlaylist, "FrameCopyPlaylist", {3150, 5250},
+                       QColor(128, 64, 64)) {
     LabCopyPlaylist = makeLabel(this, "LabCopyPlaylist",
                                 QStringLiteral("To duplicate a playlist, click on the playlist "
                                                "you wish to copy, and enter a new name below to "
@@ -175,8 +175,8 @@ void CopyPlaylistPanel::Open() {
         tell(QStringLiteral("No playlists were found to copy"));
         return;
     }
-    window_.DisableMainMenu();
-    show();
+    window_.navigator().DisableMainMenu();
+    window_.navigator().show(screen_);
 }
 
 void CopyPlaylistPanel::CopyChosen() {
@@ -199,7 +199,8 @@ void CopyPlaylistPanel::CopyChosen() {
 }
 
 DeletePlaylistPanel::DeletePlaylistPanel(Vellaro& window)
-    : MaintenancePanel(window, "FrameDeletePlaylist", {3420, 5730}, QColor(128, 0, 0)) {
+    : MaintenancePanel(window, Screen::DeletePlaylist, "FrameDeletePlaylist", {3420, 5730},
+                       QColor(128, 0, 0)) {
     LabDeletePlaylist = makeLabel(this, "LabDeletePlaylist",
                                   QStringLiteral("DOUBLE CLICK on the playlist name to delete."),
                                   {120, 120, 3180, 540}, kLabelColour);
@@ -222,8 +223,8 @@ void DeletePlaylistPanel::Open() {
         tell(QStringLiteral("No playlsist were found to delete"));
         return;
     }
-    window_.DisableMainMenu();
-    show();
+    window_.navigator().DisableMainMenu();
+    window_.navigator().show(screen_);
 }
 
 void DeletePlaylistPanel::DeleteChosen() {

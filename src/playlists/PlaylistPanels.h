@@ -2,6 +2,8 @@
 
 #include <QFrame>
 
+#include "base/Navigator.h"
+
 class QColor;
 class QLabel;
 class QLineEdit;
@@ -18,7 +20,8 @@ class Vellaro;
 class MaintenancePanel : public QFrame {
     Q_OBJECT
   protected:
-    MaintenancePanel(Vellaro& window, const char* name, QSize twips, const QColor& background);
+    MaintenancePanel(Vellaro& window, Screen screen, const char* name, QSize twips,
+                     const QColor& background);
 
     // Right of the menu buttons, centred on them; done each time the panel opens.
     void place();
@@ -26,6 +29,7 @@ class MaintenancePanel : public QFrame {
     void tell(const QString& message);
 
     Vellaro& window_;
+    const Screen screen_;
 };
 
 class NewPlaylistPanel final : public MaintenancePanel {

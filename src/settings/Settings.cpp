@@ -11,7 +11,7 @@
 #include "app/MainMenuPanel.h"
 #include "app/Vellaro.h"
 #include "base/Controls.h"
-#include "base/PanelPlacement.h"
+#include "base/Navigator.h"
 #include "platform/MessageBoxes.h"
 #include "settings/LanguagePanel.h"
 #include "settings/OptionsFile.h"
@@ -136,41 +136,37 @@ void Settings::tellOnce(const QString& message) {
 
 void Settings::OpenSettings() {
     LoadOptions();
-    window_.FramePlaylistName->hide();
-    centreInParent(&screen_);
-    screen_.show();
+    window_.navigator().hide(Screen::MainMenu);
+    window_.navigator().showCentred(Screen::Settings);
 }
 
 void Settings::SaveAndCloseSettings() {
     // A failed save keeps the screen open with the carer's changes on it.
     if (!SaveOptions())
         return;
-    window_.ShowMainMenu();
-    screen_.hide();
+    window_.navigator().ShowMainMenu();
+    window_.navigator().hide(Screen::Settings);
 }
 
 void Settings::CancelSettings() {
     LoadOptions();
-    window_.ShowMainMenu();
-    screen_.hide();
+    window_.navigator().ShowMainMenu();
+    window_.navigator().hide(Screen::Settings);
 }
 
 void Settings::OpenLanguage() {
     LoadOptions();
-    lang_.show();
-    window_.DisableMainMenu();
+    window_.navigator().openOverMenu(Screen::Language);
 }
 
 void Settings::SaveAndCloseLanguage() {
     if (!SaveOptions())
         return;
-    lang_.hide();
-    window_.EnableMainMenu();
+    window_.navigator().closeOverMenu(Screen::Language);
 }
 
 void Settings::CancelLanguage() {
-    lang_.hide();
-    window_.EnableMainMenu();
+    window_.navigator().closeOverMenu(Screen::Language);
 }
 
 }  // namespace vellaro

@@ -14,6 +14,11 @@ namespace {
 
 using Pictures = std::array<PictureBox*, kButtonCount + 1>;
 
+// The help line is one of three label heights under the skin.
+constexpr int kHelpLineHeights = 3;
+// Where the frame stands while the session starts.
+constexpr double kSessionTop = 10;
+
 ButtonPositions placesOf(const Pictures& pictures) {
     ButtonPositions places{};
     for (int code = 1; code <= kButtonCount; ++code)
@@ -137,6 +142,77 @@ void PlayerScreen::connectPictures() {
 
 QString PlayerScreen::appFile(const QString& name) const {
     return window_.platform().appDir + QLatin1Char('/') + name;
+}
+
+void PlayerScreen::PlaceForSession(double windowWidth) {
+    Resize(PicSkin->Width(), kHelpLineHeights * LabelKeys->Height() + PicSkin->Height());
+    Move(centredOffset(windowWidth, Width()), kSessionTop);
+    PicSkin->Move(1, 1);
+    PicSkin->show();
+}
+
+void PlayerScreen::FillWindow(double width, double height) {
+    // The frame is black from its construction on; here it takes the whole window.
+    Move(0, 0);
+    Resize(width, height);
+    PicSkin->Move(centredOffset(Width(), PicSkin->Width()),
+                  centredOffset(Height(), PicSkin->Height()));
+    PicSkin->show();
+    // The picker's list had the focus: a control of the hidden panels keeping it would still
+    // take the switches' keys (a focused button clicks on Space).
+    PicSkin->setFocus(Qt::OtherFocusReason);
+}
+
+void PlayerScreen::HideSkin() {
+    PicSkin->hide();
+}
+
+void PlayerScreen::SetHelpLine(const QString& text) {
+    LabelKeys->setText(text);
+    LabelKeys->Move(0, Height() - kHelpLineHeights * LabelKeys->Height());
+    LabelKeys->SetWidth(Width());
+    LabelKeys->raise();
+}
+
+void PlayerScreen::SetCaptions(const QString& playing, const QString& nextPlaying) {
+    LabPlaying->setText(playing);
+    LabNextPlaying->setText(nextPlaying);
+}
+
+void PlayerScreen::ShowSongPicture() {
+    MP1->hide();
+    LayOutPlayer();
+    PicSong->raise();
+    PicSong->ClearBars();
+    PicSong->show();
+}
+
+void PlayerScreen::HideSongPicture() {
+    PicSong->hide();
+}
+
+void PlayerScreen::ShowBars(const BarAnimation& bars) {
+    PicSong->ShowBars(bars);
+}
+
+void PlayerScreen::ShowMovie() {
+    PicSong->hide();
+    MP1->show();
+    LayOutMovie();
+}
+
+void PlayerScreen::HideMovie() {
+    MP1->hide();
+}
+
+void PlayerScreen::ShowPauseBanner() {
+    FramePaused->Move((PicSkin->Width() - FramePaused->Width()) / 2, 1);
+    FramePaused->raise();
+    FramePaused->show();
+}
+
+void PlayerScreen::HidePauseBanner() {
+    FramePaused->hide();
 }
 
 PictureBox* PlayerScreen::normalPicture(qint16 code) const {

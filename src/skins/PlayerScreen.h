@@ -69,6 +69,25 @@ class PlayerScreen final : public QFrame, public TwipPlacement {
     void HideButtons();
     void RestoreButtons();
 
+    // What the play session asks of the player.
+    // As the session starts: as wide as the skin with the help line's room below it, centred
+    // at the top of a window `windowWidth` wide, the skin showing.
+    void PlaceForSession(double windowWidth);
+    // Over the whole window of that size, the skin in its middle and given the focus.
+    void FillWindow(double width, double height);
+    void HideSkin();
+    // The help line across the bottom of the frame.
+    void SetHelpLine(const QString& text);
+    void SetCaptions(const QString& playing, const QString& nextPlaying);
+    // A song shows the bars in the song arrangement; a movie shows in the movie area.
+    void ShowSongPicture();
+    void HideSongPicture();
+    void ShowBars(const BarAnimation& bars);
+    void ShowMovie();
+    void HideMovie();
+    void ShowPauseBanner();
+    void HidePauseBanner();
+
     // Which buttons show, and the highlight.
     void ShowButtons();
     void HighlightButton(qint16 code);
