@@ -3,15 +3,15 @@
 #include "access/ExitConfirmationPanel.h"
 #include "access/ScanOrder.h"
 #include "access/ScanStep.h"
-#include "app/MainMenuPanel.h"
-#include "app/Vellaro.h"
 #include "base/Navigator.h"
 #include "base/PanelPlacement.h"
+#include "base/RunState.h"
+#include "platform/PollLoop.h"
 #include "playback/CdPlayer.h"
 #include "playback/MediaEngine.h"
 #include "playback/MediaPlayerControl.h"
 #include "settings/Options.h"
-#include "skins/PlayerScreen.h"
+#include "speech/SpeechControl.h"
 
 namespace vellaro {
 
@@ -22,14 +22,14 @@ constexpr int kWordYes = 15;  // "Yes, Exit"
 }  // namespace
 
 bool ExitConfirmation::holdPlay() {
-    if (window_.state().CdMode == 1) {
-        CdPlayer& cd = window_.cdPlayer();
+    if (state_.CdMode == 1) {
+        CdPlayer& cd = cd_;
         const bool playing = cd.playing();
         if (playing)
             cd.pause();
         return playing;
     }
-    MediaPlayerControl& mp = *window_.player().MP1;
+    MediaPlayerControl& mp = media_;
     const bool playing = mp.PlayState() == kPlayStatePlaying;
     if (playing)
         mp.Pause();
@@ -37,17 +37,17 @@ bool ExitConfirmation::holdPlay() {
 }
 
 void ExitConfirmation::resumePlay() {
-    if (window_.state().CdMode == 1)
-        window_.cdPlayer().play();
+    if (state_.CdMode == 1)
+        cd_.play();
     else
-        window_.player().MP1->Play();
+        media_.Play();
 }
 
 void ExitConfirmation::ConfirmExit() {
     // The disc is held like a song while the question is up.
     const bool wasPlaying = holdPlay();
 
-    RunState& s = window_.state();
+    RunState& s = state_;
     const bool clicked = s.QuitClicked == 1;
     s.SwitchSelect = 0;
     s.SwitchTab = 0;
@@ -65,9 +65,9 @@ bool ExitConfirmation::noShown() const {
 }
 
 void ExitConfirmation::sayChoice() {
-    SpeechControl& speech = window_.speech();
+    SpeechControl& speech = speech_;
     speech.StopSpeech();
-    speech.SpeakScanWord(window_.options().LangText[noShown() ? kWordNo : kWordYes]);
+    speech.SpeakScanWord(options_.LangText[noShown() ? kWordNo : kWordYes]);
 }
 
 void ExitConfirmation::toggle() {
@@ -78,32 +78,32 @@ void ExitConfirmation::toggle() {
 }
 
 bool ExitConfirmation::askYesNo() {
-    RunState& s = window_.state();
-    const Options& options = window_.options();
-    s.ScanTimer = window_.now();
+    RunState& s = state_;
+    const Options& options = options_;
+    s.ScanTimer = loop_.now();
 
     panel_.LoadPictures();
-    panel_.Move((widthTwips(&window_) - panel_.Width()) / 2, kPanelTop);
+    panel_.Move((widthTwips(panel_.parentWidget()) - panel_.Width()) / 2, kPanelTop);
     PictureBox* no = panel_.PicNoOnYesOff;
     PictureBox* yes = panel_.PicNoOffYesOn;
     no->Move((panel_.Width() - no->Width()) / 2, (panel_.Height() - no->Height()) / 2);
     yes->Move(no->Left(), no->Top());
     panel_.raise();
-    window_.navigator().show(Screen::ExitQuestion);
+    navigator_.show(Screen::ExitQuestion);
     no->show();
     yes->hide();
     sayChoice();
 
     for (;;) {
-        window_.WaitForEvent(timedStepDue(options.ScanType, options.ScanSeconds, s.ScanTimer));
+        loop_.WaitForEvent(timedStepDue(options.ScanType, options.ScanSeconds, s.ScanTimer));
         // The choice shown is taken, also when a step falls due with the select.
         if (s.SwitchSelect == 1)
             break;
         if (scanStep(options.ScanType, options.ScanSeconds, s.SwitchTab == 1, false, s.ScanTimer,
-                     window_.now()) == ScanStep::Advance) {
+                     loop_.now()) == ScanStep::Advance) {
             toggle();
             if (options.ScanType == AccessMode::TimedScan)
-                s.ScanTimer = window_.now();
+                s.ScanTimer = loop_.now();
         }
         s.SwitchTab = 0;
     }
@@ -111,20 +111,20 @@ bool ExitConfirmation::askYesNo() {
     s.SwitchSelect = 0;
     // The key that made the choice must come up first, or it would count again at once.
     while (s.KeyReady != 1)
-        window_.WaitForEvent();
+        loop_.WaitForEvent();
 
     const bool yesTaken = !noShown();
-    window_.navigator().hide(Screen::ExitQuestion);
+    navigator_.hide(Screen::ExitQuestion);
     return yesTaken;
 }
 
 void ExitConfirmation::leavePlayer() {
-    window_.state().QuitClicked = 0;
-    window_.player().MP1->Stop();
-    window_.speech().StopSpeech();
-    window_.navigator().hide(Screen::Player);
-    window_.navigator().show(Screen::MainMenu);
-    window_.state().SessionOver = 1;
+    state_.QuitClicked = 0;
+    media_.Stop();
+    speech_.StopSpeech();
+    navigator_.hide(Screen::Player);
+    navigator_.show(Screen::MainMenu);
+    state_.SessionOver = 1;
 }
 
 }  // namespace vellaro

@@ -1,6 +1,7 @@
 #include "access/Transport.h"
 
-#include "app/Vellaro.h"
+#include "base/RunState.h"
+#include "platform/PollLoop.h"
 #include "playback/CdPlayer.h"
 #include "playback/MediaEngine.h"
 #include "playback/MediaPlayerControl.h"
@@ -25,33 +26,33 @@ qint16 previousSongIndex(qint16 songIndex, qint16 songCount) {
 }
 
 bool Transport::cdMode() const {
-    return window_.state().CdMode == 1;
+    return state_.CdMode == 1;
 }
 
 void Transport::playCdStep(CdStep step) {
-    window_.cdPlayer().playStep(step);
+    cd_.playStep(step);
     clearSwitches();
 }
 
 void Transport::clearSwitches() {
-    window_.state().SwitchSelect = 0;
-    window_.state().SwitchTab = 0;
+    state_.SwitchSelect = 0;
+    state_.SwitchTab = 0;
 }
 
 // Stopping ends the loop's wait for the entry; the layout brings back the song arrangement in
 // case a movie was showing.
 void Transport::stopEntry() {
-    MediaPlayerControl& mp = *window_.player().MP1;
+    MediaPlayerControl& mp = *player_.MP1;
     mp.Stop();
-    window_.player().HideMovie();
-    window_.player().LayOutPlayer();
+    player_.HideMovie();
+    player_.LayOutPlayer();
 }
 
 void Transport::SkipSong() {
     if (cdMode())
         return playCdStep(CdStep::Skip);
     stopEntry();
-    window_.Yield();
+    loop_.Yield();
     clearSwitches();
 }
 
@@ -59,7 +60,7 @@ void Transport::ReplaySong() {
     if (cdMode())
         return playCdStep(CdStep::Replay);
     stopEntry();
-    RunState& s = window_.state();
+    RunState& s = state_;
     s.SongIndex = replaySongIndex(s.SongIndex, s.SongCount());
     clearSwitches();
 }
@@ -68,42 +69,42 @@ void Transport::PreviousSong() {
     if (cdMode())
         return playCdStep(CdStep::Previous);
     stopEntry();
-    RunState& s = window_.state();
+    RunState& s = state_;
     s.SongIndex = previousSongIndex(s.SongIndex, s.SongCount());
     clearSwitches();
 }
 
 void Transport::PauseSong() {
-    PlayerScreen& player = window_.player();
+    PlayerScreen& player = player_;
     MediaPlayerControl& mp = *player.MP1;
     if (cdMode())
-        window_.cdPlayer().pause();
+        cd_.pause();
     else if (mp.PlayState() == kPlayStatePlaying)
         mp.Pause();
 
     player.ShowPauseBanner();
 
-    RunState& s = window_.state();
+    RunState& s = state_;
     clearSwitches();
     // No time limit: only a press or the resume picture ends the pause.
     while (s.SwitchSelect != 1 && s.SwitchTab != 1)
-        window_.WaitForEvent();
+        loop_.WaitForEvent();
 
     player.HidePauseBanner();
     clearSwitches();
     if (cdMode())
-        window_.cdPlayer().play();
+        cd_.play();
     else if (mp.PlayState() == kPlayStatePaused)
         mp.Play();
 }
 
 void Transport::ChangeSkin() {
-    PlayerScreen& player = window_.player();
+    PlayerScreen& player = player_;
     const MediaPlayerControl& mp = *player.MP1;
     // The media control shows only for a movie, which covers the skin.
     if (!mp.isVisibleTo(mp.parentWidget())) {
-        Settings& settings = window_.settings();
-        settings.SetSkin(static_cast<qint16>(window_.options().Skin % kSkinCount + 1));
+        Settings& settings = settings_;
+        settings.SetSkin(static_cast<qint16>(options_.Skin % kSkinCount + 1));
         settings.SaveOptions();
     }
     clearSwitches();

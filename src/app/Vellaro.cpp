@@ -53,12 +53,19 @@ Vellaro::Vellaro(const Platform& platform)
     setFont(QFont(QStringLiteral("Arial"), 9));
     buildPanels();
     connectMainMenu();
-    settings_ = std::make_unique<Settings>(*this);
+    settings_ = std::make_unique<Settings>(options_, *FrameGlobalOptions, *FrameLang, navigator_,
+                                           platform_.messages, platform_.appDir);
+    connect(FramePlaylistName->CmdGlobalOptions, &QPushButton::clicked, settings_.get(),
+            &Settings::OpenSettings);
+    connect(FramePlaylistName->CmdLang, &QPushButton::clicked, settings_.get(),
+            &Settings::OpenLanguage);
     settings_->setLoadButtonPictures([this] { FramePlayer->LoadButtonPictures(); });
     connect(settings_.get(), &Settings::skinChanged, FramePlayer, &PlayerScreen::LoadSkinPicture);
-    scanner_ = std::make_unique<Scanner>(*this, *FramePlayer);
-    transport_ = std::make_unique<Transport>(*this);
-    exitConfirmation_ = std::make_unique<ExitConfirmation>(*this, *FrameQuitYesNo);
+    scanner_ = std::make_unique<Scanner>(loop_, state_, options_, speech_, *FramePlayer);
+    transport_ =
+        std::make_unique<Transport>(loop_, state_, options_, *FramePlayer, cdPlayer_, *settings_);
+    exitConfirmation_ = std::make_unique<ExitConfirmation>(loop_, state_, options_, *FrameQuitYesNo,
+                                                           *MP1, cdPlayer_, speech_, navigator_);
     picker_ = std::make_unique<Picker>(*this, *framePickPlaylist);
     switchInput_ = std::make_unique<SwitchInput>(state_);
     switchInput_->setSurface(FramePlayer->surfaceWidgets());
@@ -73,7 +80,7 @@ void Vellaro::buildPanels() {
     FramePlaylistName = new MainMenuPanel(platform_.appDir, this);
     FrameControl = new PlaylistEditor(*this, this);
     framePickPlaylist = new PlaylistPickerPanel(this);
-    FramePlayer = new PlayerScreen(*this, this);
+    FramePlayer = new PlayerScreen(platform_.media, platform_.appDir, loop_, options_, this);
     FrameGlobalOptions = new SettingsScreen(platform_.appDir, platform_.messages, this);
 
     QWidget* menu = FramePlaylistName;
@@ -112,10 +119,15 @@ void Vellaro::connectMainMenu() {
     connect(FramePlaylistName->CmdUserGuide, &QPushButton::clicked, this, &Vellaro::OpenUserGuide);
     connect(FramePlaylistName->CmdPlaylistMainmenu, &QPushButton::clicked, this,
             &Vellaro::QuitProgram);
-    connect(FrameGlobalOptions->CmdTestSpeech, &QPushButton::clicked, this,
-            [this] { SpeechTestWindow::Open(*this); });
-    connect(FrameGlobalOptions->CmdInstallSpeech, &QPushButton::clicked, this,
-            [this] { SpeechInstallWindow::Open(*this); });
+    connect(FrameGlobalOptions->CmdTestSpeech, &QPushButton::clicked, this, [this] {
+        SpeechTestWindow::Open(
+            *this, [this] { SecondaryWindowClosed(); }, platform_.speech);
+    });
+    connect(FrameGlobalOptions->CmdInstallSpeech, &QPushButton::clicked, this, [this] {
+        SpeechInstallWindow::Open(
+            *this, [this] { SecondaryWindowClosed(); }, platform_.shell, platform_.messages,
+            platform_.appDir);
+    });
 }
 
 QList<QWidget*> Vellaro::mainMenuButtons() const {

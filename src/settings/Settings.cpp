@@ -8,8 +8,6 @@
 #include <QRadioButton>
 #include <QSlider>
 
-#include "app/MainMenuPanel.h"
-#include "app/Vellaro.h"
 #include "base/Controls.h"
 #include "base/Navigator.h"
 #include "platform/MessageBoxes.h"
@@ -33,23 +31,22 @@ void takeSelected(const QButtonGroup* group, qint16& field) {
 
 }  // namespace
 
-Settings::Settings(Vellaro& window)
-    : window_(window),
-      options_(window.options()),
-      screen_(*window.FrameGlobalOptions),
-      lang_(*window.FrameLang) {
+Settings::Settings(Options& options, SettingsScreen& screen, LanguagePanel& lang,
+                   Navigator& navigator, MessageBoxes& messages, const QString& appDir)
+    : options_(options),
+      screen_(screen),
+      lang_(lang),
+      navigator_(navigator),
+      messages_(messages),
+      appDir_(appDir) {
     connectScreens();
 }
 
 void Settings::connectScreens() {
-    QObject::connect(window_.FramePlaylistName->CmdGlobalOptions, &QPushButton::clicked, &screen_,
-                     [this] { OpenSettings(); });
     QObject::connect(screen_.CmdGlobalSave, &QPushButton::clicked, &screen_,
                      [this] { SaveAndCloseSettings(); });
     QObject::connect(screen_.CmdGlobalCancel, &QPushButton::clicked, &screen_,
                      [this] { CancelSettings(); });
-    QObject::connect(window_.FramePlaylistName->CmdLang, &QPushButton::clicked, &lang_,
-                     [this] { OpenLanguage(); });
     QObject::connect(lang_.CmdLangSave, &QPushButton::clicked, &lang_,
                      [this] { SaveAndCloseLanguage(); });
     QObject::connect(lang_.CmdLangCancel, &QPushButton::clicked, &lang_,
@@ -59,7 +56,7 @@ void Settings::connectScreens() {
 }
 
 void Settings::LoadOptions() {
-    const QString appDir = window_.platform().appDir;
+    const QString appDir = appDir_;
     const OptionsReadResult read = readOptionsFile(appDir);
     options_ = read.options;
     Options& o = options_;
@@ -109,9 +106,9 @@ bool Settings::SaveOptions() {
     for (int i = 1; i <= kWordCount; ++i)
         written.LangText[i] = lang_.TextLang[i]->text();
 
-    const QString error = writeOptionsFile(window_.platform().appDir, written);
+    const QString error = writeOptionsFile(appDir_, written);
     if (!error.isEmpty()) {
-        window_.platform().messages.show(error);
+        messages_.show(error);
         return false;
     }
     problemTold_ = false;
@@ -131,42 +128,42 @@ void Settings::tellOnce(const QString& message) {
     if (problemTold_)
         return;
     problemTold_ = true;
-    window_.platform().messages.show(message);
+    messages_.show(message);
 }
 
 void Settings::OpenSettings() {
     LoadOptions();
-    window_.navigator().hide(Screen::MainMenu);
-    window_.navigator().showCentred(Screen::Settings);
+    navigator_.hide(Screen::MainMenu);
+    navigator_.showCentred(Screen::Settings);
 }
 
 void Settings::SaveAndCloseSettings() {
     // A failed save keeps the screen open with the carer's changes on it.
     if (!SaveOptions())
         return;
-    window_.navigator().ShowMainMenu();
-    window_.navigator().hide(Screen::Settings);
+    navigator_.ShowMainMenu();
+    navigator_.hide(Screen::Settings);
 }
 
 void Settings::CancelSettings() {
     LoadOptions();
-    window_.navigator().ShowMainMenu();
-    window_.navigator().hide(Screen::Settings);
+    navigator_.ShowMainMenu();
+    navigator_.hide(Screen::Settings);
 }
 
 void Settings::OpenLanguage() {
     LoadOptions();
-    window_.navigator().openOverMenu(Screen::Language);
+    navigator_.openOverMenu(Screen::Language);
 }
 
 void Settings::SaveAndCloseLanguage() {
     if (!SaveOptions())
         return;
-    window_.navigator().closeOverMenu(Screen::Language);
+    navigator_.closeOverMenu(Screen::Language);
 }
 
 void Settings::CancelLanguage() {
-    window_.navigator().closeOverMenu(Screen::Language);
+    navigator_.closeOverMenu(Screen::Language);
 }
 
 }  // namespace vellaro

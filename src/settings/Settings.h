@@ -6,9 +6,10 @@
 
 namespace vellaro {
 
-class Vellaro;
-class SettingsScreen;
 class LanguagePanel;
+class MessageBoxes;
+class Navigator;
+class SettingsScreen;
 struct Options;
 
 // The settings procedures and the carer screens that edit them. The controls of the Settings
@@ -18,7 +19,9 @@ struct Options;
 class Settings final : public QObject {
     Q_OBJECT
   public:
-    explicit Settings(Vellaro& window);
+    // `options` is the record the program reads; the files are in `appDir`.
+    Settings(Options& options, SettingsScreen& screen, LanguagePanel& lang, Navigator& navigator,
+             MessageBoxes& messages, const QString& appDir);
 
     // Reads the settings file into the record and onto the controls, then lets the player set
     // up its button pictures for the loaded skin.
@@ -36,7 +39,8 @@ class Settings final : public QObject {
         loadButtonPictures_ = std::move(load);
     }
 
-    // Click handlers of the screens' buttons.
+    // Click handlers of the screens' buttons; the main menu's Settings and Language buttons
+    // open them.
     void OpenSettings();
     void SaveAndCloseSettings();
     void CancelSettings();
@@ -51,10 +55,12 @@ class Settings final : public QObject {
     void connectScreens();
     void tellOnce(const QString& message);
 
-    Vellaro& window_;
     Options& options_;
     SettingsScreen& screen_;
     LanguagePanel& lang_;
+    Navigator& navigator_;
+    MessageBoxes& messages_;
+    QString appDir_;
     std::function<void()> loadButtonPictures_;
     // A damaged or unwritable file is told about once, not at every load; a good save re-arms it.
     bool problemTold_ = false;

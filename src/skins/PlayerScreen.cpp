@@ -1,8 +1,8 @@
 #include "skins/PlayerScreen.h"
 
 #include "access/ScanOrder.h"
-#include "app/Vellaro.h"
 #include "base/Controls.h"
+#include "platform/PollLoop.h"
 #include "playback/MediaPlayerControl.h"
 #include "skins/PictureFiles.h"
 #include "skins/PlayerLayout.h"
@@ -33,8 +33,13 @@ void placeAt(const Pictures& pictures, const ButtonPositions& places) {
 
 }  // namespace
 
-PlayerScreen::PlayerScreen(Vellaro& window, QWidget* parent)
-    : QFrame(parent), TwipPlacement(static_cast<QFrame&>(*this)), window_(window) {
+PlayerScreen::PlayerScreen(MediaEngine& media, const QString& appDir, PollLoop& loop,
+                           Options& options, QWidget* parent)
+    : QFrame(parent),
+      TwipPlacement(static_cast<QFrame&>(*this)),
+      appDir_(appDir),
+      loop_(loop),
+      options_(options) {
     setObjectName(QStringLiteral("FramePlayer"));
     setFrameShape(QFrame::NoFrame);
     setAttribute(Qt::WA_NoMousePropagation);
@@ -46,7 +51,7 @@ PlayerScreen::PlayerScreen(Vellaro& window, QWidget* parent)
     // pause banner, the normal pictures and their twins on top.
     PicSkin = new PictureBox(this, 15030, 9600);
     PicSkin->setObjectName(QStringLiteral("PicSkin"));
-    MP1 = new MediaPlayerControl(window.platform().media, PicSkin);
+    MP1 = new MediaPlayerControl(media, PicSkin);
     MP1->setAttribute(Qt::WA_NoMousePropagation);
     PicSong = new SongPicture(PicSkin);
     PicSong->hide();
@@ -141,7 +146,7 @@ void PlayerScreen::connectPictures() {
 }
 
 QString PlayerScreen::appFile(const QString& name) const {
-    return window_.platform().appDir + QLatin1Char('/') + name;
+    return appDir_ + QLatin1Char('/') + name;
 }
 
 void PlayerScreen::PlaceForSession(double windowWidth) {
@@ -255,11 +260,11 @@ void PlayerScreen::LoadButtonPictures() {
 void PlayerScreen::RaiseButtons() {
     for (PictureBox* picture : buttonPictures())
         picture->raise();
-    window_.Yield();
+    loop_.Yield();
 }
 
 void PlayerScreen::LayOutPlayer() {
-    const Options& options = window_.options();
+    const Options& options = options_;
     LoadSkinPicture(options.Skin);
     LabPlaying->show();
     LabNextPlaying->show();
@@ -289,7 +294,7 @@ void PlayerScreen::LayOutPlayer() {
     LabNextPlaying->Move(layout.labNextPlaying.left, layout.labNextPlaying.top);
 
     RaiseButtons();
-    window_.Yield();
+    loop_.Yield();
 }
 
 void PlayerScreen::PrepareMovieArea() {
@@ -309,7 +314,7 @@ void PlayerScreen::LayOutMovie() {
     LabNextPlaying->hide();
     RestoreButtons();
     RaiseButtons();
-    window_.Yield();
+    loop_.Yield();
 }
 
 void PlayerScreen::HideButtons() {
@@ -329,7 +334,7 @@ void PlayerScreen::RestoreButtons() {
 }
 
 void PlayerScreen::ShowButtons() {
-    Options& options = window_.options();
+    Options& options = options_;
     LabPlaying->show();
     LabNextPlaying->show();
     for (qint16 code = 1; code <= kButtonCount; ++code)

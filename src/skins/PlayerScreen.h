@@ -11,8 +11,10 @@
 
 namespace vellaro {
 
+class MediaEngine;
 class MediaPlayerControl;
-class Vellaro;
+class PollLoop;
+struct Options;
 
 // The player frame FramePlayer: the skin picture with the transport buttons, the song picture,
 // the two song labels, the pause banner and the movie area on it, and the help line below.
@@ -21,7 +23,10 @@ class Vellaro;
 class PlayerScreen final : public QFrame, public TwipPlacement {
     Q_OBJECT
   public:
-    PlayerScreen(Vellaro& window, QWidget* parent);
+    // The pictures are read from `appDir`; the layout follows `options`, whose buttons
+    // ShowButtons trims for the direct modes; the media control plays through `media`.
+    PlayerScreen(MediaEngine& media, const QString& appDir, PollLoop& loop, Options& options,
+                 QWidget* parent);
 
     // The skin and everything that lies on it.
     PictureBox* PicSkin;
@@ -118,7 +123,9 @@ class PlayerScreen final : public QFrame, public TwipPlacement {
     void connectPictures();
     QString appFile(const QString& name) const;
 
-    Vellaro& window_;
+    QString appDir_;
+    PollLoop& loop_;
+    Options& options_;
     std::array<PictureBox*, kButtonCount + 1> normal_{};
     std::array<PictureBox*, kButtonCount + 1> twin_{};
 };

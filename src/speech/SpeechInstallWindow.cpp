@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/Vellaro.h"
 #include "base/Controls.h"
 #include "base/Twips.h"
 #include "platform/MessageBoxes.h"
@@ -34,17 +33,21 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 
 }  // namespace
 
-SpeechInstallWindow* SpeechInstallWindow::Open(Vellaro& main) {
-    auto* w = new SpeechInstallWindow(main);
+SpeechInstallWindow* SpeechInstallWindow::Open(QWidget& main, std::function<void()> closed,
+                                               ShellOpen& shell, MessageBoxes& messages,
+                                               const QString& appDir) {
+    auto* w = new SpeechInstallWindow(main, std::move(closed), shell, messages, appDir);
     w->open();
     return w;
 }
 
-SpeechInstallWindow::SpeechInstallWindow(Vellaro& main)
-    : SecondaryWindow(main, "FormSpeech", QStringLiteral("Speech"), 6645, 7230),
-      shell_(main.platform().shell),
-      messages_(main.platform().messages),
-      appDir_(main.platform().appDir) {
+SpeechInstallWindow::SpeechInstallWindow(QWidget& main, std::function<void()> closed,
+                                         ShellOpen& shell, MessageBoxes& messages,
+                                         const QString& appDir)
+    : SecondaryWindow(main, std::move(closed), "FormSpeech", QStringLiteral("Speech"), 6645, 7230),
+      shell_(shell),
+      messages_(messages),
+      appDir_(appDir) {
     const QColor grey(224, 224, 224);
     setFont(dialogFont());
     paintBackground(this, grey);

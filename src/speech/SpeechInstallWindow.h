@@ -18,7 +18,8 @@ class SpeechInstallWindow final : public SecondaryWindow {
     Q_OBJECT
   public:
     // Opens a new install window in the main window's place.
-    static SpeechInstallWindow* Open(Vellaro& main);
+    static SpeechInstallWindow* Open(QWidget& main, std::function<void()> closed, ShellOpen& shell,
+                                     MessageBoxes& messages, const QString& appDir);
 
     QGroupBox* FrSpeechInstall;
     QFrame* Shape7;
@@ -33,7 +34,8 @@ class SpeechInstallWindow final : public SecondaryWindow {
     QPushButton* CmdInstallClose;
 
   private:
-    explicit SpeechInstallWindow(Vellaro& main);
+    SpeechInstallWindow(QWidget& main, std::function<void()> closed, ShellOpen& shell,
+                        MessageBoxes& messages, const QString& appDir);
     // Hands the installer to the desktop without waiting for it.
     void RunInstaller(const QString& fileName, const QString& failure);
 
