@@ -21,6 +21,7 @@
 #include "platform/ShellOpen.h"
 #include "playback/MediaPlayerControl.h"
 #include "playback/Picker.h"
+#include "playlists/ListBox.h"
 #include "settings/Settings.h"
 #include "speech/SpeechInstallWindow.h"
 #include "speech/SpeechTestWindow.h"
@@ -41,7 +42,7 @@ Vellaro::Vellaro(const Platform& platform)
       speech_(platform.speech, options_),
       announcement_(speech_, loop_, state_),
       volume_(platform.mixer, platform.messages),
-      playlists_(*this) {
+      playlists_(state_, platform.messages, platform.appDir) {
     setObjectName(QStringLiteral("Vellaro"));
     setWindowTitle(kCaption);
     QPalette p = palette();
@@ -78,17 +79,23 @@ void Vellaro::buildPanels() {
     // Created back to front, so each later panel lies in front of the earlier ones.
     FrameQuitYesNo = new ExitConfirmationPanel(platform_.appDir, this);
     FramePlaylistName = new MainMenuPanel(platform_.appDir, this);
-    FrameControl = new PlaylistEditor(*this, this);
+    FrameControl = new PlaylistEditor(
+        state_, navigator_, platform_.messages, playlists_, [this] { fillScreen(); }, this);
     framePickPlaylist = new PlaylistPickerPanel(this);
     FramePlayer = new PlayerScreen(platform_.media, platform_.appDir, loop_, options_, this);
     FrameGlobalOptions = new SettingsScreen(platform_.appDir, platform_.messages, this);
 
     QWidget* menu = FramePlaylistName;
-    FrameNewPlaylistName = new NewPlaylistPanel(*this);
-    FrameModName = new ModifyPlaylistPanel(*this);
-    FrameCopyPlaylist = new CopyPlaylistPanel(*this);
-    FrameDeletePlaylist = new DeletePlaylistPanel(*this);
+    const MaintenanceParts parts{*menu, *FramePlaylistName->FrameFileButtons, navigator_,
+                                 platform_.messages, playlists_};
+    FrameNewPlaylistName = new NewPlaylistPanel(parts, state_, *FrameControl);
+    FrameModName = new ModifyPlaylistPanel(parts, state_, *FrameControl);
+    FrameCopyPlaylist = new CopyPlaylistPanel(parts);
+    FrameDeletePlaylist = new DeletePlaylistPanel(parts);
     FrameLang = new LanguagePanel(menu);
+    playlists_.setLists(FrameControl->PlayList, FrameModName->ListModname,
+                        FrameCopyPlaylist->ListCopyPlaylist,
+                        FrameDeletePlaylist->ListDeletePlaylist);
 
     PicSkin = FramePlayer->PicSkin;
     MP1 = FramePlayer->MP1;
@@ -114,6 +121,14 @@ void Vellaro::buildPanels() {
 }
 
 void Vellaro::connectMainMenu() {
+    connect(FramePlaylistName->CmdNewPlaylist, &QPushButton::clicked, FrameNewPlaylistName,
+            &NewPlaylistPanel::Open);
+    connect(FramePlaylistName->CmdEditPlaylist, &QPushButton::clicked, FrameModName,
+            &ModifyPlaylistPanel::Open);
+    connect(FramePlaylistName->CmdCopyPlaylist, &QPushButton::clicked, FrameCopyPlaylist,
+            &CopyPlaylistPanel::Open);
+    connect(FramePlaylistName->CmdDeletePlaylist, &QPushButton::clicked, FrameDeletePlaylist,
+            &DeletePlaylistPanel::Open);
     connect(FramePlaylistName->CmdPlayAll, &QPushButton::clicked, this,
             [this] { session_.CmdPlayAllClick(); });
     connect(FramePlaylistName->CmdUserGuide, &QPushButton::clicked, this, &Vellaro::OpenUserGuide);

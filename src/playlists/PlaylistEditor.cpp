@@ -3,11 +3,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/MainMenuPanel.h"
-#include "app/Vellaro.h"
 #include "base/Controls.h"
 #include "base/Navigator.h"
 #include "base/PanelPlacement.h"
+#include "base/RunState.h"
 #include "base/Twips.h"
 #include "platform/MessageBoxes.h"
 #include "playlists/ListBox.h"
@@ -56,7 +55,15 @@ void setPoints(QWidget* widget, double points) {
 
 }  // namespace
 
-PlaylistEditor::PlaylistEditor(Vellaro& window, QWidget* parent) : QFrame(parent), window_(window) {
+PlaylistEditor::PlaylistEditor(RunState& state, Navigator& navigator, MessageBoxes& messages,
+                               Playlists& playlists, std::function<void()> maximizeWindow,
+                               QWidget* parent)
+    : QFrame(parent),
+      state_(state),
+      navigator_(navigator),
+      messages_(messages),
+      playlists_(playlists),
+      maximizeWindow_(std::move(maximizeWindow)) {
     setObjectName(QStringLiteral("FrameControl"));
     setFrameShape(QFrame::NoFrame);
     paintBackground(this, QColor(64, 0, 0));
@@ -112,28 +119,28 @@ PlaylistEditor::PlaylistEditor(Vellaro& window, QWidget* parent) : QFrame(parent
 }
 
 void PlaylistEditor::Open() {
-    window_.navigator().hide(Screen::MainMenu);
-    LabShowName->setText(window_.state().PlaylistName);
+    navigator_.hide(Screen::MainMenu);
+    LabShowName->setText(state_.PlaylistName);
     FitWindowToEditor();
-    window_.navigator().showCentred(Screen::Editor);
+    navigator_.showCentred(Screen::Editor);
     raise();
     PlayList->setFocus();
 }
 
 void PlaylistEditor::FitWindowToEditor() {
     // A normal window just large enough for the editor, so a file manager fits beside it.
-    QWidget& w = window_;
+    QWidget& w = *window();
     w.setWindowState(w.windowState() &
                      ~(Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
     w.resize(width(), twipsToPixels(heightTwips(this) + kCaptionAllowanceTwips));
 }
 
 void PlaylistEditor::MaximizeWindow() {
-    window_.fillScreen();
+    maximizeWindow_();
 }
 
 void PlaylistEditor::tell(const QString& message) {
-    window_.platform().messages.show(message, MessageButtons::Ok);
+    messages_.show(message, MessageButtons::Ok);
 }
 
 void PlaylistEditor::AddDroppedFiles(const QStringList& names) {
@@ -148,7 +155,7 @@ void PlaylistEditor::AddDroppedFiles(const QStringList& names) {
         }
         PlayList->addItem(name);
     }
-    window_.state().PlaylistChanged = 1;
+    state_.PlaylistChanged = 1;
 }
 
 void PlaylistEditor::RemoveChosen() {
@@ -156,7 +163,7 @@ void PlaylistEditor::RemoveChosen() {
     if (row < 0)
         return;
     delete PlayList->takeItem(row);
-    window_.state().PlaylistChanged = 1;
+    state_.PlaylistChanged = 1;
 }
 
 void PlaylistEditor::MoveChosen(int step) {
@@ -171,12 +178,12 @@ void PlaylistEditor::MoveChosen(int step) {
         PlayList->setCurrentRow(target);
     }
     // Set also when the entry could not move: "Cancel" then asks all the same.
-    window_.state().PlaylistChanged = 1;
+    state_.PlaylistChanged = 1;
 }
 
 void PlaylistEditor::ClearList() {
     PlayList->clear();
-    window_.state().PlaylistChanged = 1;
+    state_.PlaylistChanged = 1;
 }
 
 void PlaylistEditor::SaveAndExit() {
@@ -185,25 +192,25 @@ void PlaylistEditor::SaveAndExit() {
         return;
     }
     // A save that failed has told the carer why; the editor stays open with the list as it was.
-    if (!window_.playlists().SavePlaylist())
+    if (!playlists_.SavePlaylist())
         return;
-    window_.state().PlaylistChanged = 0;
-    window_.navigator().ShowMainMenu();
-    window_.navigator().hide(Screen::Editor);
+    state_.PlaylistChanged = 0;
+    navigator_.ShowMainMenu();
+    navigator_.hide(Screen::Editor);
     MaximizeWindow();
 }
 
 void PlaylistEditor::CancelEditing() {
-    if (window_.state().PlaylistChanged == 1) {
-        const MessageAnswer answer = window_.platform().messages.show(
-            QStringLiteral("Changes were made, Are you sure you want to exit?"),
-            MessageButtons::OkCancel);
+    if (state_.PlaylistChanged == 1) {
+        const MessageAnswer answer =
+            messages_.show(QStringLiteral("Changes were made, Are you sure you want to exit?"),
+                           MessageButtons::OkCancel);
         if (answer != MessageAnswer::Ok)
             return;
     }
     MaximizeWindow();
-    window_.navigator().ShowMainMenu();
-    window_.navigator().hide(Screen::Editor);
+    navigator_.ShowMainMenu();
+    navigator_.hide(Screen::Editor);
 }
 
 }  // namespace vellaro

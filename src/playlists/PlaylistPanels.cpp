@@ -4,10 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/MainMenuPanel.h"
-#include "app/Vellaro.h"
 #include "base/Controls.h"
 #include "base/PanelPlacement.h"
+#include "base/RunState.h"
 #include "base/Twips.h"
 #include "platform/MessageBoxes.h"
 #include "playlists/ListBox.h"
@@ -30,9 +29,14 @@ ListBox* makeNameList(QWidget* parent, const char* name, const QRect& twips) {
 
 }  // namespace
 
-MaintenancePanel::MaintenancePanel(Vellaro& window, Screen screen, const char* name, QSize twips,
-                                   const QColor& background)
-    : QFrame(window.FramePlaylistName), window_(window), screen_(screen) {
+MaintenancePanel::MaintenancePanel(const MaintenanceParts& parts, Screen screen, const char* name,
+                                   QSize twips, const QColor& background)
+    : QFrame(&parts.menu),
+      menuButtons_(parts.menuButtons),
+      navigator_(parts.navigator),
+      messages_(parts.messages),
+      playlists_(parts.playlists),
+      screen_(screen) {
     setObjectName(QString::fromLatin1(name));
     setFrameShape(QFrame::NoFrame);
     paintBackground(this, background);
@@ -41,7 +45,7 @@ MaintenancePanel::MaintenancePanel(Vellaro& window, Screen screen, const char* n
 }
 
 void MaintenancePanel::place() {
-    const QWidget* buttons = window_.FramePlaylistName->FrameFileButtons;
+    const QWidget* buttons = &menuButtons_;
     const double width = widthTwips(buttons);
     const double left = pixelsToTwips(buttons->x()) + width + width / 4;
     const double top = pixelsToTwips(buttons->y()) + (heightTwips(buttons) - heightTwips(this)) / 2;
@@ -49,16 +53,19 @@ void MaintenancePanel::place() {
 }
 
 void MaintenancePanel::ReturnToMainMenu() {
-    window_.navigator().closeOverMenu(screen_);
+    navigator_.closeOverMenu(screen_);
 }
 
 void MaintenancePanel::tell(const QString& message) {
-    window_.platform().messages.show(message, MessageButtons::Ok);
+    messages_.show(message, MessageButtons::Ok);
 }
 
-NewPlaylistPanel::NewPlaylistPanel(Vellaro& window)
-    : MaintenancePanel(window, Screen::NewPlaylist, "FrameNewPlaylistName", {3195, 2895},
-                       QColor(0, 64, 64)) {
+NewPlaylistPanel::NewPlaylistPanel(const MaintenanceParts& parts, RunState& state,
+                                   PlaylistEditor& editor)
+    : MaintenancePanel(parts, Screen::NewPlaylist, "FrameNewPlaylistName", {3195, 2895},
+                       QColor(0, 64, 64)),
+      state_(state),
+      editor_(editor) {
     LabNewPlaylistName =
         makeLabel(this, "LabNewPlaylistName",
                   QStringLiteral("Enter a name for your Playlist and then click \"Continue\""),
@@ -70,8 +77,6 @@ NewPlaylistPanel::NewPlaylistPanel(Vellaro& window)
     CmdNewCancel =
         makeButton(this, "CmdNewCancel", QStringLiteral("Main Menu"), {480, 2280, 2235, 450});
 
-    connect(window.FramePlaylistName->CmdNewPlaylist, &QPushButton::clicked, this,
-            &NewPlaylistPanel::Open);
     connect(CmdSubmitNew, &QPushButton::clicked, this, &NewPlaylistPanel::Submit);
     connect(CmdNewCancel, &QPushButton::clicked, this, &NewPlaylistPanel::ReturnToMainMenu);
 }
@@ -79,28 +84,31 @@ NewPlaylistPanel::NewPlaylistPanel(Vellaro& window)
 void NewPlaylistPanel::Open() {
     TextNewPlaylistName->clear();
     place();
-    window_.navigator().openOverMenu(screen_);
+    navigator_.openOverMenu(screen_);
     TextNewPlaylistName->setFocus();
 }
 
 void NewPlaylistPanel::Submit() {
     // The name as typed: a name with spaces around it is refused, not quietly trimmed.
     const QString text = TextNewPlaylistName->text();
-    const QString refusal = checkNewPlaylistName(text, window_.playlists().store().exists(text));
+    const QString refusal = checkNewPlaylistName(text, playlists_.store().exists(text));
     if (!refusal.isEmpty()) {
         tell(refusal);
         return;
     }
-    PlaylistEditor* editor = window_.FrameControl;
+    PlaylistEditor* editor = &editor_;
     editor->PlayList->clear();
-    window_.state().PlaylistName = text;
-    window_.navigator().EnableMainMenu();
+    state_.PlaylistName = text;
+    navigator_.EnableMainMenu();
     editor->Open();
 }
 
-ModifyPlaylistPanel::ModifyPlaylistPanel(Vellaro& window)
-    : MaintenancePanel(window, Screen::ModifyPlaylist, "FrameModName", {3105, 2820},
-                       QColor(0, 0, 128)) {
+ModifyPlaylistPanel::ModifyPlaylistPanel(const MaintenanceParts& parts, RunState& state,
+                                         PlaylistEditor& editor)
+    : MaintenancePanel(parts, Screen::ModifyPlaylist, "FrameModName", {3105, 2820},
+                       QColor(0, 0, 128)),
+      state_(state),
+      editor_(editor) {
     LabModName = makeLabel(this, "LabModName",
                            QStringLiteral("DOUBLE CLICK on the playlist that you wish to modify"),
                            {120, 120, 2865, 540}, kLabelColour, kCentred);
@@ -109,31 +117,29 @@ ModifyPlaylistPanel::ModifyPlaylistPanel(Vellaro& window)
     CancelModname =
         makeButton(this, "CancelModname", QStringLiteral("Main Menu"), {480, 2280, 2145, 420});
 
-    connect(window.FramePlaylistName->CmdEditPlaylist, &QPushButton::clicked, this,
-            &ModifyPlaylistPanel::Open);
     connect(ListModname, &ListBox::doubleClickedAnywhere, this, &ModifyPlaylistPanel::EditChosen);
     connect(CancelModname, &QPushButton::clicked, this, &ModifyPlaylistPanel::ReturnToMainMenu);
 }
 
 void ModifyPlaylistPanel::Open() {
     place();
-    window_.playlists().FillModifyList();
+    playlists_.FillModifyList();
     if (ListModname->count() == 0) {
         tell(QStringLiteral("No Playlists were found to modify"));
         return;
     }
-    window_.navigator().openOverMenu(screen_);
+    navigator_.openOverMenu(screen_);
 }
 
 void ModifyPlaylistPanel::EditChosen() {
     const int row = ListModname->selectedRow();
     if (row < 0)
         return;
-    window_.state().PlaylistName = ListModname->item(row)->text();
-    Playlists& playlists = window_.playlists();
+    state_.PlaylistName = ListModname->item(row)->text();
+    Playlists& playlists = playlists_;
     playlists.LoadPlaylist();
-    window_.state().PlaylistChanged = 0;
-    window_.FrameControl->Open();
+    state_.PlaylistChanged = 0;
+    editor_.Open();
     if (playlists.LoadTruncated()) {
         tell(QStringLiteral("This playlist has more than %1 entries. Only the first %1 were "
                             "loaded, and saving it keeps only those.")
@@ -141,8 +147,8 @@ void ModifyPlaylistPanel::EditChosen() {
     }
 }
 
-CopyPlaylistPanel::CopyPlaylistPanel(Vellaro& window)
-    : MaintenancePanel(window, Screen::CopyPlaylist, "FrameCopyPlaylist", {3150, 5250},
+CopyPlaylistPanel::CopyPlaylistPanel(const MaintenanceParts& parts)
+    : MaintenancePanel(parts, Screen::CopyPlaylist, "FrameCopyPlaylist", {3150, 5250},
                        QColor(128, 64, 64)) {
     LabCopyPlaylist = makeLabel(this, "LabCopyPlaylist",
                                 QStringLiteral("To duplicate a playlist, click on the playlist "
@@ -160,8 +166,6 @@ CopyPlaylistPanel::CopyPlaylistPanel(Vellaro& window)
     CmdCopyPlaylistCancel = makeButton(this, "CmdCopyPlaylistCancel", QStringLiteral("Main Menu"),
                                        {1665, 4500, 1245, 450});
 
-    connect(window.FramePlaylistName->CmdCopyPlaylist, &QPushButton::clicked, this,
-            &CopyPlaylistPanel::Open);
     connect(CmdCopyPlaylistFile, &QPushButton::clicked, this, &CopyPlaylistPanel::CopyChosen);
     connect(CmdCopyPlaylistCancel, &QPushButton::clicked, this,
             &CopyPlaylistPanel::ReturnToMainMenu);
@@ -170,19 +174,19 @@ CopyPlaylistPanel::CopyPlaylistPanel(Vellaro& window)
 void CopyPlaylistPanel::Open() {
     // The name box keeps what it held on an earlier visit.
     place();
-    window_.playlists().FillCopyList();
+    playlists_.FillCopyList();
     if (ListCopyPlaylist->count() == 0) {
         tell(QStringLiteral("No playlists were found to copy"));
         return;
     }
-    window_.navigator().DisableMainMenu();
-    window_.navigator().show(screen_);
+    navigator_.DisableMainMenu();
+    navigator_.show(screen_);
 }
 
 void CopyPlaylistPanel::CopyChosen() {
     const QString name = TextCopyPlaylist->text();
     const int row = ListCopyPlaylist->selectedRow();
-    Playlists& playlists = window_.playlists();
+    Playlists& playlists = playlists_;
     const QString refusal = checkCopyPlaylist(name, playlists.store().exists(name), row >= 0);
     if (!refusal.isEmpty()) {
         tell(refusal);
@@ -198,8 +202,8 @@ void CopyPlaylistPanel::CopyChosen() {
     tell(QStringLiteral("Playlist Copied"));
 }
 
-DeletePlaylistPanel::DeletePlaylistPanel(Vellaro& window)
-    : MaintenancePanel(window, Screen::DeletePlaylist, "FrameDeletePlaylist", {3420, 5730},
+DeletePlaylistPanel::DeletePlaylistPanel(const MaintenanceParts& parts)
+    : MaintenancePanel(parts, Screen::DeletePlaylist, "FrameDeletePlaylist", {3420, 5730},
                        QColor(128, 0, 0)) {
     LabDeletePlaylist = makeLabel(this, "LabDeletePlaylist",
                                   QStringLiteral("DOUBLE CLICK on the playlist name to delete."),
@@ -209,8 +213,6 @@ DeletePlaylistPanel::DeletePlaylistPanel(Vellaro& window)
     CmdDeleteCancel =
         makeButton(this, "CmdDeleteCancel", QStringLiteral("Main Menu"), {600, 5040, 2220, 450});
 
-    connect(window.FramePlaylistName->CmdDeletePlaylist, &QPushButton::clicked, this,
-            &DeletePlaylistPanel::Open);
     connect(ListDeletePlaylist, &ListBox::doubleClickedAnywhere, this,
             &DeletePlaylistPanel::DeleteChosen);
     connect(CmdDeleteCancel, &QPushButton::clicked, this, &DeletePlaylistPanel::ReturnToMainMenu);
@@ -218,13 +220,13 @@ DeletePlaylistPanel::DeletePlaylistPanel(Vellaro& window)
 
 void DeletePlaylistPanel::Open() {
     place();
-    window_.playlists().FillDeleteList();
+    playlists_.FillDeleteList();
     if (ListDeletePlaylist->count() == 0) {
         tell(QStringLiteral("No playlsist were found to delete"));
         return;
     }
-    window_.navigator().DisableMainMenu();
-    window_.navigator().show(screen_);
+    navigator_.DisableMainMenu();
+    navigator_.show(screen_);
 }
 
 void DeletePlaylistPanel::DeleteChosen() {
@@ -234,12 +236,12 @@ void DeletePlaylistPanel::DeleteChosen() {
         return;
     }
     const QString name = ListDeletePlaylist->item(row)->text();
-    const MessageAnswer answer = window_.platform().messages.show(
-        QStringLiteral("Are you sure you want to delete the playlist ") + name,
-        MessageButtons::OkCancel);
+    const MessageAnswer answer =
+        messages_.show(QStringLiteral("Are you sure you want to delete the playlist ") + name,
+                       MessageButtons::OkCancel);
     if (answer != MessageAnswer::Ok)
         return;
-    Playlists& playlists = window_.playlists();
+    Playlists& playlists = playlists_;
     const QString failure = playlists.store().remove(name);
     // The list shows what is on disk, also when the file could not be deleted.
     playlists.FillDeleteList();
