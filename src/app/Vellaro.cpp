@@ -67,7 +67,14 @@ Vellaro::Vellaro(const Platform& platform)
         std::make_unique<Transport>(loop_, state_, options_, *FramePlayer, cdPlayer_, *settings_);
     exitConfirmation_ = std::make_unique<ExitConfirmation>(loop_, state_, options_, *FrameQuitYesNo,
                                                            *MP1, cdPlayer_, speech_, navigator_);
-    picker_ = std::make_unique<Picker>(*this, *framePickPlaylist);
+    picker_ =
+        std::make_unique<Picker>(loop_, state_, options_, *framePickPlaylist, *FramePlayer,
+                                 cdPlayer_, speech_, announcement_, navigator_, platform_.messages,
+                                 playlists_, [this] { session_->StartPlayer(); });
+    session_ = std::make_unique<PlaySession>(
+        loop_, state_, options_, *FramePlayer, cdPlayer_,
+        PlaySession::Actions{*picker_, *scanner_, *transport_, *exitConfirmation_}, *settings_,
+        playlists_, speech_, announcement_, navigator_, platform_.messages);
     switchInput_ = std::make_unique<SwitchInput>(state_);
     switchInput_->setSurface(FramePlayer->surfaceWidgets());
     switchInput_->install();
@@ -130,7 +137,7 @@ void Vellaro::connectMainMenu() {
     connect(FramePlaylistName->CmdDeletePlaylist, &QPushButton::clicked, FrameDeletePlaylist,
             &DeletePlaylistPanel::Open);
     connect(FramePlaylistName->CmdPlayAll, &QPushButton::clicked, this,
-            [this] { session_.CmdPlayAllClick(); });
+            [this] { session_->CmdPlayAllClick(); });
     connect(FramePlaylistName->CmdUserGuide, &QPushButton::clicked, this, &Vellaro::OpenUserGuide);
     connect(FramePlaylistName->CmdPlaylistMainmenu, &QPushButton::clicked, this,
             &Vellaro::QuitProgram);

@@ -106,7 +106,7 @@ class Vellaro final : public QWidget {
     // The switches, the playlist picker and the play session.
     SwitchInput& switchInput() { return *switchInput_; }
     Picker& picker() { return *picker_; }
-    PlaySession& session() { return session_; }
+    PlaySession& session() { return *session_; }
     // The music CD: everything that drives the disc goes through it.
     CdPlayer& cdPlayer() { return cdPlayer_; }
 
@@ -138,7 +138,7 @@ class Vellaro final : public QWidget {
     std::unique_ptr<Picker> picker_;
     CdAudio cdAudio_{platform_.cd};
     CdPlayer cdPlayer_{cdAudio_};
-    PlaySession session_{*this};
+    std::unique_ptr<PlaySession> session_;
 };
 
 }  // namespace vellaro

@@ -7,12 +7,12 @@
 #include "access/ScanStep.h"
 #include "access/Scanner.h"
 #include "access/Transport.h"
-#include "app/MainMenuPanel.h"
-#include "app/Vellaro.h"
 #include "base/Navigator.h"
 #include "base/PanelPlacement.h"
+#include "base/RunState.h"
 #include "base/Twips.h"
 #include "platform/MessageBoxes.h"
+#include "platform/PollLoop.h"
 #include "playback/CdTracks.h"
 #include "playback/EntryNames.h"
 #include "playback/HelpLines.h"
@@ -24,6 +24,7 @@
 #include "settings/Settings.h"
 #include "skins/PlayerScreen.h"
 #include "speech/Announcement.h"
+#include "speech/SpeechControl.h"
 
 namespace vellaro {
 
@@ -53,58 +54,76 @@ class MediaHold final : public PlayHold {
 };
 }  // namespace
 
-PlaySession::PlaySession(Vellaro& window) : window_(window), cd_(window.cdPlayer()) {}
+PlaySession::PlaySession(PollLoop& loop, RunState& state, Options& options, PlayerScreen& player,
+                         CdPlayer& cd, Actions actions, Settings& settings, Playlists& playlists,
+                         SpeechControl& speech, Announcement& announcement, Navigator& navigator,
+                         MessageBoxes& messages)
+    : loop_(loop),
+      state_(state),
+      options_(options),
+      player_(player),
+      cd_(cd),
+      picker_(actions.picker),
+      scanner_(actions.scanner),
+      transport_(actions.transport),
+      exitConfirmation_(actions.exitConfirmation),
+      settings_(settings),
+      playlists_(playlists),
+      speech_(speech),
+      announcement_(announcement),
+      navigator_(navigator),
+      messages_(messages) {}
 
 qint16 PlaySession::NextSongIndex(qint16 i) const {
-    return nextSongIndex(i, window_.state().SongCount());
+    return nextSongIndex(i, state_.SongCount());
 }
 
 void PlaySession::ShuffleSongs() {
-    shuffleSongs(window_.state().Songs, *random_);
+    shuffleSongs(state_.Songs, *random_);
 }
 
 void PlaySession::CmdPlayAllClick() {
-    PlayerScreen& player = window_.player();
-    window_.navigator().hide(Screen::Editor);
-    player.PlaceForSession(widthTwips(&window_));
+    PlayerScreen& player = player_;
+    navigator_.hide(Screen::Editor);
+    player.PlaceForSession(widthTwips(player.parentWidget()));
 
-    window_.playlists().CreateDefaultPlaylists();
-    window_.settings().LoadOptions();
-    window_.picker().ChoosePlaylist();
-    while (window_.state().SessionOver == 0)
+    playlists_.CreateDefaultPlaylists();
+    settings_.LoadOptions();
+    picker_.ChoosePlaylist();
+    while (state_.SessionOver == 0)
         PlaySongs();
 }
 
 void PlaySession::StartPlayer() {
-    RunState& s = window_.state();
-    const Options& o = window_.options();
-    PlayerScreen& player = window_.player();
+    RunState& s = state_;
+    const Options& o = options_;
+    PlayerScreen& player = player_;
 
     if (s.CdMode == 0) {
-        window_.settings().LoadOptions();
-        window_.playlists().LoadPlaylist();
-        if (window_.playlists().PlayListEmpty()) {
-            window_.platform().messages.show(QStringLiteral("Nothing to Play"));
-            window_.navigator().show(Screen::MainMenu);
+        settings_.LoadOptions();
+        playlists_.LoadPlaylist();
+        if (playlists_.PlayListEmpty()) {
+            messages_.show(QStringLiteral("Nothing to Play"));
+            navigator_.show(Screen::MainMenu);
             s.SessionOver = 1;
             return;
         }
     }
-    window_.navigator().hide(Screen::Editor);
-    window_.navigator().show(Screen::Player);
+    navigator_.hide(Screen::Editor);
+    navigator_.show(Screen::Player);
     if (o.PlayOrder == 0) {
         // A new order at every start: the clock gives the seed.
-        seeded_.seed(static_cast<quint32>(std::fmod(window_.now() * 1e6, 4294967296.0)));
+        seeded_.seed(static_cast<quint32>(std::fmod(loop_.now() * 1e6, 4294967296.0)));
         if (s.CdMode == 0)
             ShuffleSongs();
     }
-    s.ScanTimer = window_.now();
+    s.ScanTimer = loop_.now();
     player.ShowButtons();
     s.SessionOver = 0;
     if (o.ScanType != AccessMode::Pointer) {
         // The first button is highlighted without its name being spoken.
         s.QuietScan = 1;
-        window_.scanner().ScanNext();
+        scanner_.ScanNext();
         s.QuietScan = 0;
     }
     s.SwitchTab = 0;
@@ -112,33 +131,33 @@ void PlaySession::StartPlayer() {
     s.PlaylistChangeRequested = 0;
 
     player.LoadSkinPicture(o.Skin);
-    player.FillWindow(widthTwips(&window_), heightTwips(&window_));
-    window_.Yield();
+    player.FillWindow(widthTwips(player.parentWidget()), heightTwips(player.parentWidget()));
+    loop_.Yield();
     player.SetHelpLine(playerHelpLine(s.PlaylistName, o.ScanType, o.LatchSeconds));
 }
 
 void PlaySession::DoAction() {
-    switch (window_.state().ActionCode) {
+    switch (state_.ActionCode) {
         case kButtonPause:
-            window_.transport().PauseSong();
+            transport_.PauseSong();
             break;
         case kButtonSkip:
-            window_.transport().SkipSong();
+            transport_.SkipSong();
             break;
         case kButtonReplay:
-            window_.transport().ReplaySong();
+            transport_.ReplaySong();
             break;
         case kButtonPrevious:
-            window_.transport().PreviousSong();
+            transport_.PreviousSong();
             break;
         case kButtonChangePlaylist:
-            window_.picker().ChoosePlaylist();
+            picker_.ChoosePlaylist();
             break;
         case kButtonChangeSkin:
-            window_.transport().ChangeSkin();
+            transport_.ChangeSkin();
             break;
         case kButtonExit:
-            window_.exitConfirmation().ConfirmExit();
+            exitConfirmation_.ConfirmExit();
             break;
         default:
             break;
@@ -146,7 +165,7 @@ void PlaySession::DoAction() {
 }
 
 bool PlaySession::returnTest() const {
-    const RunState& s = window_.state();
+    const RunState& s = state_;
     return s.SessionOver == 1 || s.PlaylistChangeRequested == 1;
 }
 
@@ -156,40 +175,40 @@ bool PlaySession::runAction() {
 }
 
 void PlaySession::writeCaptions(const QString& entry) {
-    const RunState& s = window_.state();
-    const auto& words = window_.options().LangText;
-    window_.player().SetCaptions(
+    const RunState& s = state_;
+    const auto& words = options_.LangText;
+    player_.SetCaptions(
         playingCaption(words[kPlayingWord], entry),
         playingCaption(words[kNextPlayingWord], s.Songs.value(NextSongIndex(s.SongIndex) - 1)));
 }
 
 ScanStep PlaySession::scanStepNow() const {
-    const RunState& s = window_.state();
-    const Options& o = window_.options();
+    const RunState& s = state_;
+    const Options& o = options_;
     return scanStep(o.ScanType, o.ScanSeconds, s.SwitchTab == 1, s.SwitchSelect == 1, s.ScanTimer,
-                    window_.now());
+                    loop_.now());
 }
 
 void PlaySession::advanceScan() {
-    RunState& s = window_.state();
-    window_.scanner().ScanNext();
-    if (window_.options().ScanType == AccessMode::TimedScan)
-        s.ScanTimer = window_.now();
+    RunState& s = state_;
+    scanner_.ScanNext();
+    if (options_.ScanType == AccessMode::TimedScan)
+        s.ScanTimer = loop_.now();
     else
         s.SwitchTab = 0;
 }
 
 bool PlaySession::announce(const QString& text) {
-    RunState& s = window_.state();
-    const Options& o = window_.options();
+    RunState& s = state_;
+    const Options& o = options_;
 
-    window_.player().HideSongPicture();
+    player_.HideSongPicture();
     if (directOrLatch(o.ScanType)) {
         // These modes never wait for a name.
-        window_.speech().SpeakText(text);
+        speech_.SpeakText(text);
         return false;
     }
-    const bool cut = window_.announcement().speak(
+    const bool cut = announcement_.speak(
         text,
         [&] {
             if (scanStepNow() == ScanStep::Advance)
@@ -201,15 +220,15 @@ bool PlaySession::announce(const QString& text) {
     if (cut && s.SessionOver == 1)
         return true;
     if (cut && s.PlaylistChangeRequested == 1) {
-        window_.picker().ChoosePlaylist();
+        picker_.ChoosePlaylist();
         return true;
     }
     return false;
 }
 
 bool PlaySession::scanPass() {
-    RunState& s = window_.state();
-    const Options& o = window_.options();
+    RunState& s = state_;
+    const Options& o = options_;
     ScanStep step = scanStepNow();
     if (step == ScanStep::Advance) {
         const bool selectPending = s.SwitchSelect == 1;
@@ -229,28 +248,28 @@ bool PlaySession::scanPass() {
     if (runAction())
         return true;
     if (o.ScanType == AccessMode::TimedScan)
-        s.ScanTimer = window_.now();
+        s.ScanTimer = loop_.now();
     s.SwitchTab = 0;
     s.SwitchSelect = 0;
     return false;
 }
 
 void PlaySession::nextBarFrame(Run& run) {
-    run.bars->advance(run.pacer.takeDue(window_.now()));
-    window_.player().ShowBars(*run.bars);
-    window_.Yield();
+    run.bars->advance(run.pacer.takeDue(loop_.now()));
+    player_.ShowBars(*run.bars);
+    loop_.Yield();
 }
 
 bool PlaySession::pass(EntryKind kind, Run& run) {
-    RunState& s = window_.state();
-    const Options& o = window_.options();
+    RunState& s = state_;
+    const Options& o = options_;
     PlayHold& held = *run.held;
     auto clearSwitches = [&s] {
         s.SwitchTab = 0;
         s.SwitchSelect = 0;
     };
 
-    window_.WaitForEvent(timedStepDue(o.ScanType, o.ScanSeconds, s.ScanTimer));
+    loop_.WaitForEvent(timedStepDue(o.ScanType, o.ScanSeconds, s.ScanTimer));
     switch (o.ScanType) {
         case AccessMode::StepScan:
         case AccessMode::TimedScan:
@@ -263,7 +282,7 @@ bool PlaySession::pass(EntryKind kind, Run& run) {
             while (s.SpaceHeld == 0 && s.MouseHeld == 0) {
                 if (held.playing())
                     held.pause();
-                window_.WaitForEvent();
+                loop_.WaitForEvent();
                 if (s.SwitchSelect == 1) {
                     if (runAction())
                         return true;
@@ -283,11 +302,11 @@ bool PlaySession::pass(EntryKind kind, Run& run) {
             // entries and ends in the pause screen.
             if (s.SwitchSelect == 1 && runAction())
                 return true;
-            if (window_.now() - run.latchStart > o.LatchSeconds) {
-                window_.transport().PauseSong();
-                run.latchStart = window_.now();
+            if (loop_.now() - run.latchStart > o.LatchSeconds) {
+                transport_.PauseSong();
+                run.latchStart = loop_.now();
             }
-            window_.Yield();
+            loop_.Yield();
             break;
         default:
             break;
@@ -300,22 +319,22 @@ bool PlaySession::pass(EntryKind kind, Run& run) {
 }
 
 void PlaySession::writeCdCaptions(int track) {
-    const auto& words = window_.options().LangText;
-    const QString& cdName = window_.options().CdName;
-    window_.player().SetCaptions(
+    const auto& words = options_.LangText;
+    const QString& cdName = options_.CdName;
+    player_.SetCaptions(
         cdTrackCaption(words[kPlayingWord], cdName, track),
         cdTrackCaption(words[kNextPlayingWord], cdName, nextCdTrack(track, cd_.trackCount())));
 }
 
 bool PlaySession::startCdTrack(int track, Run& run) {
-    const Options& o = window_.options();
+    const Options& o = options_;
     writeCdCaptions(track);
     // The disc plays on from track to track, so the name is spoken over the track's start.
     if (o.Synth == 1 && announce(entryIntro(EntryKind::Song, {}, o.LangText) + cdTrackName(track)))
         return true;
-    window_.player().ShowSongPicture();
-    window_.state().ScanTimer = window_.now();
-    run.pacer.restart(window_.now());
+    player_.ShowSongPicture();
+    state_.ScanTimer = loop_.now();
+    run.pacer.restart(loop_.now());
     return false;
 }
 
@@ -326,9 +345,9 @@ PlaySession::DiscEnd PlaySession::leaveDisc() {
 
 PlaySession::DiscEnd PlaySession::discRemoved() {
     cd_.stop();
-    window_.platform().messages.show(QStringLiteral("The music CD was removed"));
+    messages_.show(QStringLiteral("The music CD was removed"));
     // The picker closes the device and offers what is left to play.
-    window_.picker().ChoosePlaylist();
+    picker_.ChoosePlaylist();
     return DiscEnd::Return;
 }
 
@@ -339,7 +358,7 @@ PlaySession::DiscEnd PlaySession::playDisc(Run& run) {
     run.held = &cd_;
     int shown = 0;
     for (;;) {
-        const CdPlayer::Status disc = cd_.check(window_.now());
+        const CdPlayer::Status disc = cd_.check(loop_.now());
         switch (disc.drive) {
             case CdPlayer::Drive::Closed:
                 // The picker ran inside an action and closed the device: start over with
@@ -366,9 +385,9 @@ PlaySession::DiscEnd PlaySession::playDisc(Run& run) {
 }
 
 void PlaySession::PlaySongs() {
-    RunState& s = window_.state();
-    Options& o = window_.options();
-    PlayerScreen& player = window_.player();
+    RunState& s = state_;
+    Options& o = options_;
+    PlayerScreen& player = player_;
     MediaPlayerControl& mp = *player.MP1;
     MediaHold media(mp);
 
@@ -380,7 +399,7 @@ void PlaySession::PlaySongs() {
     }
     s.SongIndex = 1;
     Run run;
-    run.latchStart = window_.now() - kLatchExpired;
+    run.latchStart = loop_.now() - kLatchExpired;
     run.bars = &bars;
     QString intro;
 
@@ -409,18 +428,18 @@ void PlaySession::PlaySongs() {
         mp.SetAutoSize(false);
         mp.SetFileName(entry);
         player.PrepareMovieArea();
-        window_.Yield();
+        loop_.Yield();
         if (kind == EntryKind::Song) {
             player.ShowSongPicture();
         } else {
             player.ShowMovie();
-            window_.Yield();
+            loop_.Yield();
         }
         const double scanTimerBefore = s.ScanTimer;
-        s.ScanTimer = window_.now();
+        s.ScanTimer = loop_.now();
         writeCaptions(mp.FileName());
         mp.Play();
-        run.pacer.restart(window_.now());
+        run.pacer.restart(loop_.now());
         if (mp.PlayState() == kPlayStatePlaying) {
             run.failedInARow = 0;
         } else {
@@ -431,11 +450,11 @@ void PlaySession::PlaySongs() {
             s.ScanTimer = scanTimerBefore;
             ++run.failedInARow;
             const double retryAt =
-                window_.now() + (run.failedInARow >= s.SongCount() ? kRetrySeconds : 0);
+                loop_.now() + (run.failedInARow >= s.SongCount() ? kRetrySeconds : 0);
             do {
                 if (pass(EntryKind::Other, run))
                     return;
-            } while (window_.now() < retryAt);
+            } while (loop_.now() < retryAt);
         }
         while (mp.PlayState() == kPlayStatePlaying)
             if (pass(kind, run))

@@ -11,7 +11,20 @@
 
 namespace vellaro {
 
-class Vellaro;
+class Announcement;
+class ExitConfirmation;
+class MessageBoxes;
+class Navigator;
+class Picker;
+class PlayerScreen;
+class Playlists;
+class PollLoop;
+class Scanner;
+class Settings;
+class SpeechControl;
+class Transport;
+struct Options;
+struct RunState;
 
 // A play session: from the main menu's Play through the picker into the player, whose loop
 // plays the entries one after another without end, reads the switches in the way of the access
@@ -19,7 +32,20 @@ class Vellaro;
 // plays its tracks the same way, from the first to the last and round again.
 class PlaySession {
   public:
-    explicit PlaySession(Vellaro& window);
+    // What the switches choose: the scan highlight, the transport actions, the picker again for
+    // Change Playlist, and the exit question.
+    struct Actions {
+        Picker& picker;
+        Scanner& scanner;
+        Transport& transport;
+        ExitConfirmation& exitConfirmation;
+    };
+    // The direct and latch modes switch speech off in `options` for the session; the next load
+    // of the settings puts it back.
+    PlaySession(PollLoop& loop, RunState& state, Options& options, PlayerScreen& player,
+                CdPlayer& cd, Actions actions, Settings& settings, Playlists& playlists,
+                SpeechControl& speech, Announcement& announcement, Navigator& navigator,
+                MessageBoxes& messages);
 
     // The Play button of the main menu: the whole session.
     void CmdPlayAllClick();
@@ -66,10 +92,23 @@ class PlaySession {
     void writeCdCaptions(int track);
     void nextBarFrame(Run& run);
 
-    Vellaro& window_;
+    PollLoop& loop_;
+    RunState& state_;
+    Options& options_;
+    PlayerScreen& player_;
     SeededRandom seeded_;
     RandomSource* random_ = &seeded_;
     CdPlayer& cd_;
+    Picker& picker_;
+    Scanner& scanner_;
+    Transport& transport_;
+    ExitConfirmation& exitConfirmation_;
+    Settings& settings_;
+    Playlists& playlists_;
+    SpeechControl& speech_;
+    Announcement& announcement_;
+    Navigator& navigator_;
+    MessageBoxes& messages_;
 };
 
 }  // namespace vellaro
