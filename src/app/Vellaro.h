@@ -3,11 +3,13 @@
 #include <QWidget>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "access/ExitConfirmationPanel.h"
 #include "app/Platform.h"
 #include "base/Navigator.h"
 #include "base/RunState.h"
+#include "base/WindowSizing.h"
 #include "platform/PollLoop.h"
 #include "playback/CdAudio.h"
 #include "playback/CdPlayer.h"
@@ -39,7 +41,7 @@ class Scanner;
 class Transport;
 
 // The one window of the program. It owns the run state, one of each screen, and wires them.
-class Vellaro final : public QWidget {
+class Vellaro final : public QWidget, public WindowSizing {
     Q_OBJECT
   public:
     explicit Vellaro(const Platform& platform);
@@ -59,8 +61,11 @@ class Vellaro final : public QWidget {
     void ShowMainMenu();
     void QuitProgram();
     void OpenUserGuide();
-    // Maximised over the whole screen, also where no window manager maximises it.
-    void fillScreen();
+    // A fixed window over the whole available screen, the window manager's frame included,
+    // maximised in name (which no window manager can do to a window of fixed size).
+    void fillScreen() override;
+    // A normal window whose inside has this fixed size, where the window manager places it.
+    void fitToSize(QSize size) override;
 
     // The polling loops' yields and clock: a pass that only waits uses WaitForEvent.
     void Yield();
@@ -114,11 +119,16 @@ class Vellaro final : public QWidget {
     QList<QWidget*> mainMenuButtons() const;
 
   protected:
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
     void buildPanels();
+    // The frame that the window manager puts round the window.
+    QMargins frameMargins() const;
+    void keepFillingScreen();
     void connectMainMenu();
 
     Platform platform_;
@@ -139,6 +149,8 @@ class Vellaro final : public QWidget {
     CdAudio cdAudio_{platform_.cd};
     CdPlayer cdPlayer_{cdAudio_};
     std::unique_ptr<PlaySession> session_;
+    // While the window fills the screen: the frame it made room for.
+    std::optional<QMargins> filledWithFrame_;
 };
 
 }  // namespace vellaro

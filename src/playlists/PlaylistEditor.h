@@ -13,6 +13,7 @@ class FileDropListBox;
 class MessageBoxes;
 class Navigator;
 class Playlists;
+class WindowSizing;
 struct RunState;
 
 // The playlist editor: the carer drops media files from the file manager onto the list, removes
@@ -20,10 +21,9 @@ struct RunState;
 class PlaylistEditor final : public QFrame {
     Q_OBJECT
   public:
-    // `parent` is the main window, which the editor fits to itself while it is open and
-    // `maximizeWindow` fills the screen with again.
+    // `window` is the main window, which the editor fits to itself while it is open.
     PlaylistEditor(RunState& state, Navigator& navigator, MessageBoxes& messages,
-                   Playlists& playlists, std::function<void()> maximizeWindow, QWidget* parent);
+                   Playlists& playlists, WindowSizing& window, QWidget* parent);
 
     // Shows the editor on the playlist of state().PlaylistName, in a window fitted to it, with
     // PlayList as it stands.
@@ -56,7 +56,7 @@ class PlaylistEditor final : public QFrame {
     Navigator& navigator_;
     MessageBoxes& messages_;
     Playlists& playlists_;
-    std::function<void()> maximizeWindow_;
+    WindowSizing& window_;
 };
 
 }  // namespace vellaro

@@ -78,6 +78,7 @@ NewPlaylistPanel::NewPlaylistPanel(const MaintenanceParts& parts, RunState& stat
         makeButton(this, "CmdNewCancel", QStringLiteral("Main Menu"), {480, 2280, 2235, 450});
 
     connect(CmdSubmitNew, &QPushButton::clicked, this, &NewPlaylistPanel::Submit);
+    connect(TextNewPlaylistName, &QLineEdit::returnPressed, CmdSubmitNew, &QPushButton::click);
     connect(CmdNewCancel, &QPushButton::clicked, this, &NewPlaylistPanel::ReturnToMainMenu);
 }
 
@@ -118,6 +119,7 @@ ModifyPlaylistPanel::ModifyPlaylistPanel(const MaintenanceParts& parts, RunState
         makeButton(this, "CancelModname", QStringLiteral("Main Menu"), {480, 2280, 2145, 420});
 
     connect(ListModname, &ListBox::doubleClickedAnywhere, this, &ModifyPlaylistPanel::EditChosen);
+    connect(ListModname, &ListBox::chosenByKey, this, &ModifyPlaylistPanel::EditChosen);
     connect(CancelModname, &QPushButton::clicked, this, &ModifyPlaylistPanel::ReturnToMainMenu);
 }
 
@@ -129,6 +131,7 @@ void ModifyPlaylistPanel::Open() {
         return;
     }
     navigator_.openOverMenu(screen_);
+    ListModname->setFocus();
 }
 
 void ModifyPlaylistPanel::EditChosen() {
@@ -138,6 +141,11 @@ void ModifyPlaylistPanel::EditChosen() {
     state_.PlaylistName = ListModname->item(row)->text();
     Playlists& playlists = playlists_;
     playlists.LoadPlaylist();
+    // Plainly no playlist: an editor opened on it could only save over it.
+    if (!playlists.LoadRefused().isEmpty()) {
+        tell(playlists.LoadRefused());
+        return;
+    }
     state_.PlaylistChanged = 0;
     editor_.Open();
     if (playlists.LoadTruncated()) {
@@ -215,6 +223,7 @@ DeletePlaylistPanel::DeletePlaylistPanel(const MaintenanceParts& parts)
 
     connect(ListDeletePlaylist, &ListBox::doubleClickedAnywhere, this,
             &DeletePlaylistPanel::DeleteChosen);
+    connect(ListDeletePlaylist, &ListBox::chosenByKey, this, &DeletePlaylistPanel::DeleteChosen);
     connect(CmdDeleteCancel, &QPushButton::clicked, this, &DeletePlaylistPanel::ReturnToMainMenu);
 }
 
@@ -222,11 +231,12 @@ void DeletePlaylistPanel::Open() {
     place();
     playlists_.FillDeleteList();
     if (ListDeletePlaylist->count() == 0) {
-        tell(QStringLiteral("No playlsist were found to delete"));
+        tell(QStringLiteral("No playlists were found to delete"));
         return;
     }
     navigator_.DisableMainMenu();
     navigator_.show(screen_);
+    ListDeletePlaylist->setFocus();
 }
 
 void DeletePlaylistPanel::DeleteChosen() {

@@ -28,6 +28,7 @@ void Playlists::CreateDefaultPlaylists() {
 void Playlists::LoadPlaylist() {
     LoadedPlaylist loaded = store_.load(state_.PlaylistName);
     truncated_ = loaded.truncated;
+    refused_ = loaded.refused;
     QListWidget* list = playList_;
     list->clear();
     list->addItems(loaded.songs);

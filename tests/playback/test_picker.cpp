@@ -11,6 +11,7 @@
 #include "app/Vellaro.h"
 #include "base/RunState.h"
 #include "base/Twips.h"
+#include "platform/QtMessageBoxes.h"
 #include "playback/Picker.h"
 #include "playback/PlaylistPickerPanel.h"
 #include "skins/PlayerScreen.h"
@@ -200,6 +201,37 @@ class PickerTest : public QObject {
         QCOMPARE(f.rig.messages.shown[0].title, QStringLiteral("vellaro"));
         QVERIFY(openAfterMessage);
         QCOMPARE(rowAfterMessage, 0);
+        QCOMPARE(f.state().PlaylistName, QStringLiteral("B"));
+    }
+
+    // With the real box: the key that answers it is no switch press, so the highlight stays on
+    // the line whose message it was, and the next Enter takes that line again.
+    void theKeyThatAnswersTheMessageIsNoSwitchPress_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+    }
+    void theKeyThatAnswersTheMessageIsNoSwitchPress() {
+        QFETCH(int, key);
+        SessionFixture f(sessionOptions(1));
+        QtMessageBoxes boxes(nullptr);
+        f.rig.messages.real = &boxes;
+        f.addPlaylist("A", {"gone.mp3"}, {"gone.mp3"});
+        f.addPlaylist("B", {"b.mp3"});
+        f.addPlaylist("C", {"c.mp3"});
+        QList<int> rowsAfterMessages;
+        for (double t : {1.0, 3.0}) {
+            f.at(t, [key] {
+                answerNextBox(key);
+                tapKey(Qt::Key_Return);
+            });
+            f.at(t + 1, [&] { rowsAfterMessages.append(choices(f)->currentRow()); });
+        }
+        f.at(5, [] { tapKey(Qt::Key_Space); });
+        f.at(6, [] { tapKey(Qt::Key_Return); });
+        QVERIFY(f.choose(20));
+        QCOMPARE(f.rig.messages.shown.size(), 2);
+        QCOMPARE(rowsAfterMessages, (QList<int>{0, 0}));
         QCOMPARE(f.state().PlaylistName, QStringLiteral("B"));
     }
 
