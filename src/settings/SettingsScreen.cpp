@@ -15,9 +15,9 @@
 #include "base/Controls.h"
 #include "base/Twips.h"
 #include "platform/MessageBoxes.h"
+#include "settings/Options.h"
 #include "settings/OptionsFile.h"
 #include "settings/WrappedButtons.h"
-#include "skins/PictureFiles.h"
 
 namespace vellaro {
 
