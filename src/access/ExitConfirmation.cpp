@@ -6,10 +6,10 @@
 #include "base/Navigator.h"
 #include "base/PanelPlacement.h"
 #include "base/RunState.h"
+#include "media/CdPlayer.h"
+#include "media/MediaEngine.h"
+#include "media/MediaPlayerControl.h"
 #include "platform/PollLoop.h"
-#include "playback/CdPlayer.h"
-#include "playback/MediaEngine.h"
-#include "playback/MediaPlayerControl.h"
 #include "settings/Options.h"
 #include "speech/SpeechControl.h"
 

@@ -1,10 +1,10 @@
 #include "access/Transport.h"
 
 #include "base/RunState.h"
+#include "media/CdPlayer.h"
+#include "media/MediaEngine.h"
+#include "media/MediaPlayerControl.h"
 #include "platform/PollLoop.h"
-#include "playback/CdPlayer.h"
-#include "playback/MediaEngine.h"
-#include "playback/MediaPlayerControl.h"
 #include "settings/Settings.h"
 #include "skins/PictureFiles.h"
 #include "skins/PlayerScreen.h"

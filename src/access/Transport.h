@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-#include "playback/CdTracks.h"
+#include "media/CdTracks.h"
 
 namespace vellaro {
 

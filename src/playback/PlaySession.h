@@ -4,10 +4,10 @@
 #include <QtGlobal>
 
 #include "access/ScanStep.h"
-#include "playback/BarAnimation.h"
-#include "playback/CdPlayer.h"
+#include "media/CdPlayer.h"
+#include "platform/RandomSource.h"
 #include "playback/EntryKind.h"
-#include "playback/RandomSource.h"
+#include "skins/BarAnimation.h"
 
 namespace vellaro {
 

@@ -3,8 +3,8 @@
 #include <QtGlobal>
 #include <array>
 
-#include "access/Buttons.h"
 #include "base/Twips.h"
+#include "skins/Buttons.h"
 
 namespace vellaro {
 

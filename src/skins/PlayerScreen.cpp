@@ -1,9 +1,9 @@
 #include "skins/PlayerScreen.h"
 
-#include "access/ScanOrder.h"
 #include "base/Controls.h"
+#include "media/MediaPlayerControl.h"
 #include "platform/PollLoop.h"
-#include "playback/MediaPlayerControl.h"
+#include "skins/Buttons.h"
 #include "skins/PictureFiles.h"
 #include "skins/PlayerLayout.h"
 #include "skins/PlayerStyle.h"

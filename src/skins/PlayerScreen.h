@@ -4,8 +4,8 @@
 #include <QtGlobal>
 #include <array>
 
-#include "access/Buttons.h"
 #include "base/TwipPlacement.h"
+#include "skins/Buttons.h"
 #include "skins/PictureBox.h"
 #include "skins/SongPicture.h"
 

@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "base/Twips.h"
-#include "playback/BarAnimation.h"
+#include "skins/BarAnimation.h"
 
 namespace vellaro {
 

@@ -9,8 +9,8 @@
 #include "app/MainMenuPanel.h"
 #include "app/Vellaro.h"
 #include "base/PanelPlacement.h"
-#include "playback/MediaEngine.h"
-#include "playback/MediaPlayerControl.h"
+#include "media/MediaEngine.h"
+#include "media/MediaPlayerControl.h"
 #include "skins/PlayerScreen.h"
 
 using namespace vellaro;

@@ -10,7 +10,7 @@
 #include "app/MainMenuPanel.h"
 #include "app/Vellaro.h"
 #include "base/RunState.h"
-#include "playback/MediaPlayerControl.h"
+#include "media/MediaPlayerControl.h"
 #include "skins/PlayerScreen.h"
 
 using namespace vellaro;

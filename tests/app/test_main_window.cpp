@@ -10,7 +10,7 @@
 #include "app/UserGuideWindow.h"
 #include "app/Vellaro.h"
 #include "base/Twips.h"
-#include "playback/MediaPlayerControl.h"
+#include "media/MediaPlayerControl.h"
 
 using namespace vellaro;
 using namespace vellaro::test;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Each library of the program may include only the headers of the layers it stands on and of the
-# libraries it is built with. The compiler resolves every include of every source and header with
+# libraries it is built with, and each folder of src/ only those of its own and lower folders. The compiler resolves every include of every source and header with
 # the layer's own include folders, so a header found only through another layer's folders fails
 # to compile here, and one reached through a folder that all Qt modules share is caught by name.
 # Usage: check-layers.sh CXX LAYER_DIR SOURCE_DIR (LAYER_DIR as the build writes it)
@@ -9,7 +9,11 @@ cxx=$1
 dir=$2
 src=$(cd "$3" && pwd)
 
-declare -A layer_of
+declare -A layer_of rank
+read -ra folders <"$dir/folders"
+for i in "${!folders[@]}"; do
+    rank[${folders[$i]}]=$i
+done
 for list in "$dir"/*.sources; do
     layer=$(basename "$list" .sources)
     while read -r file; do
@@ -34,6 +38,7 @@ for list in "$dir"/*.sources; do
     while read -r file; do
         [ -n "$file" ] || continue
         name=${file#"$src"/}
+        folder=${name%%/*}
         if ! deps=$("$cxx" -std=c++20 -fPIC -x c++ -M "${includes[@]}" "$file" 2>"$dir/errors"); then
             fail "$name ($layer): does not compile with its layer's include folders:"
             grep -m 3 'error' "$dir/errors" || true
@@ -48,6 +53,11 @@ for list in "$dir"/*.sources; do
                     fail "$name ($layer): reaches ${dep#"$src"/}, which belongs to no layer"
                 elif [[ $allowed != *" $owner "* ]]; then
                     fail "$name ($layer): reaches ${dep#"$src"/}, a header of $owner"
+                fi
+                up=${dep#"$src"/}
+                up=${up%%/*}
+                if [ "${rank[$up]:-0}" -gt "${rank[$folder]:-0}" ]; then
+                    fail "$name: reaches ${dep#"$src"/}, in $up, above $folder"
                 fi
                 continue
             fi

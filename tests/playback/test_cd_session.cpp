@@ -11,7 +11,7 @@
 #include "app/MainMenuPanel.h"
 #include "app/Vellaro.h"
 #include "base/RunState.h"
-#include "playback/MediaPlayerControl.h"
+#include "media/MediaPlayerControl.h"
 #include "playback/PlaylistPickerPanel.h"
 #include "skins/PlayerScreen.h"
 

@@ -7,10 +7,10 @@
 #include "SessionFixture.h"
 #include "app/Vellaro.h"
 #include "base/RunState.h"
-#include "playback/BarAnimation.h"
-#include "playback/MediaPlayerControl.h"
+#include "media/MediaPlayerControl.h"
+#include "platform/RandomSource.h"
 #include "playback/PlaySession.h"
-#include "playback/RandomSource.h"
+#include "skins/BarAnimation.h"
 #include "skins/PlayerScreen.h"
 
 using namespace vellaro;

@@ -12,7 +12,7 @@
 #include "app/Vellaro.h"
 #include "base/PanelPlacement.h"
 #include "base/RunState.h"
-#include "playback/MediaPlayerControl.h"
+#include "media/MediaPlayerControl.h"
 #include "playback/PlaySession.h"
 #include "playback/PlaylistPickerPanel.h"
 #include "skins/PlayerScreen.h"

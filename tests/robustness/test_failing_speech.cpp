@@ -9,7 +9,7 @@
 #include "app/MainMenuPanel.h"
 #include "app/Vellaro.h"
 #include "base/RunState.h"
-#include "playback/MediaEngine.h"
+#include "media/MediaEngine.h"
 #include "skins/PlayerScreen.h"
 
 using namespace vellaro;

@@ -12,8 +12,8 @@
 #include "access/ExitConfirmationPanel.h"
 #include "app/Vellaro.h"
 #include "base/Twips.h"
-#include "playback/BarAnimation.h"
-#include "playback/MediaPlayerControl.h"
+#include "media/MediaPlayerControl.h"
+#include "skins/BarAnimation.h"
 #include "skins/PictureFiles.h"
 #include "skins/PlayerScreen.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playback/GstHandles.h"
+#include "media/GstHandles.h"
 
 namespace vellaro {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <memory>
 
-#include "playback/CdDevice.h"
+#include "media/CdDevice.h"
 
 namespace vellaro {
 

@@ -1,4 +1,4 @@
-#include "access/Buttons.h"
+#include "skins/Buttons.h"
 
 #include <array>
 
@@ -28,6 +28,20 @@ bool isButtonCode(qint16 code) {
 const ButtonInfo& buttonInfo(qint16 code) {
     Q_ASSERT(isButtonCode(code));
     return kButtons[code - 1];
+}
+
+bool buttonShown(qint16 code, const ControlButtons& controlBut) {
+    if (!isButtonCode(code))
+        return false;
+    const int entry = buttonInfo(code).controlBut;
+    return entry == 0 || controlBut[entry] == 1;
+}
+
+void hideDirectModeButtons(ControlButtons& controlBut, qint16 scanType) {
+    if (scanType != AccessMode::Direct && scanType != AccessMode::Latch)
+        return;
+    controlBut[buttonInfo(kButtonChangePlaylist).controlBut] = 0;
+    controlBut[buttonInfo(kButtonPause).controlBut] = 0;
 }
 
 }  // namespace vellaro

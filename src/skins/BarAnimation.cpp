@@ -1,4 +1,4 @@
-#include "playback/BarAnimation.h"
+#include "skins/BarAnimation.h"
 
 #include <algorithm>
 #include <cmath>

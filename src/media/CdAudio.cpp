@@ -1,4 +1,4 @@
-#include "playback/CdAudio.h"
+#include "media/CdAudio.h"
 
 namespace vellaro {
 

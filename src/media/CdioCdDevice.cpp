@@ -1,11 +1,11 @@
-#include "playback/CdioCdDevice.h"
+#include "media/CdioCdDevice.h"
 
 #include <cdio/cdio.h>
 
 #include <QFile>
 
-#include "playback/GstHandles.h"
-#include "playback/WatchedPipeline.h"
+#include "media/GstHandles.h"
+#include "media/WatchedPipeline.h"
 
 namespace vellaro {
 

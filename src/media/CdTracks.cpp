@@ -1,4 +1,4 @@
-#include "playback/CdTracks.h"
+#include "media/CdTracks.h"
 
 namespace vellaro {
 

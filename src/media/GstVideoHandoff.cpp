@@ -1,4 +1,4 @@
-#include "playback/GstVideoHandoff.h"
+#include "media/GstVideoHandoff.h"
 
 #include <gst/video/video.h>
 

@@ -1,4 +1,4 @@
-#include "playback/MediaPlayerControl.h"
+#include "media/MediaPlayerControl.h"
 
 #include <QPainter>
 #include <cstring>

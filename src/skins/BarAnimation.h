@@ -4,7 +4,7 @@
 #include <QtGlobal>
 #include <array>
 
-#include "playback/RandomSource.h"
+#include "platform/RandomSource.h"
 
 namespace vellaro {
 

@@ -1,4 +1,4 @@
-#include "playback/WatchedPipeline.h"
+#include "media/WatchedPipeline.h"
 
 namespace vellaro {
 

@@ -1,4 +1,4 @@
-#include "playback/CdCommand.h"
+#include "media/CdCommand.h"
 
 #include <QStringList>
 

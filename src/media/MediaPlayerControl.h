@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "playback/MediaEngine.h"
+#include "media/MediaEngine.h"
 
 namespace vellaro {
 

@@ -1,6 +1,6 @@
-#include "playback/CdPlayer.h"
+#include "media/CdPlayer.h"
 
-#include "playback/CdAudio.h"
+#include "media/CdAudio.h"
 
 namespace vellaro {
 

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "playback/CdCommand.h"
-#include "playback/CdDevice.h"
+#include "media/CdCommand.h"
+#include "media/CdDevice.h"
 
 namespace vellaro {
 

@@ -43,4 +43,11 @@ bool isButtonCode(qint16 code);
 // The row of a button code 1..7.
 const ButtonInfo& buttonInfo(qint16 code);
 
+// Whether the button of `code` is shown; Exit always is, anything that is no button never.
+bool buttonShown(qint16 code, const ControlButtons& controlBut);
+
+// The direct and latch modes (4 and 5) run without Pause and Change Playlist: their entries are
+// cleared in the in-memory copy only, so the settings file keeps the carer's choice.
+void hideDirectModeButtons(ControlButtons& controlBut, qint16 scanType);
+
 }  // namespace vellaro

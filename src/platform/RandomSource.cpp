@@ -1,4 +1,4 @@
-#include "playback/RandomSource.h"
+#include "platform/RandomSource.h"
 
 namespace vellaro {
 

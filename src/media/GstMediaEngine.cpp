@@ -1,13 +1,13 @@
-#include "playback/GstMediaEngine.h"
+#include "media/GstMediaEngine.h"
 
 #include <gst/audio/gstaudiobasesink.h>
 
 #include <QFile>
 #include <filesystem>
 
-#include "playback/GstHandles.h"
-#include "playback/GstVideoHandoff.h"
-#include "playback/WatchedPipeline.h"
+#include "media/GstHandles.h"
+#include "media/GstVideoHandoff.h"
+#include "media/WatchedPipeline.h"
 
 namespace vellaro {
 

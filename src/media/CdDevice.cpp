@@ -1,4 +1,4 @@
-#include "playback/CdDevice.h"
+#include "media/CdDevice.h"
 
 namespace vellaro {
 

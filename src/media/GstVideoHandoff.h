@@ -4,8 +4,8 @@
 
 #include <mutex>
 
-#include "playback/GstHandles.h"
-#include "playback/MediaEngine.h"
+#include "media/GstHandles.h"
+#include "media/MediaEngine.h"
 
 namespace vellaro {
 

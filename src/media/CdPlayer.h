@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "playback/CdTracks.h"
-#include "playback/PlayHold.h"
+#include "media/CdTracks.h"
+#include "media/PlayHold.h"
 
 namespace vellaro {
 

@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "playback/MediaEngine.h"
+#include "media/MediaEngine.h"
 
 namespace vellaro {
 
