@@ -16,7 +16,8 @@ class CdPlayer final : public PlayHold {
   public:
     explicit CdPlayer(CdAudio& cd) : cd_(cd) {}
 
-    // Opens the device and reads the number of tracks; false when no audio disc answers.
+    // Opens the device and reads the number of tracks and which are audio; false when no audio
+    // disc answers.
     bool open();
     // Plays from `track` to the last track; false when the disc did not start.
     bool playFrom(int track);
@@ -32,6 +33,8 @@ class CdPlayer final : public PlayHold {
     void playStep(CdStep step);
     // The disc's number of tracks since the last open; 0 before.
     int trackCount() const { return count_; }
+    // Its audio tracks, since the last open.
+    const CdAudioTracks& audioTracks() const { return audio_; }
 
     enum class Drive {
         Playing,  // playing or paused
@@ -57,6 +60,7 @@ class CdPlayer final : public PlayHold {
 
     CdAudio& cd_;
     int count_ = 0;
+    CdAudioTracks audio_;
     int track_ = 0;
     double lastRead_ = 0;
     bool readDue_ = true;

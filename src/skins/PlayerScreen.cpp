@@ -266,6 +266,7 @@ void PlayerScreen::RaiseButtons() {
 void PlayerScreen::LayOutPlayer() {
     const Options& options = options_;
     LoadSkinPicture(options.Skin);
+    movieShowing_ = false;
     LabPlaying->show();
     LabNextPlaying->show();
     ButtonRowLeft = kButtonRowLeft;
@@ -312,6 +313,7 @@ void PlayerScreen::LayOutMovie() {
     placeAt(twin_, shiftedForMovie(placesOf(twin_)));
     LabPlaying->hide();
     LabNextPlaying->hide();
+    movieShowing_ = true;
     RestoreButtons();
     RaiseButtons();
     loop_.Yield();
@@ -335,8 +337,9 @@ void PlayerScreen::RestoreButtons() {
 
 void PlayerScreen::ShowButtons() {
     Options& options = options_;
-    LabPlaying->show();
-    LabNextPlaying->show();
+    // Every scan step comes here: over a movie the labels would cover the picture.
+    LabPlaying->setVisible(!movieShowing_);
+    LabNextPlaying->setVisible(!movieShowing_);
     for (qint16 code = 1; code <= kButtonCount; ++code)
         twin_[code]->hide();
     hideDirectModeButtons(options.ControlBut, options.ScanType);

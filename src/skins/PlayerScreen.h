@@ -126,6 +126,8 @@ class PlayerScreen final : public QFrame, public TwipPlacement {
     QString appDir_;
     PollLoop& loop_;
     Options& options_;
+    // The movie arrangement: from LayOutMovie to the next LayOutPlayer.
+    bool movieShowing_ = false;
     std::array<PictureBox*, kButtonCount + 1> normal_{};
     std::array<PictureBox*, kButtonCount + 1> twin_{};
 };
