@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playback/MediaEngine.h"
+#include "media/MediaEngine.h"
 
 namespace vellaro {
 

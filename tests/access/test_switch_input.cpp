@@ -8,9 +8,9 @@
 #include "TestRig.h"
 #include "access/SwitchInput.h"
 #include "app/MainMenuPanel.h"
-#include "app/RunState.h"
 #include "app/Vellaro.h"
-#include "playback/MediaPlayerControl.h"
+#include "base/RunState.h"
+#include "media/MediaPlayerControl.h"
 #include "skins/PlayerScreen.h"
 
 using namespace vellaro;
