@@ -2,6 +2,8 @@
 
 #include <QSettings>
 
+#include "sessionlog/SessionLog.h"
+
 namespace vellaro {
 
 namespace {
@@ -25,6 +27,19 @@ bool saveLogEnabled(const QString& appDir, bool enabled) {
     file.setValue(kKey, enabled ? 1 : 0);
     file.sync();
     return file.status() == QSettings::NoError;
+}
+
+bool LogSetting::logEnabled() const {
+    return log_.enabled();
+}
+
+void LogSetting::setLogEnabled(bool enabled) {
+    log_.setEnabled(enabled);
+    saveLogEnabled(appDir_, enabled);
+}
+
+QString LogSetting::logProblem() const {
+    return log_.problem();
 }
 
 }  // namespace vellaro

@@ -38,6 +38,7 @@ SessionReportScreen::SessionReportScreen(const QString& logFolder, SessionLogSwi
       messages_(messages),
       chooser_(chooser),
       today_(std::move(today)) {
+    setObjectName(QStringLiteral("FrameSessionReport"));
     setAccessibleName(QStringLiteral("Session Report"));
     setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(this);
