@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "platform/MessageBoxes.h"
@@ -40,6 +41,8 @@ SessionReportScreen::SessionReportScreen(const QString& logFolder, SessionLogSwi
       today_(std::move(today)) {
     setObjectName(QStringLiteral("FrameSessionReport"));
     setAccessibleName(QStringLiteral("Session Report"));
+    // The desktop's usual colours, not the black of the window behind the player.
+    setPalette(style()->standardPalette());
     setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
