@@ -67,18 +67,23 @@ section_1() {
   row 1 "cpu picker idle" "$(median_of "$runs" measure_picker)" "% core" "" "" "" "<= 1"
 }
 
-# 2. Step scanning: key-down received to the highlighted twin painted.
+# 2. Step scanning: key-down received to the highlighted twin painted, with the session log on
+# (the default) and off.
 section_2() {
-  app_dir player 1 1 "$song"
-  start_app && enter_player
-  from=$(trace_lines)
-  xdotool key --delay 100 --repeat "$presses" space
-  sleep 1
-  stop_app
-  key_to_twin_ms "$from" >"$work/latency"
-  for p in 50 95 99; do
-    row 2 "key to highlight p$p ($(wc -l <"$work/latency") presses)" \
-      "$(percentile "$p" <"$work/latency")" ms "display frame" 16.7 "" "p95 <= 16.7"
+  for log in on off; do
+    app_dir player 1 1 "$song"
+    [ $log = off ] && printf '[log]\nEnabled=0\n' >>"$dir/vellaro.conf"
+    start_app && enter_player
+    from=$(trace_lines)
+    xdotool key --delay 100 --repeat "$presses" space
+    sleep 1
+    stop_app
+    [ $log = on ] && ! grep -qs '"ev":"press"' "$dir"/logs/*.jsonl && fail "the log wrote no press"
+    key_to_twin_ms "$from" >"$work/latency"
+    for p in 50 95 99; do
+      row 2 "key to highlight p$p with the log $log ($(wc -l <"$work/latency") presses)" \
+        "$(percentile "$p" <"$work/latency")" ms "display frame" 16.7 "" "p95 <= 16.7"
+    done
   done
 }
 
@@ -189,8 +194,8 @@ section_8() {
   for _ in $(seq "$runs"); do
     QT_QPA_PLATFORM=offscreen "$tools/vellaro_report_year" "$out/year" 2>/dev/null
   done >"$times"
-  for what in open_week:"report opened on a week, a year of logs kept" \
-    read_year:"a whole year of logs read, numbers made"; do
+  for what in open_week:"report opened on a week with a year of logs kept" \
+    read_year:"a whole year of logs read and its numbers made"; do
     IFS=: read -r key measure <<<"$what"
     row 8 "$measure" "$(awk -v k="$key" '$1 == k { print $2 }' "$times" | percentile 50)" ms \
       "" "" "" "< 1000"
