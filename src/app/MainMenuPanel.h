@@ -29,7 +29,7 @@ class MainMenuPanel final : public QFrame {
     QPushButton* CmdCopyPlaylist;
     QPushButton* CmdDeletePlaylist;
     QPushButton* CmdLang;
-    // Beyond the spec's menu, in the free space under the logo.
+    // The program's own, in the free space under the logo.
     QPushButton* CmdSessionReport;
 
     // The nine menu buttons in their tab order.

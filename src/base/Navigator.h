@@ -34,7 +34,7 @@ class Navigator {
     void add(Screen screen, QWidget* widget) { screens_[index(screen)] = widget; }
     // What enabling and disabling the main menu switches: its buttons and the logo.
     void setMainMenuControls(QList<QWidget*> buttons, QWidget* logo);
-    // A control of the program's own beyond the spec's menu, switched with it all the same.
+    // A control beyond the menu's own buttons, switched with them all the same.
     void switchWithMainMenu(QWidget* control) { menuExtras_.append(control); }
 
     void show(Screen screen);
