@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace vellaro {
 
 class CdPlayer;
@@ -7,6 +9,7 @@ class ExitConfirmationPanel;
 class MediaPlayerControl;
 class Navigator;
 class PollLoop;
+class SessionRecorder;
 class SpeechControl;
 struct Options;
 struct RunState;
@@ -18,7 +21,7 @@ class ExitConfirmation {
     // What plays is held while the question is up: `media`, or `cd` for the music CD.
     ExitConfirmation(PollLoop& loop, RunState& state, const Options& options,
                      ExitConfirmationPanel& panel, MediaPlayerControl& media, CdPlayer& cd,
-                     SpeechControl& speech, Navigator& navigator)
+                     SpeechControl& speech, Navigator& navigator, SessionRecorder& log)
         : loop_(loop),
           state_(state),
           options_(options),
@@ -26,7 +29,8 @@ class ExitConfirmation {
           media_(media),
           cd_(cd),
           speech_(speech),
-          navigator_(navigator) {}
+          navigator_(navigator),
+          log_(log) {}
 
     // Returns with the session untouched (No), or with the main menu showing and SessionOver 1.
     void ConfirmExit();
@@ -38,6 +42,8 @@ class ExitConfirmation {
     bool holdPlay();
     void resumePlay();
     bool noShown() const;
+    // The answer shown, as the session log names it.
+    QString shownAnswer() const;
     void toggle();
     void sayChoice();
     void leavePlayer();
@@ -50,6 +56,7 @@ class ExitConfirmation {
     CdPlayer& cd_;
     SpeechControl& speech_;
     Navigator& navigator_;
+    SessionRecorder& log_;
 };
 
 }  // namespace vellaro

@@ -8,6 +8,7 @@ namespace vellaro {
 
 class PlayerScreen;
 class PollLoop;
+class SessionRecorder;
 class SpeechControl;
 struct Options;
 struct RunState;
@@ -19,7 +20,7 @@ class Scanner final : public QObject {
   public:
     // Connects the player's button pictures and resume picture to the handlers below.
     Scanner(PollLoop& loop, RunState& state, const Options& options, SpeechControl& speech,
-            PlayerScreen& player);
+            PlayerScreen& player, SessionRecorder& log);
 
     // Moves the highlight to the next shown button in code order and names it (modes 1 and 2).
     void ScanNext();
@@ -38,6 +39,8 @@ class Scanner final : public QObject {
     void resumeFocused();
 
   private:
+    // Tells the session log where the highlight arrived.
+    void logHighlight(qint16 code);
     enum class AfterWord { PlayOn, StayPaused };
     void announce(const QString& word, AfterWord after);
     const QString& wordOf(qint16 code) const;
@@ -47,6 +50,7 @@ class Scanner final : public QObject {
     const Options& options_;
     SpeechControl& speech_;
     PlayerScreen& player_;
+    SessionRecorder& log_;
 };
 
 }  // namespace vellaro

@@ -6,10 +6,40 @@
 #include <QWidget>
 
 #include "base/RunState.h"
+#include "sessionlog/SessionRecorder.h"
 
 namespace vellaro {
 
-SwitchInput::SwitchInput(RunState& state, QObject* parent) : QObject(parent), state_(state) {}
+namespace {
+
+LoggedSwitch loggedSwitch(int key) {
+    if (key == Qt::Key_Space)
+        return LoggedSwitch::Tab;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        return LoggedSwitch::Select;
+    return LoggedSwitch::Other;
+}
+
+}  // namespace
+
+SwitchInput::SwitchInput(RunState& state, SessionRecorder& log, QObject* parent)
+    : QObject(parent), state_(state), log_(log) {}
+
+void SwitchInput::logPress(LoggedSwitch which, bool taken) {
+    std::optional<bool>& down = pressTaken_[static_cast<std::size_t>(which)];
+    if (down)
+        return;
+    down = taken;
+    log_.switchPressed(which);
+}
+
+void SwitchInput::logRelease(LoggedSwitch which) {
+    std::optional<bool>& down = pressTaken_[static_cast<std::size_t>(which)];
+    if (!down)
+        return;
+    log_.switchReleased(which, *down);
+    down.reset();
+}
 
 SwitchInput::~SwitchInput() {
     if (installed_ && qApp)
@@ -86,23 +116,31 @@ bool SwitchInput::eventFilter(QObject* watched, QEvent* event) {
             const auto* key = static_cast<const QKeyEvent*>(event);
             // The key's own repetition (and the key-ups that X11 sends with it) is no new press.
             // A press that a message box takes answers the box: it is no switch press.
-            if (!key->isAutoRepeat() && !static_cast<QWidget*>(watched)->window()->isModal())
+            if (!key->isAutoRepeat() && !static_cast<QWidget*>(watched)->window()->isModal()) {
+                if (!isModifierKey(key->key()))
+                    logPress(loggedSwitch(key->key()), state_.KeyReady == 1);
                 KeyDown(key->key());
+            }
             break;
         }
         case QEvent::KeyRelease:
             // Every key-up re-arms, also one that a box took: the Enter that raised a box comes up
             // inside it, and the next switch press must count.
-            if (!static_cast<const QKeyEvent*>(event)->isAutoRepeat())
+            if (!static_cast<const QKeyEvent*>(event)->isAutoRepeat()) {
+                logRelease(loggedSwitch(static_cast<const QKeyEvent*>(event)->key()));
                 KeyUp();
+            }
             break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
+            // Anywhere in the window: a press on a button picture chooses it.
+            logPress(LoggedSwitch::Mouse, true);
             // The second press of a double click holds the button down like the first.
             if (pressLandsOnSurface(static_cast<QWidget*>(watched), event))
                 MouseDown();
             break;
         case QEvent::MouseButtonRelease:
+            logRelease(LoggedSwitch::Mouse);
             // The release goes to the control that took the press, wherever the pointer is now.
             if (isSurface(watched))
                 MouseUp();

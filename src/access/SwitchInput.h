@@ -2,11 +2,15 @@
 
 #include <QList>
 #include <QObject>
+#include <array>
+#include <optional>
 
 class QWidget;
 
 namespace vellaro {
 
+class SessionRecorder;
+enum class LoggedSwitch;
 struct RunState;
 
 // The switches: the Space key (tab), the Enter key (select) and presses of any mouse button on
@@ -16,7 +20,8 @@ struct RunState;
 class SwitchInput final : public QObject {
     Q_OBJECT
   public:
-    explicit SwitchInput(RunState& state, QObject* parent = nullptr);
+    // Each press and release that reaches the program is told to `log` too.
+    SwitchInput(RunState& state, SessionRecorder& log, QObject* parent = nullptr);
     ~SwitchInput() override;
 
     // Puts the filter ahead of every widget of the application.
@@ -38,8 +43,13 @@ class SwitchInput final : public QObject {
     static bool isModifierKey(int key);
     bool isSurface(const QObject* widget) const;
     bool pressLandsOnSurface(QWidget* receiver, const QEvent* event) const;
+    // The log sees each press once, and at its release whether the handlers took it.
+    void logPress(LoggedSwitch which, bool taken);
+    void logRelease(LoggedSwitch which);
 
     RunState& state_;
+    SessionRecorder& log_;
+    std::array<std::optional<bool>, 4> pressTaken_;  // by switch, while it is down
     QList<QWidget*> surface_;
     bool installed_ = false;
 };

@@ -13,17 +13,22 @@
 #include "media/CdAudio.h"
 #include "media/CdPlayer.h"
 #include "platform/PollLoop.h"
+#include "playback/LoggedMediaEngine.h"
 #include "playback/PlaySession.h"
 #include "playback/PlaylistPickerPanel.h"
 #include "playlists/PlaylistEditor.h"
 #include "playlists/PlaylistPanels.h"
 #include "playlists/Playlists.h"
+#include "sessionlog/LogConfig.h"
+#include "sessionlog/QtSaveFileChooser.h"
+#include "sessionlog/SessionLog.h"
 #include "settings/LanguagePanel.h"
 #include "settings/Options.h"
 #include "settings/Settings.h"
 #include "settings/SettingsScreen.h"
 #include "skins/PlayerScreen.h"
 #include "speech/Announcement.h"
+#include "speech/LoggedSpeechEngine.h"
 #include "speech/SpeechControl.h"
 #include "volume/MasterVolume.h"
 
@@ -38,6 +43,7 @@ class MediaPlayerControl;
 class Picker;
 class SwitchInput;
 class Scanner;
+class SessionReportScreen;
 class Transport;
 
 // The one window of the program. It owns the run state, one of each screen, and wires them.
@@ -90,6 +96,8 @@ class Vellaro final : public QWidget, public WindowSizing {
     PlaylistPickerPanel* framePickPlaylist;
     PlayerScreen* FramePlayer;
     SettingsScreen* FrameGlobalOptions;
+    // The carer's report of the session log, over the whole window.
+    SessionReportScreen* FrameSessionReport;
 
     // Panels inside the main menu.
     NewPlaylistPanel* FrameNewPlaylistName;
@@ -130,8 +138,16 @@ class Vellaro final : public QWidget, public WindowSizing {
     QMargins frameMargins() const;
     void keepFillingScreen();
     void connectMainMenu();
+    void OpenSessionReport();
 
     Platform platform_;
+    // The session log, and the engines as it sees them: whatever plays or speaks during a
+    // session goes through these.
+    SessionLog sessionLog_;
+    LogSetting logSetting_{sessionLog_, platform_.appDir};
+    LoggedMediaEngine loggedMedia_{platform_.media, sessionLog_};
+    LoggedSpeechEngine loggedSpeech_{platform_.speech, sessionLog_};
+    QtSaveFileChooser saveChooser_{this};
     RunState state_;
     Navigator navigator_{state_};
     PollLoop loop_;

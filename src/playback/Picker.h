@@ -13,6 +13,7 @@ class PlayerScreen;
 class PlaylistPickerPanel;
 class Playlists;
 class PollLoop;
+class SessionRecorder;
 class SpeechControl;
 struct Options;
 struct RunState;
@@ -24,7 +25,7 @@ class Picker {
     // `startPlayer` sets the player up for the line taken (the play session's StartPlayer).
     Picker(PollLoop& loop, RunState& state, const Options& options, PlaylistPickerPanel& panel,
            PlayerScreen& player, CdPlayer& cd, SpeechControl& speech, Announcement& announcement,
-           Navigator& navigator, MessageBoxes& messages, Playlists& playlists,
+           Navigator& navigator, MessageBoxes& messages, Playlists& playlists, SessionRecorder& log,
            std::function<void()> startPlayer);
 
     // Runs the picker until a line is taken and the player is set up for it, or until it is
@@ -58,6 +59,7 @@ class Picker {
     Navigator& navigator_;
     MessageBoxes& messages_;
     Playlists& playlists_;
+    SessionRecorder& log_;
     std::function<void()> startPlayer_;
 };
 

@@ -11,6 +11,7 @@
 #include "app/Vellaro.h"
 #include "base/RunState.h"
 #include "media/MediaPlayerControl.h"
+#include "sessionlog/SessionRecorder.h"
 #include "skins/PlayerScreen.h"
 
 using namespace vellaro;
@@ -102,7 +103,8 @@ class SwitchInputTest : public QObject {
         QFETCH(QString, script);
         RunState state;
         state.KeyReady = 1;
-        SwitchInput input(state);
+        NoSessionRecorder noLog;
+        SwitchInput input(state, noLog);
         input.install();
         KeyProbe probe;
         probe.show();

@@ -53,8 +53,10 @@ class MainWindowTest : public QObject {
         for (QObject* child : w->children())
             if (auto* widget = qobject_cast<QWidget*>(child))
                 order.append(widget->objectName());
+        // The program's own Session Report, which shows alone over the whole window, last.
         QCOMPARE(order, (QStringList{"FrameQuitYesNo", "FramePlaylistName", "FrameControl",
-                                     "framePickPlaylist", "FramePlayer", "FrameGlobalOptions"}));
+                                     "framePickPlaylist", "FramePlayer", "FrameGlobalOptions",
+                                     "FrameSessionReport"}));
     }
 
     void activationShowsTheCentredMenuAndPlaysTheGong() {
