@@ -12,6 +12,7 @@
 #include "app/Vellaro.h"
 #include "media/CdioCdDevice.h"
 #include "media/GstMediaEngine.h"
+#include "media/GstMediaProbe.h"
 #include "platform/Clock.h"
 #include "platform/DesktopShellOpen.h"
 #include "platform/DisplayCheck.h"
@@ -54,11 +55,12 @@ int main(int argc, char** argv) {
     DesktopShellOpen shell;
     ProcessExit exit;
     GstMediaEngine media;
+    GstMediaProbe probe;
     EspeakSpeechEngine speech;
     PulseMixer mixer;
     CdioCdDevice cd;
 
-    Vellaro window({clock, events, messages, shell, exit, media, speech, mixer, cd, appDir});
+    Vellaro window({clock, events, messages, shell, exit, media, probe, speech, mixer, cd, appDir});
     // From here on the volume may be read, so a signal must put it back as Quit does.
     TerminationSignals endingSignals([&](int signo) {
         exit.endBySignal(signo);

@@ -10,6 +10,7 @@ class MessageBoxes;
 class ShellOpen;
 class ProgramExit;
 class MediaEngine;
+class MediaProbe;
 class SpeechEngine;
 class Mixer;
 class CdDevice;
@@ -22,6 +23,7 @@ struct Platform {
     ShellOpen& shell;
     ProgramExit& exit;
     MediaEngine& media;
+    MediaProbe& probe;
     SpeechEngine& speech;
     Mixer& mixer;
     CdDevice& cd;

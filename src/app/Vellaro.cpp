@@ -94,8 +94,8 @@ void Vellaro::buildPanels() {
     // Created back to front, so each later panel lies in front of the earlier ones.
     FrameQuitYesNo = new ExitConfirmationPanel(platform_.appDir, this);
     FramePlaylistName = new MainMenuPanel(platform_.appDir, this);
-    FrameControl =
-        new PlaylistEditor(state_, navigator_, platform_.messages, playlists_, *this, this);
+    FrameControl = new PlaylistEditor(state_, navigator_, platform_.messages, playlists_, *this,
+                                      platform_.probe, this);
     framePickPlaylist = new PlaylistPickerPanel(this);
     FramePlayer = new PlayerScreen(platform_.media, platform_.appDir, loop_, options_, this);
     FrameGlobalOptions = new SettingsScreen(platform_.appDir, platform_.messages, this);

@@ -11,6 +11,7 @@
 #include "base/WindowSizing.h"
 #include "platform/MessageBoxes.h"
 #include "playlists/ListBox.h"
+#include "playlists/MediaKinds.h"
 #include "playlists/Playlists.h"
 
 namespace vellaro {
@@ -21,20 +22,20 @@ constexpr double kLabelPoints = 9.75;
 
 enum class DropVerdict { Skip, Add, Refuse };
 
-// Only the last three characters count, in any case: no test for a dot, the file's content or
-// its existence. Names of four characters or fewer are passed over without a word.
-DropVerdict judgeDroppedName(const QString& name) {
+// A known ending decides without opening the file; any other name is looked into. Names of four
+// characters or fewer are passed over without a word.
+DropVerdict judgeDroppedName(const QString& name, MediaProbe& probe) {
     if (name.size() <= 4)
         return DropVerdict::Skip;
-    const QString ending = name.right(3).toLower();
-    const bool media = ending == u"mp3" || ending == u"wav" || ending == u"wma" || ending == u"mid";
-    return media ? DropVerdict::Add : DropVerdict::Refuse;
+    return mediaKindOf(name, probe) == MediaKind::Unplayable ? DropVerdict::Refuse
+                                                             : DropVerdict::Add;
 }
 
 QString refusalMessage(const QString& name) {
     // The CR shows as a line break in the message box.
     return QStringLiteral("The file ") + name + QStringLiteral(" is not readable by this program") +
-           u'\r' + QStringLiteral("The file must have the extension .mp3, .wma, .wav, .mid");
+           u'\r' + QStringLiteral("The file must be a song or movie, such as ") +
+           knownEndingsText();
 }
 
 // Each entry is one line of the playlist file: a name holding a line end would become two.
@@ -56,13 +57,15 @@ void setPoints(QWidget* widget, double points) {
 }  // namespace
 
 PlaylistEditor::PlaylistEditor(RunState& state, Navigator& navigator, MessageBoxes& messages,
-                               Playlists& playlists, WindowSizing& window, QWidget* parent)
+                               Playlists& playlists, WindowSizing& window, MediaProbe& probe,
+                               QWidget* parent)
     : QFrame(parent),
       state_(state),
       navigator_(navigator),
       messages_(messages),
       playlists_(playlists),
-      window_(window) {
+      window_(window),
+      probe_(probe) {
     setObjectName(QStringLiteral("FrameControl"));
     setFrameShape(QFrame::NoFrame);
     paintBackground(this, QColor(64, 0, 0));
@@ -84,7 +87,8 @@ PlaylistEditor::PlaylistEditor(RunState& state, Navigator& navigator, MessageBox
                        "\"Files\") and navigate to the folder where your music resides. "
                        "DRAG & DROP the files to the box below.  "
                        "To remove the file, DOUBLE CLICK on the file in the box.  Valid files are "
-                       ".mp3, .wav, .wma, .mid"),
+                       "songs and movies: .mp3, .wav, .wma, .mid, .flac, .ogg, .opus, .m4a, "
+                       ".mp4, .mkv, .webm, .avi, .mpg, .wmv and more"),
         {315, 600, 6870, 1380}, Qt::cyan);
     for (QLabel* label : {LabDispPlaylist, LabShowName, LabInstructions})
         setPoints(label, kLabelPoints);
@@ -142,7 +146,7 @@ void PlaylistEditor::tell(const QString& message) {
 
 void PlaylistEditor::AddDroppedFiles(const QStringList& names) {
     for (const QString& name : names) {
-        const DropVerdict verdict = judgeDroppedName(name);
+        const DropVerdict verdict = judgeDroppedName(name, probe_);
         if (verdict == DropVerdict::Skip)
             continue;
         if (verdict == DropVerdict::Refuse || holdsLineBreak(name)) {

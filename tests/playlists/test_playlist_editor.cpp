@@ -22,7 +22,8 @@ namespace {
 
 QString refusal(const QString& name) {
     return "The file " + name + " is not readable by this program\r" +
-           "The file must have the extension .mp3, .wma, .wav, .mid";
+           "The file must be a song or movie, such as .mp3, .wav, .wma, .mid, .flac, .oga, "
+           ".opus, .m4a, .aac, .avi, .mpg, .mpeg, .wmv, .mp4, .mkv, .webm, .ogg";
 }
 
 // The editor on a new playlist, opened from the New panel as the carer does.
@@ -61,7 +62,8 @@ class PlaylistEditorTest : public QObject {
                                 "called \"Files\") and navigate to the folder where your music "
                                 "resides. DRAG & DROP the files to the box below.  To remove the "
                                 "file, DOUBLE CLICK on the file in the box.  Valid files are "
-                                ".mp3, .wav, .wma, .mid"));
+                                "songs and movies: .mp3, .wav, .wma, .mid, .flac, .ogg, .opus, "
+                                ".m4a, .mp4, .mkv, .webm, .avi, .mpg, .wmv and more"));
         QVERIFY(ed->LabInstructions->heightForWidth(ed->LabInstructions->width()) <=
                 ed->LabInstructions->height());
         // "&&" is how a button shows one plain ampersand without an access key.
@@ -104,34 +106,55 @@ class PlaylistEditorTest : public QObject {
         QCOMPARE(e.changed(), qint16(0));
     }
 
-    // Names as the file manager lists them: each kept or refused on the last three characters.
+    // Names as the file manager lists them: a known ending decides, any other name is looked
+    // into (`playable` are the names the probe finds a song or movie in).
     void dropAddsMediaFilesInDropOrder_data() {
         QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("playable");
         QTest::addColumn<QStringList>("added");
         QTest::addColumn<QStringList>("refused");
         const QString m = QStringLiteral("/music/");
-        QTest::newRow("upper-case extension")
-            << QStringList{m + "Song.MP3"} << QStringList{m + "Song.MP3"} << QStringList();
-        QTest::newRow("a movie is refused, naming the whole path")
-            << QStringList{m + "my films/clip.avi"} << QStringList()
-            << QStringList{m + "my films/clip.avi"};
-        QTest::newRow("three with a text file in the middle")
-            << QStringList{m + "a.wav", m + "notes.txt", m + "c.MiD"}
-            << QStringList{m + "a.wav", m + "c.MiD"} << QStringList{m + "notes.txt"};
-        QTest::newRow("the same file twice")
-            << QStringList{m + "a.wma", m + "a.wma"} << QStringList{m + "a.wma", m + "a.wma"}
+        QTest::newRow("upper-case extension") << QStringList{m + "Song.MP3"} << QStringList()
+                                              << QStringList{m + "Song.MP3"} << QStringList();
+        QTest::newRow("movies and the newer sound endings, not looked into")
+            << QStringList{m + "my films/clip.avi",
+                           m + "a.FLAC",
+                           m + "b.opus",
+                           m + "c.m4a",
+                           m + "d.mpeg",
+                           m + "e.wmv"}
+            << QStringList() << QStringList{m + "my films/clip.avi",
+                                            m + "a.FLAC",
+                                            m + "b.opus",
+                                            m + "c.m4a",
+                                            m + "d.mpeg",
+                                            m + "e.wmv"}
             << QStringList();
-        QTest::newRow("no dot needed, no file needed")
-            << QStringList{m + "gonemp3"} << QStringList{m + "gonemp3"} << QStringList();
+        QTest::newRow("three with a text file in the middle")
+            << QStringList{m + "a.wav", m + "notes.txt", m + "c.MiD"} << QStringList()
+            << QStringList{m + "a.wav", m + "c.MiD"} << QStringList{m + "notes.txt"};
+        QTest::newRow("endings of either kind and unknown ones go by content")
+            << QStringList{m + "x.mp4", m + "y.mkv", m + "z.ogg", m + "tune.ape"}
+            << QStringList{m + "x.mp4", m + "tune.ape"} << QStringList{m + "x.mp4", m + "tune.ape"}
+            << QStringList{m + "y.mkv", m + "z.ogg"};
+        QTest::newRow("the same file twice")
+            << QStringList{m + "a.wma", m + "a.wma"} << QStringList()
+            << QStringList{m + "a.wma", m + "a.wma"} << QStringList();
+        QTest::newRow("three letters without a dot are no ending")
+            << QStringList{m + "gonemp3"} << QStringList() << QStringList()
+            << QStringList{m + "gonemp3"};
         QTest::newRow("four characters or fewer pass silently")
-            << QStringList{"/mp3", "/a.b", m + "x.mp3"} << QStringList{m + "x.mp3"}
+            << QStringList{"/mp3", "/a.b", m + "x.mp3"} << QStringList() << QStringList{m + "x.mp3"}
             << QStringList();
     }
     void dropAddsMediaFilesInDropOrder() {
         QFETCH(QStringList, names);
+        QFETCH(QStringList, playable);
         QFETCH(QStringList, added);
         QFETCH(QStringList, refused);
         Editing e;
+        for (const QString& name : playable)
+            e.rig.probe.kinds.insert(name, MediaKind::Song);
         QVERIFY(dropFiles(e.editor->PlayList, {"/music/first.mp3"}));
         QVERIFY(dropFiles(e.editor->PlayList, names));
         QCOMPARE(e.entries(), QStringList{"/music/first.mp3"} + added);
@@ -142,6 +165,8 @@ class PlaylistEditorTest : public QObject {
         for (const ShownMessage& shown : e.rig.messages.shown)
             QCOMPARE(shown.buttons, MessageButtons::Ok);
         QCOMPARE(e.changed(), qint16(1));
+        for (const QString& name : e.rig.probe.probed)
+            QVERIFY2(!kindByEnding(name), qPrintable(name));
     }
 
     // A drop without a name that can be added still counts as a change.
@@ -149,7 +174,7 @@ class PlaylistEditorTest : public QObject {
         QTest::addColumn<QList<QUrl>>("urls");
         QTest::addColumn<QStringList>("messages");
         QTest::newRow("only refused files")
-            << QList<QUrl>{QUrl::fromLocalFile("/m/a.mpg")} << QStringList{refusal("/m/a.mpg")};
+            << QList<QUrl>{QUrl::fromLocalFile("/m/a.txt")} << QStringList{refusal("/m/a.txt")};
         QTest::newRow("only remote addresses")
             << QList<QUrl>{QUrl("http://localhost/a.mp3")} << QStringList();
         QTest::newRow("a name holding a line break")

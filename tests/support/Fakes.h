@@ -11,6 +11,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramExit.h"
 #include "platform/ShellOpen.h"
+#include "playlists/MediaKinds.h"
 #include "speech/SpeechEngine.h"
 #include "volume/Mixer.h"
 
@@ -97,6 +98,18 @@ class FakeMediaEngine final : public MediaEngine {
     VideoOutput* output_ = nullptr;
     double length() const { return lengths.value(file_, 180.0); }
     bool reachedEnd() const;
+};
+
+// Answers each file's kind from `kinds` (unplayable for every other file) and records the files
+// it was asked about.
+class FakeMediaProbe final : public MediaProbe {
+  public:
+    MediaKind probe(const QString& path) override {
+        probed.append(path);
+        return kinds.value(path, MediaKind::Unplayable);
+    }
+    QMap<QString, MediaKind> kinds;
+    QStringList probed;
 };
 
 // Speech on the fake clock: each text speaks for `secondsPerText` unless stopped.

@@ -33,6 +33,7 @@ struct TestRig {
     FakeMessageBoxes messages;
     FakeShellOpen shell;
     FakeMediaEngine media{clock};
+    FakeMediaProbe probe;
     FakeSpeechEngine speech{clock};
     FakeMixer mixer;
     FakeCdDevice cd;  // an empty drive until a test puts a disc in
