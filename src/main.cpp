@@ -18,6 +18,7 @@
 #include "platform/DisplayCheck.h"
 #include "platform/ProgramExit.h"
 #include "platform/QtEventLoop.h"
+#include "platform/QtFileChooser.h"
 #include "platform/QtMessageBoxes.h"
 #include "platform/TerminationSignals.h"
 #include "speech/EspeakSpeechEngine.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     SteadyClock clock;
     QtEventLoop events;
     QtMessageBoxes messages(nullptr);
+    QtFileChooser files;
     DesktopShellOpen shell;
     ProcessExit exit;
     GstMediaEngine media;
@@ -60,7 +62,8 @@ int main(int argc, char** argv) {
     PulseMixer mixer;
     CdioCdDevice cd;
 
-    Vellaro window({clock, events, messages, shell, exit, media, probe, speech, mixer, cd, appDir});
+    Vellaro window(
+        {clock, events, messages, files, shell, exit, media, probe, speech, mixer, cd, appDir});
     // From here on the volume may be read, so a signal must put it back as Quit does.
     TerminationSignals endingSignals([&](int signo) {
         exit.endBySignal(signo);

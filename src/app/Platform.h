@@ -7,6 +7,7 @@ namespace vellaro {
 class Clock;
 class EventLoop;
 class MessageBoxes;
+class FileChooser;
 class ShellOpen;
 class ProgramExit;
 class MediaEngine;
@@ -20,6 +21,7 @@ struct Platform {
     Clock& clock;
     EventLoop& events;
     MessageBoxes& messages;
+    FileChooser& files;
     ShellOpen& shell;
     ProgramExit& exit;
     MediaEngine& media;

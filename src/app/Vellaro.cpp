@@ -95,7 +95,7 @@ void Vellaro::buildPanels() {
     FrameQuitYesNo = new ExitConfirmationPanel(platform_.appDir, this);
     FramePlaylistName = new MainMenuPanel(platform_.appDir, this);
     FrameControl = new PlaylistEditor(state_, navigator_, platform_.messages, playlists_, *this,
-                                      platform_.probe, this);
+                                      platform_.probe, platform_.files, this);
     framePickPlaylist = new PlaylistPickerPanel(this);
     FramePlayer = new PlayerScreen(platform_.media, platform_.appDir, loop_, options_, this);
     FrameGlobalOptions = new SettingsScreen(platform_.appDir, platform_.messages, this);

@@ -1,7 +1,5 @@
 #include "playlists/MediaKinds.h"
 
-#include <QStringList>
-
 namespace vellaro {
 
 namespace {
@@ -46,11 +44,15 @@ MediaKind mediaKindOf(const QString& path, MediaProbe& probe) {
     return probe.probe(path);
 }
 
-QString knownEndingsText() {
+QStringList knownEndings() {
     QStringList endings;
     for (const Ending& e : kEndings)
-        endings.append(QLatin1Char('.') + QStringView(e.text).toString());
-    return endings.join(QStringLiteral(", "));
+        endings.append(QStringView(e.text).toString());
+    return endings;
+}
+
+QString knownEndingsText() {
+    return QLatin1Char('.') + knownEndings().join(QStringLiteral(", ."));
 }
 
 }  // namespace vellaro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace vellaro {
@@ -24,7 +25,9 @@ std::optional<MediaKind> kindByEnding(const QString& path);
 // The kind by the ending where it says, else by the probe.
 MediaKind mediaKindOf(const QString& path, MediaProbe& probe);
 
-// The endings the carer's lists take, for messages and the file chooser: ".mp3, .wav, ...".
+// The endings the player knows, without the dot: "mp3", "wav", ...
+QStringList knownEndings();
+// The same for messages: ".mp3, .wav, ...".
 QString knownEndingsText();
 
 }  // namespace vellaro

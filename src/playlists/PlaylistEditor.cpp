@@ -1,5 +1,6 @@
 #include "playlists/PlaylistEditor.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
@@ -9,8 +10,10 @@
 #include "base/RunState.h"
 #include "base/Twips.h"
 #include "base/WindowSizing.h"
+#include "platform/FileChooser.h"
 #include "platform/MessageBoxes.h"
 #include "playlists/ListBox.h"
+#include "playlists/MediaAddition.h"
 #include "playlists/MediaKinds.h"
 #include "playlists/Playlists.h"
 
@@ -38,11 +41,6 @@ QString refusalMessage(const QString& name) {
            knownEndingsText();
 }
 
-// Each entry is one line of the playlist file: a name holding a line end would become two.
-bool holdsLineBreak(const QString& name) {
-    return name.contains(u'\n') || name.contains(u'\r');
-}
-
 QString lineBreakMessage(const QString& name) {
     return QStringLiteral("The file ") + name +
            QStringLiteral(" cannot be added to a playlist because its name holds a line break");
@@ -58,14 +56,15 @@ void setPoints(QWidget* widget, double points) {
 
 PlaylistEditor::PlaylistEditor(RunState& state, Navigator& navigator, MessageBoxes& messages,
                                Playlists& playlists, WindowSizing& window, MediaProbe& probe,
-                               QWidget* parent)
+                               FileChooser& files, QWidget* parent)
     : QFrame(parent),
       state_(state),
       navigator_(navigator),
       messages_(messages),
       playlists_(playlists),
       window_(window),
-      probe_(probe) {
+      probe_(probe),
+      files_(files) {
     setObjectName(QStringLiteral("FrameControl"));
     setFrameShape(QFrame::NoFrame);
     paintBackground(this, QColor(64, 0, 0));
@@ -112,6 +111,15 @@ PlaylistEditor::PlaylistEditor(RunState& state, Navigator& navigator, MessageBox
     CmdPlayCancel =
         makeButton(this, "CmdPlayCancel", QStringLiteral("Cancel"), {5280, 7665, 2700, 615});
 
+    // In the free space the older controls leave: beside "Move Song Down" and between the two
+    // buttons that close the editor. Made last, so the older controls keep their tab order.
+    CmdAddSongs =
+        makeButton(hold, "CmdAddSongs", QStringLiteral("Add Songs..."), {4155, 6240, 1170, 495});
+    CmdAddFolder =
+        makeButton(this, "CmdAddFolder", QStringLiteral("Add Folder..."), {3300, 7665, 1860, 615});
+
+    connect(CmdAddSongs, &QPushButton::clicked, this, &PlaylistEditor::ChooseSongs);
+    connect(CmdAddFolder, &QPushButton::clicked, this, &PlaylistEditor::ChooseFolder);
     connect(PlayList, &FileDropListBox::filesDropped, this, &PlaylistEditor::AddDroppedFiles);
     connect(PlayList, &ListBox::doubleClickedAnywhere, this, &PlaylistEditor::RemoveChosen);
     connect(CmdMoveUp, &QPushButton::clicked, this, [this] { MoveChosen(-1); });
@@ -145,7 +153,15 @@ void PlaylistEditor::tell(const QString& message) {
 }
 
 void PlaylistEditor::AddDroppedFiles(const QStringList& names) {
+    // Dropped folders are added as "Add Folder..." does, with one summary after the drop.
+    MediaAddition fromFolders;
+    bool folderDropped = false;
     for (const QString& name : names) {
+        if (QFileInfo(name).isDir()) {
+            folderDropped = true;
+            fromFolders.addFolder(name, probe_);
+            continue;
+        }
         const DropVerdict verdict = judgeDroppedName(name, probe_);
         if (verdict == DropVerdict::Skip)
             continue;
@@ -157,6 +173,39 @@ void PlaylistEditor::AddDroppedFiles(const QStringList& names) {
         PlayList->addItem(name);
     }
     state_.PlaylistChanged = 1;
+    if (folderDropped)
+        takeAddition(fromFolders);
+}
+
+void PlaylistEditor::ChooseSongs() {
+    const QString filter = QStringLiteral("Songs and movies (*.") +
+                           knownEndings().join(QStringLiteral(" *.")) + QLatin1Char(')');
+    const QStringList chosen = files_.chooseFiles(QStringLiteral("Add Songs"), filter);
+    if (chosen.isEmpty())
+        return;
+    MediaAddition addition;
+    for (const QString& path : chosen)
+        addition.addFile(path, path, probe_);
+    state_.PlaylistChanged = 1;
+    takeAddition(addition);
+}
+
+void PlaylistEditor::ChooseFolder() {
+    const QString folder = files_.chooseFolder(QStringLiteral("Add Folder"));
+    if (folder.isEmpty())
+        return;
+    MediaAddition addition;
+    addition.addFolder(folder, probe_);
+    state_.PlaylistChanged = 1;
+    takeAddition(addition);
+}
+
+void PlaylistEditor::takeAddition(const MediaAddition& addition) {
+    PlayList->addItems(addition.paths);
+    if (!addition.paths.isEmpty())
+        PlayList->scrollToBottom();
+    PlayList->setFocus();
+    tell(additionSummary(addition));
 }
 
 void PlaylistEditor::RemoveChosen() {

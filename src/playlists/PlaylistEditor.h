@@ -10,6 +10,8 @@ class QPushButton;
 namespace vellaro {
 
 class FileDropListBox;
+class FileChooser;
+struct MediaAddition;
 class MediaProbe;
 class MessageBoxes;
 class Navigator;
@@ -24,9 +26,10 @@ class PlaylistEditor final : public QFrame {
     Q_OBJECT
   public:
     // `window` is the main window, which the editor fits to itself while it is open; `probe`
-    // tells the kind of a file whose ending does not.
+    // tells the kind of a file whose ending does not; `files` asks the carer for files.
     PlaylistEditor(RunState& state, Navigator& navigator, MessageBoxes& messages,
-                   Playlists& playlists, WindowSizing& window, MediaProbe& probe, QWidget* parent);
+                   Playlists& playlists, WindowSizing& window, MediaProbe& probe,
+                   FileChooser& files, QWidget* parent);
 
     // Shows the editor on the playlist of state().PlaylistName, in a window fitted to it, with
     // PlayList as it stands.
@@ -45,9 +48,15 @@ class PlaylistEditor final : public QFrame {
     QPushButton* CmdClear;
     QPushButton* CmdPlaylistSave;
     QPushButton* CmdPlayCancel;
+    QPushButton* CmdAddSongs;
+    QPushButton* CmdAddFolder;
 
   private:
     void AddDroppedFiles(const QStringList& names);
+    void ChooseSongs();
+    void ChooseFolder();
+    // Appends what one step found and tells the carer in one message.
+    void takeAddition(const MediaAddition& addition);
     void RemoveChosen();
     void MoveChosen(int step);
     void ClearList();
@@ -61,6 +70,7 @@ class PlaylistEditor final : public QFrame {
     Playlists& playlists_;
     WindowSizing& window_;
     MediaProbe& probe_;
+    FileChooser& files_;
 };
 
 }  // namespace vellaro

@@ -199,6 +199,94 @@ class PlaylistEditorTest : public QObject {
         QVERIFY(e.editor->isVisible());
     }
 
+    // "Add Songs...", "Add Folder..." and a dropped folder: each appends in one step after what
+    // the list held and says what it did in one message; a cancelled chooser changes nothing.
+    void addingByChooserOrFolderDrop_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("Add Songs...") << "songs" << true;
+        QTest::newRow("Add Songs... cancelled") << "songs" << false;
+        QTest::newRow("Add Folder...") << "folder" << true;
+        QTest::newRow("Add Folder... cancelled") << "folder" << false;
+        QTest::newRow("a folder dropped with a file") << "drop" << true;
+    }
+    void addingByChooserOrFolderDrop() {
+        QFETCH(QString, how);
+        QFETCH(bool, answered);
+        Editing e;
+        const QString first = e.song("first.mp3");
+        e.editor->PlayList->addItem(first);
+        const QString b = e.song("box/b_side.flac");
+        const QString a = e.song("box/a.mp4");
+        const QString note = e.song("box/.notes/n.mp3");
+        const QString c = e.song("box/sub/c.avi");
+        const QString text = e.song("box/list.txt");
+        Q_UNUSED(note);
+        e.rig.probe.kinds.insert(a, MediaKind::Movie);
+        const QString folder = QFileInfo(b).path();
+        QStringList expected = {first};
+        QStringList messages;
+        if (how == "songs") {
+            if (answered)
+                e.rig.files.fileAnswers.append({b, a, text});
+            e.editor->CmdAddSongs->click();
+            QVERIFY(e.rig.files.asked.value(0).startsWith("Add Songs: Songs and movies (*.mp3 "));
+            QVERIFY(e.rig.files.asked.value(0).contains(" *.flac "));
+            if (answered) {
+                expected += {b, a};
+                messages = {"Added 1 song and 1 movie; 1 file was not playable: " + text};
+            }
+        } else if (how == "folder") {
+            if (answered)
+                e.rig.files.folderAnswers.append(folder);
+            e.editor->CmdAddFolder->click();
+            QCOMPARE(e.rig.files.asked, QStringList{"Add Folder"});
+            if (answered) {
+                expected += {a, b, c};
+                messages = {"Added 1 song and 2 movies; 1 file was not playable: list.txt"};
+            }
+        } else {
+            QVERIFY(dropFiles(e.editor->PlayList, {folder, e.song("z.wav")}));
+            expected += {e.song("z.wav"), a, b, c};
+            messages = {"Added 1 song and 2 movies; 1 file was not playable: list.txt"};
+        }
+        QCOMPARE(e.entries(), expected);
+        QCOMPARE(e.rig.messages.texts(), messages);
+        QCOMPARE(e.changed(), qint16(answered ? 1 : 0));
+        QVERIFY(e.editor->PlayList->hasFocus());
+    }
+
+    // The new buttons stand in free space: inside the editor, over no other control, and
+    // reachable by Tab after the older controls.
+    void addButtonsStandInFreeSpace() {
+        Editing e;
+        PlaylistEditor* ed = e.editor;
+        const QList<QWidget*> added = {ed->CmdAddSongs, ed->CmdAddFolder};
+        QList<QWidget*> others = {ed->FrameHoldPlaylist, ed->CmdPlaylistSave, ed->CmdPlayCancel};
+        for (QWidget* child :
+             ed->FrameHoldPlaylist->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!added.contains(child))
+                others.append(child);
+        auto inEditor = [ed](QWidget* w) { return QRect(w->mapTo(ed, QPoint()), w->size()); };
+        for (QWidget* button : added) {
+            QVERIFY(button->isVisible());
+            QVERIFY(ed->rect().contains(inEditor(button)));
+            QVERIFY(button->parentWidget()->rect().contains(button->geometry()));
+            for (QWidget* other : others) {
+                if (other == button->parentWidget())
+                    continue;
+                QVERIFY2(!inEditor(button).intersects(inEditor(other)),
+                         qPrintable(button->objectName() + " over " + other->objectName()));
+            }
+            QCOMPARE(button->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+        }
+        QCOMPARE(ed->CmdAddSongs->text(), QStringLiteral("Add Songs..."));
+        QCOMPARE(ed->CmdAddFolder->text(), QStringLiteral("Add Folder..."));
+        for (QWidget* button : added)
+            QVERIFY(button->fontMetrics().horizontalAdvance(
+                        static_cast<QPushButton*>(button)->text()) < button->width());
+    }
+
     void dropOfSomethingElseIsNotTaken() {
         Editing e;
         QMimeData text;

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "media/MediaEngine.h"
+#include "platform/FileChooser.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramExit.h"
 #include "platform/ShellOpen.h"
@@ -48,6 +49,23 @@ class FakeMessageBoxes final : public MessageBoxes {
     QList<MessageAnswer> answers;
     // When set, every box is also shown there for real, and answered there.
     MessageBoxes* real = nullptr;
+};
+
+// Answers each chooser from its queue (a cancel when the queue is empty) and records the titles
+// and filters asked with.
+class FakeFileChooser final : public FileChooser {
+  public:
+    QStringList chooseFiles(const QString& title, const QString& filter) override {
+        asked.append(title + QStringLiteral(": ") + filter);
+        return fileAnswers.isEmpty() ? QStringList() : fileAnswers.takeFirst();
+    }
+    QString chooseFolder(const QString& title) override {
+        asked.append(title);
+        return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
+    }
+    QList<QStringList> fileAnswers;
+    QStringList folderAnswers;
+    QStringList asked;
 };
 
 // Records each document; with `noProgram` set, the desktop has no program for any of them.

@@ -31,6 +31,7 @@ struct TestRig {
     RecordingExit exit;
     ScriptedEventLoop events{clock, exit};
     FakeMessageBoxes messages;
+    FakeFileChooser files;
     FakeShellOpen shell;
     FakeMediaEngine media{clock};
     FakeMediaProbe probe;
