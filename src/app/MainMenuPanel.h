@@ -29,6 +29,7 @@ class MainMenuPanel final : public QFrame {
     QPushButton* CmdCopyPlaylist;
     QPushButton* CmdDeletePlaylist;
     QPushButton* CmdLang;
+    QPushButton* CmdImportPlaylist;
 
     // The nine menu buttons in their tab order.
     std::array<QPushButton*, 9> tabOrder() const;

@@ -47,7 +47,8 @@ Vellaro::Vellaro(const Platform& platform)
       speech_(platform.speech, options_),
       announcement_(speech_, loop_, state_),
       volume_(platform.mixer, platform.messages),
-      playlists_(state_, platform.messages, platform.appDir) {
+      playlists_(state_, platform.messages, platform.appDir),
+      importer_(platform.files, platform.messages, playlists_.store()) {
     setObjectName(QStringLiteral("Vellaro"));
     // The program ends through QuitProgram only. While a secondary window stands in for the
     // hidden main window, Qt would otherwise quit when any other window of the program closes.
@@ -129,6 +130,7 @@ void Vellaro::buildPanels() {
     QList<QWidget*> menuButtons;
     for (QPushButton* b : FramePlaylistName->tabOrder())
         menuButtons.append(b);
+    menuButtons.append(FramePlaylistName->CmdImportPlaylist);
     menuButtons.append(FrameGlobalOptions->CmdTestSpeech);
     menuButtons.append(FrameGlobalOptions->CmdInstallSpeech);
     navigator_.setMainMenuControls(menuButtons, FramePlaylistName->ImLogo);
@@ -136,6 +138,8 @@ void Vellaro::buildPanels() {
 }
 
 void Vellaro::connectMainMenu() {
+    connect(FramePlaylistName->CmdImportPlaylist, &QPushButton::clicked, this,
+            [this] { importer_.Import(); });
     connect(FramePlaylistName->CmdNewPlaylist, &QPushButton::clicked, FrameNewPlaylistName,
             &NewPlaylistPanel::Open);
     connect(FramePlaylistName->CmdEditPlaylist, &QPushButton::clicked, FrameModName,

@@ -16,6 +16,7 @@
 #include "playback/PlaySession.h"
 #include "playback/PlaylistPickerPanel.h"
 #include "playlists/PlaylistEditor.h"
+#include "playlists/PlaylistImporter.h"
 #include "playlists/PlaylistPanels.h"
 #include "playlists/Playlists.h"
 #include "settings/LanguagePanel.h"
@@ -141,6 +142,7 @@ class Vellaro final : public QWidget, public WindowSizing {
     MasterVolume volume_;
     std::unique_ptr<Settings> settings_;
     Playlists playlists_;
+    PlaylistImporter importer_;
     std::unique_ptr<Scanner> scanner_;
     std::unique_ptr<Transport> transport_;
     std::unique_ptr<ExitConfirmation> exitConfirmation_;

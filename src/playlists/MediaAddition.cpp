@@ -12,10 +12,6 @@ namespace {
 // A message box with hundreds of names would not fit the screen.
 constexpr qsizetype kNamesListed = 10;
 
-QString counted(int count, const char* one, const char* many) {
-    return QString::number(count) + QLatin1Char(' ') + QLatin1String(count == 1 ? one : many);
-}
-
 // The run of digits at `at` without its leading zeros (one zero stays), moving `at` past it.
 QStringView digitRun(const QString& text, qsizetype& at) {
     qsizetype start = at;
@@ -75,6 +71,18 @@ void walk(const QDir& dir, const QString& shownPrefix, MediaProbe& probe, MediaA
 
 }  // namespace
 
+QString counted(qsizetype count, const char* one, const char* many) {
+    return QString::number(count) + QLatin1Char(' ') + QLatin1String(count == 1 ? one : many);
+}
+
+QString someNames(const QStringList& names) {
+    QString text = names.mid(0, kNamesListed).join(QStringLiteral(", "));
+    if (names.size() > kNamesListed)
+        text += QStringLiteral(" and ") + QString::number(names.size() - kNamesListed) +
+                QStringLiteral(" more");
+    return text;
+}
+
 bool holdsLineBreak(const QString& name) {
     return name.contains(u'\n') || name.contains(u'\r');
 }
@@ -114,13 +122,9 @@ QString additionSummary(const MediaAddition& addition) {
     const qsizetype refused = addition.unplayable.size();
     if (refused == 0)
         return text;
-    text += QStringLiteral("; ") +
-            counted(int(refused), "file was not playable: ", "files were not playable: ") +
-            addition.unplayable.mid(0, kNamesListed).join(QStringLiteral(", "));
-    if (refused > kNamesListed)
-        text += QStringLiteral(" and ") + QString::number(refused - kNamesListed) +
-                QStringLiteral(" more");
-    return text;
+    return text + QStringLiteral("; ") +
+           counted(refused, "file was not playable: ", "files were not playable: ") +
+           someNames(addition.unplayable);
 }
 
 }  // namespace vellaro

@@ -23,6 +23,11 @@ struct MediaAddition {
     void addFolder(const QString& folder, MediaProbe& probe);
 };
 
+// "1 song", "3 songs": the count and the word that fits it.
+QString counted(qsizetype count, const char* one, const char* many);
+// The names joined by commas; past the first ten, "and N more", so a message fits the screen.
+QString someNames(const QStringList& names);
+
 // Each entry is one line of the playlist file: a name holding a line end would become two.
 bool holdsLineBreak(const QString& name);
 
