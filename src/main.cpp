@@ -12,11 +12,13 @@
 #include "app/Vellaro.h"
 #include "media/CdioCdDevice.h"
 #include "media/GstMediaEngine.h"
+#include "media/GstMediaProbe.h"
 #include "platform/Clock.h"
 #include "platform/DesktopShellOpen.h"
 #include "platform/DisplayCheck.h"
 #include "platform/ProgramExit.h"
 #include "platform/QtEventLoop.h"
+#include "platform/QtFileChooser.h"
 #include "platform/QtMessageBoxes.h"
 #include "platform/TerminationSignals.h"
 #include "speech/EspeakSpeechEngine.h"
@@ -51,14 +53,17 @@ int main(int argc, char** argv) {
     SteadyClock clock;
     QtEventLoop events;
     QtMessageBoxes messages(nullptr);
+    QtFileChooser files;
     DesktopShellOpen shell;
     ProcessExit exit;
     GstMediaEngine media;
+    GstMediaProbe probe;
     EspeakSpeechEngine speech;
     PulseMixer mixer;
     CdioCdDevice cd;
 
-    Vellaro window({clock, events, messages, shell, exit, media, speech, mixer, cd, appDir});
+    Vellaro window(
+        {clock, events, messages, files, shell, exit, media, probe, speech, mixer, cd, appDir});
     // From here on the volume may be read, so a signal must put it back as Quit does.
     TerminationSignals endingSignals([&](int signo) {
         exit.endBySignal(signo);

@@ -31,6 +31,7 @@ class MainMenuPanel final : public QFrame {
     QPushButton* CmdLang;
     // The program's own, in the free space under the logo.
     QPushButton* CmdSessionReport;
+    QPushButton* CmdImportPlaylist;
 
     // The nine menu buttons in their tab order.
     std::array<QPushButton*, 9> tabOrder() const;

@@ -7,9 +7,11 @@ namespace vellaro {
 class Clock;
 class EventLoop;
 class MessageBoxes;
+class FileChooser;
 class ShellOpen;
 class ProgramExit;
 class MediaEngine;
+class MediaProbe;
 class SpeechEngine;
 class Mixer;
 class CdDevice;
@@ -19,9 +21,11 @@ struct Platform {
     Clock& clock;
     EventLoop& events;
     MessageBoxes& messages;
+    FileChooser& files;
     ShellOpen& shell;
     ProgramExit& exit;
     MediaEngine& media;
+    MediaProbe& probe;
     SpeechEngine& speech;
     Mixer& mixer;
     CdDevice& cd;

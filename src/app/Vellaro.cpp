@@ -51,7 +51,8 @@ Vellaro::Vellaro(const Platform& platform)
       speech_(loggedSpeech_, options_),
       announcement_(speech_, loop_, state_),
       volume_(platform.mixer, platform.messages),
-      playlists_(state_, platform.messages, platform.appDir) {
+      playlists_(state_, platform.messages, platform.appDir),
+      importer_(platform.files, platform.messages, playlists_.store()) {
     setObjectName(QStringLiteral("Vellaro"));
     // The program ends through QuitProgram only. While a secondary window stands in for the
     // hidden main window, Qt would otherwise quit when any other window of the program closes.
@@ -101,8 +102,8 @@ void Vellaro::buildPanels() {
     // Created back to front, so each later panel lies in front of the earlier ones.
     FrameQuitYesNo = new ExitConfirmationPanel(platform_.appDir, this);
     FramePlaylistName = new MainMenuPanel(platform_.appDir, this);
-    FrameControl =
-        new PlaylistEditor(state_, navigator_, platform_.messages, playlists_, *this, this);
+    FrameControl = new PlaylistEditor(state_, navigator_, platform_.messages, playlists_, *this,
+                                      platform_.probe, platform_.files, this);
     framePickPlaylist = new PlaylistPickerPanel(this);
     FramePlayer = new PlayerScreen(loggedMedia_, platform_.appDir, loop_, options_, this);
     FrameGlobalOptions = new SettingsScreen(platform_.appDir, platform_.messages, this);
@@ -142,6 +143,7 @@ void Vellaro::buildPanels() {
     QList<QWidget*> menuButtons;
     for (QPushButton* b : FramePlaylistName->tabOrder())
         menuButtons.append(b);
+    menuButtons.append(FramePlaylistName->CmdImportPlaylist);
     menuButtons.append(FrameGlobalOptions->CmdTestSpeech);
     menuButtons.append(FrameGlobalOptions->CmdInstallSpeech);
     navigator_.setMainMenuControls(menuButtons, FramePlaylistName->ImLogo);
@@ -149,6 +151,8 @@ void Vellaro::buildPanels() {
 }
 
 void Vellaro::connectMainMenu() {
+    connect(FramePlaylistName->CmdImportPlaylist, &QPushButton::clicked, this,
+            [this] { importer_.Import(); });
     connect(FramePlaylistName->CmdNewPlaylist, &QPushButton::clicked, FrameNewPlaylistName,
             &NewPlaylistPanel::Open);
     connect(FramePlaylistName->CmdEditPlaylist, &QPushButton::clicked, FrameModName,

@@ -17,6 +17,7 @@
 #include "playback/PlaySession.h"
 #include "playback/PlaylistPickerPanel.h"
 #include "playlists/PlaylistEditor.h"
+#include "playlists/PlaylistImporter.h"
 #include "playlists/PlaylistPanels.h"
 #include "playlists/Playlists.h"
 #include "sessionlog/LogConfig.h"
@@ -157,6 +158,7 @@ class Vellaro final : public QWidget, public WindowSizing {
     MasterVolume volume_;
     std::unique_ptr<Settings> settings_;
     Playlists playlists_;
+    PlaylistImporter importer_;
     std::unique_ptr<Scanner> scanner_;
     std::unique_ptr<Transport> transport_;
     std::unique_ptr<ExitConfirmation> exitConfirmation_;

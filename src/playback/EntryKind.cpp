@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "playlists/MediaKinds.h"
+
 namespace vellaro {
 
 namespace {
@@ -10,6 +12,9 @@ constexpr int kMovieIntroWord = 13;
 }  // namespace
 
 EntryKind entryKind(const QString& path) {
+    if (const auto kind = kindByEnding(path))
+        return *kind == MediaKind::Movie ? EntryKind::Movie : EntryKind::Song;
+    // Older lists were judged by the last three characters alone, dot or not.
     static const QStringList songEndings = {QStringLiteral("mp3"), QStringLiteral("wav"),
                                             QStringLiteral("wma"), QStringLiteral("mid")};
     static const QStringList movieEndings = {QStringLiteral("mpg"), QStringLiteral("avi"),

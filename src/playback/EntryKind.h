@@ -6,8 +6,9 @@
 
 namespace vellaro {
 
-// What an entry of a playlist is, by the last three characters of its path in any case:
-// songs show the bar animation, movies and everything else the media control's picture.
+// What an entry of a playlist is, by its ending in any case (else by the last three characters,
+// as older lists were judged): songs show the bar animation, movies and everything else (endings
+// that may hold either kind among them) the media control's picture.
 enum class EntryKind { Song, Movie, Other };
 
 EntryKind entryKind(const QString& path);

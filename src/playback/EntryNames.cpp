@@ -13,12 +13,16 @@ QString withBlanksFor(QString text, QStringView characters) {
 }  // namespace
 
 QString songDisplayName(const QString& path) {
+    const qsizetype folderEnd =
+        qMax(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
+    const QString file = path.mid(folderEnd + 1);
+    // The ending goes whatever its length; a name with no dot loses four characters, as before.
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0)
+        return withBlanksFor(file.left(dot), u"_-");
     if (path.size() < kExtensionLength)
         return path;
-    const QString stem = withBlanksFor(path.left(path.size() - kExtensionLength), u"_-");
-    const qsizetype folderEnd =
-        qMax(stem.lastIndexOf(QLatin1Char('\\')), stem.lastIndexOf(QLatin1Char('/')));
-    return stem.mid(folderEnd + 1);
+    return withBlanksFor(file.left(qMax<qsizetype>(0, file.size() - kExtensionLength)), u"_-");
 }
 
 QString speakableName(const QString& name) {

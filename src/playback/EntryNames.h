@@ -4,8 +4,9 @@
 
 namespace vellaro {
 
-// The name under which an entry is shown and spoken: the file name without its last four
-// characters, with "_" and "-" as blanks. Paths of fewer than four characters stay as they are.
+// The name under which an entry is shown and spoken: the file name without its ending (from its
+// last dot, whatever the ending's length; a name with no dot loses its last four characters),
+// with "_" and "-" as blanks. Paths of fewer than four characters stay as they are.
 // Both "/" and "\" end a folder, since older playlists hold paths with backslashes.
 QString songDisplayName(const QString& path);
 

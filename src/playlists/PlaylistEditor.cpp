@@ -1,5 +1,6 @@
 #include "playlists/PlaylistEditor.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
@@ -9,8 +10,11 @@
 #include "base/RunState.h"
 #include "base/Twips.h"
 #include "base/WindowSizing.h"
+#include "platform/FileChooser.h"
 #include "platform/MessageBoxes.h"
 #include "playlists/ListBox.h"
+#include "playlists/MediaAddition.h"
+#include "playlists/MediaKinds.h"
 #include "playlists/Playlists.h"
 
 namespace vellaro {
@@ -21,25 +25,20 @@ constexpr double kLabelPoints = 9.75;
 
 enum class DropVerdict { Skip, Add, Refuse };
 
-// Only the last three characters count, in any case: no test for a dot, the file's content or
-// its existence. Names of four characters or fewer are passed over without a word.
-DropVerdict judgeDroppedName(const QString& name) {
+// A known ending decides without opening the file; any other name is looked into. Names of four
+// characters or fewer are passed over without a word.
+DropVerdict judgeDroppedName(const QString& name, MediaProbe& probe) {
     if (name.size() <= 4)
         return DropVerdict::Skip;
-    const QString ending = name.right(3).toLower();
-    const bool media = ending == u"mp3" || ending == u"wav" || ending == u"wma" || ending == u"mid";
-    return media ? DropVerdict::Add : DropVerdict::Refuse;
+    return mediaKindOf(name, probe) == MediaKind::Unplayable ? DropVerdict::Refuse
+                                                             : DropVerdict::Add;
 }
 
 QString refusalMessage(const QString& name) {
     // The CR shows as a line break in the message box.
     return QStringLiteral("The file ") + name + QStringLiteral(" is not readable by this program") +
-           u'\r' + QStringLiteral("The file must have the extension .mp3, .wma, .wav, .mid");
-}
-
-// Each entry is one line of the playlist file: a name holding a line end would become two.
-bool holdsLineBreak(const QString& name) {
-    return name.contains(u'\n') || name.contains(u'\r');
+           u'\r' + QStringLiteral("The file must be a song or movie, such as ") +
+           knownEndingsText();
 }
 
 QString lineBreakMessage(const QString& name) {
@@ -56,13 +55,16 @@ void setPoints(QWidget* widget, double points) {
 }  // namespace
 
 PlaylistEditor::PlaylistEditor(RunState& state, Navigator& navigator, MessageBoxes& messages,
-                               Playlists& playlists, WindowSizing& window, QWidget* parent)
+                               Playlists& playlists, WindowSizing& window, MediaProbe& probe,
+                               FileChooser& files, QWidget* parent)
     : QFrame(parent),
       state_(state),
       navigator_(navigator),
       messages_(messages),
       playlists_(playlists),
-      window_(window) {
+      window_(window),
+      probe_(probe),
+      files_(files) {
     setObjectName(QStringLiteral("FrameControl"));
     setFrameShape(QFrame::NoFrame);
     paintBackground(this, QColor(64, 0, 0));
@@ -84,7 +86,8 @@ PlaylistEditor::PlaylistEditor(RunState& state, Navigator& navigator, MessageBox
                        "\"Files\") and navigate to the folder where your music resides. "
                        "DRAG & DROP the files to the box below.  "
                        "To remove the file, DOUBLE CLICK on the file in the box.  Valid files are "
-                       ".mp3, .wav, .wma, .mid"),
+                       "songs and movies: .mp3, .wav, .wma, .mid, .flac, .ogg, .opus, .m4a, "
+                       ".mp4, .mkv, .webm, .avi, .mpg, .wmv and more"),
         {315, 600, 6870, 1380}, Qt::cyan);
     for (QLabel* label : {LabDispPlaylist, LabShowName, LabInstructions})
         setPoints(label, kLabelPoints);
@@ -108,6 +111,15 @@ PlaylistEditor::PlaylistEditor(RunState& state, Navigator& navigator, MessageBox
     CmdPlayCancel =
         makeButton(this, "CmdPlayCancel", QStringLiteral("Cancel"), {5280, 7665, 2700, 615});
 
+    // In the free space the older controls leave: beside "Move Song Down" and between the two
+    // buttons that close the editor. Made last, so the older controls keep their tab order.
+    CmdAddSongs =
+        makeButton(hold, "CmdAddSongs", QStringLiteral("Add Songs..."), {4155, 6240, 1170, 495});
+    CmdAddFolder =
+        makeButton(this, "CmdAddFolder", QStringLiteral("Add Folder..."), {3300, 7665, 1860, 615});
+
+    connect(CmdAddSongs, &QPushButton::clicked, this, &PlaylistEditor::ChooseSongs);
+    connect(CmdAddFolder, &QPushButton::clicked, this, &PlaylistEditor::ChooseFolder);
     connect(PlayList, &FileDropListBox::filesDropped, this, &PlaylistEditor::AddDroppedFiles);
     connect(PlayList, &ListBox::doubleClickedAnywhere, this, &PlaylistEditor::RemoveChosen);
     connect(CmdMoveUp, &QPushButton::clicked, this, [this] { MoveChosen(-1); });
@@ -141,8 +153,16 @@ void PlaylistEditor::tell(const QString& message) {
 }
 
 void PlaylistEditor::AddDroppedFiles(const QStringList& names) {
+    // Dropped folders are added as "Add Folder..." does, with one summary after the drop.
+    MediaAddition fromFolders;
+    bool folderDropped = false;
     for (const QString& name : names) {
-        const DropVerdict verdict = judgeDroppedName(name);
+        if (QFileInfo(name).isDir()) {
+            folderDropped = true;
+            fromFolders.addFolder(name, probe_);
+            continue;
+        }
+        const DropVerdict verdict = judgeDroppedName(name, probe_);
         if (verdict == DropVerdict::Skip)
             continue;
         if (verdict == DropVerdict::Refuse || holdsLineBreak(name)) {
@@ -153,6 +173,39 @@ void PlaylistEditor::AddDroppedFiles(const QStringList& names) {
         PlayList->addItem(name);
     }
     state_.PlaylistChanged = 1;
+    if (folderDropped)
+        takeAddition(fromFolders);
+}
+
+void PlaylistEditor::ChooseSongs() {
+    const QString filter = QStringLiteral("Songs and movies (*.") +
+                           knownEndings().join(QStringLiteral(" *.")) + QLatin1Char(')');
+    const QStringList chosen = files_.chooseFiles(QStringLiteral("Add Songs"), filter);
+    if (chosen.isEmpty())
+        return;
+    MediaAddition addition;
+    for (const QString& path : chosen)
+        addition.addFile(path, path, probe_);
+    state_.PlaylistChanged = 1;
+    takeAddition(addition);
+}
+
+void PlaylistEditor::ChooseFolder() {
+    const QString folder = files_.chooseFolder(QStringLiteral("Add Folder"));
+    if (folder.isEmpty())
+        return;
+    MediaAddition addition;
+    addition.addFolder(folder, probe_);
+    state_.PlaylistChanged = 1;
+    takeAddition(addition);
+}
+
+void PlaylistEditor::takeAddition(const MediaAddition& addition) {
+    PlayList->addItems(addition.paths);
+    if (!addition.paths.isEmpty())
+        PlayList->scrollToBottom();
+    PlayList->setFocus();
+    tell(additionSummary(addition));
 }
 
 void PlaylistEditor::RemoveChosen() {

@@ -10,20 +10,26 @@ class QPushButton;
 namespace vellaro {
 
 class FileDropListBox;
+class FileChooser;
+struct MediaAddition;
+class MediaProbe;
 class MessageBoxes;
 class Navigator;
 class Playlists;
 class WindowSizing;
 struct RunState;
 
-// The playlist editor: the carer drops media files from the file manager onto the list, removes
-// them by double-click, moves them, and saves the list to the playlist of state().PlaylistName.
+// The playlist editor: the carer drops songs and movies from the file manager onto the list,
+// removes them by double-click, moves them, and saves the list to the playlist of
+// state().PlaylistName.
 class PlaylistEditor final : public QFrame {
     Q_OBJECT
   public:
-    // `window` is the main window, which the editor fits to itself while it is open.
+    // `window` is the main window, which the editor fits to itself while it is open; `probe`
+    // tells the kind of a file whose ending does not; `files` asks the carer for files.
     PlaylistEditor(RunState& state, Navigator& navigator, MessageBoxes& messages,
-                   Playlists& playlists, WindowSizing& window, QWidget* parent);
+                   Playlists& playlists, WindowSizing& window, MediaProbe& probe,
+                   FileChooser& files, QWidget* parent);
 
     // Shows the editor on the playlist of state().PlaylistName, in a window fitted to it, with
     // PlayList as it stands.
@@ -42,9 +48,15 @@ class PlaylistEditor final : public QFrame {
     QPushButton* CmdClear;
     QPushButton* CmdPlaylistSave;
     QPushButton* CmdPlayCancel;
+    QPushButton* CmdAddSongs;
+    QPushButton* CmdAddFolder;
 
   private:
     void AddDroppedFiles(const QStringList& names);
+    void ChooseSongs();
+    void ChooseFolder();
+    // Appends what one step found and tells the carer in one message.
+    void takeAddition(const MediaAddition& addition);
     void RemoveChosen();
     void MoveChosen(int step);
     void ClearList();
@@ -57,6 +69,8 @@ class PlaylistEditor final : public QFrame {
     MessageBoxes& messages_;
     Playlists& playlists_;
     WindowSizing& window_;
+    MediaProbe& probe_;
+    FileChooser& files_;
 };
 
 }  // namespace vellaro

@@ -138,16 +138,17 @@ class MainWindowTest : public QObject {
         }
     }
 
-    void disablingTheMenuDimsElevenButtonsAndHidesTheLogo() {
+    void disablingTheMenuDimsTwelveButtonsAndHidesTheLogo() {
         TestRig rig;
         auto w = rig.makeWindow();
         w->ShowAndActivate();
         auto buttons = w->mainMenuButtons();
-        QCOMPARE(buttons.size(), 11);
+        QCOMPARE(buttons.size(), 12);
         QStringList names;
         for (QWidget* b : buttons)
             names.append(b->objectName());
         QVERIFY(names.contains("CmdTestSpeech") && names.contains("CmdInstallSpeech"));
+        QVERIFY(names.contains("CmdImportPlaylist"));
 
         w->state().PlaylistChanged = 1;
         w->DisableMainMenu();

@@ -95,8 +95,8 @@ void CdSessionPlaybackTest::choosePlaySkipAndQuit() {
     RealTimeLoop loop(clock, rig.exit);
     loop.deadline = clock.now() + 30;
     CdioCdDevice drive(QStringLiteral(VELLARO_CD_IMAGES "/disc.cue"));
-    Vellaro w({clock, loop, rig.messages, rig.shell, rig.exit, rig.media, rig.speech, rig.mixer,
-               drive, rig.appDir});
+    Vellaro w({clock, loop, rig.messages, rig.files, rig.shell, rig.exit, rig.media, rig.probe,
+               rig.speech, rig.mixer, drive, rig.appDir});
     w.ShowAndActivate();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));

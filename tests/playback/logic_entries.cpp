@@ -33,8 +33,13 @@ void LogicEntries::kindByEnding_data() {
     QTest::newRow("mpg") << "a.mpg" << EntryKind::Movie;
     QTest::newRow("AVI upper case") << "clip.AVI" << EntryKind::Movie;
     QTest::newRow("wmv") << "clip.wmv" << EntryKind::Movie;
-    QTest::newRow("mpeg is other") << "clip.mpeg" << EntryKind::Other;
-    QTest::newRow("ogg is other") << "song.ogg" << EntryKind::Other;
+    QTest::newRow("mpeg") << "clip.mpeg" << EntryKind::Movie;
+    QTest::newRow("WebM may hold either: other") << "clip.WEBM" << EntryKind::Other;
+    QTest::newRow("mp4 may hold either: other") << "clip.mp4" << EntryKind::Other;
+    QTest::newRow("ogg may hold either: other") << "song.ogg" << EntryKind::Other;
+    QTest::newRow("flac") << "/m/t_flac.flac" << EntryKind::Song;
+    QTest::newRow("opus") << "a.Opus" << EntryKind::Song;
+    QTest::newRow("m4a") << "a.m4a" << EntryKind::Song;
     QTest::newRow("midi is other") << "song.midi" << EntryKind::Other;
     QTest::newRow("empty") << "" << EntryKind::Other;
     // Only the last three characters count, dot or not.
@@ -54,7 +59,7 @@ void LogicEntries::introKeptForOtherKinds() {
     const QString movie = QStringLiteral("Now Playing the Movie ");
     const QList<QPair<QString, QString>> playlist = {
         {QStringLiteral("first.ogg"), QString()},  // no intro before the first song or movie
-        {QStringLiteral("a.mp3"), song},          {QStringLiteral("b.mpeg"), song},
+        {QStringLiteral("a.mp3"), song},          {QStringLiteral("b.mkv"), song},
         {QStringLiteral("c.avi"), movie},         {QStringLiteral("d.txt"), movie},
         {QStringLiteral("e.WAV"), song},
     };
@@ -88,14 +93,20 @@ void LogicEntries::displayName_data() {
                                      << "my.song";
     QTest::newRow("folder blanks dropped") << "/x_y/z.mp3"
                                            << "z";
-    QTest::newRow("long extension loses four only") << "/m/clip.mpeg"
-                                                    << "clip.";
+    QTest::newRow("a four-letter ending goes whole") << "/m/t_flac.flac"
+                                                     << "t flac";
+    QTest::newRow("a two-letter ending goes whole") << "/m/take_2.ts"
+                                                    << "take 2";
+    QTest::newRow("no dot: four characters go") << "/m/songxmp3"
+                                                << "song";
+    QTest::newRow("a dot in a folder is no ending") << "/m.x/abcdefg"
+                                                    << "abc";
     QTest::newRow("three characters unchanged") << "a_b"
                                                 << "a_b";
     QTest::newRow("empty unchanged") << ""
                                      << "";
-    QTest::newRow("four characters leave nothing") << "a.mp"
-                                                   << "";
+    QTest::newRow("four characters keep the stem") << "a.mp"
+                                                   << "a";
     QTest::newRow("folder only") << "C:\\x.mp3"
                                  << "x";
 }

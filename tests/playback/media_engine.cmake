@@ -5,7 +5,8 @@
 set(media_fixture_dir ${CMAKE_CURRENT_BINARY_DIR}/media-fixtures)
 vellaro_add_fixtures(media_fixtures ${media_fixture_dir}
   ${PROJECT_SOURCE_DIR}/tools/fixtures/make-media-fixtures.sh "Making the media test fixtures"
-  tone.wav long-tone.wav tone.mp3 tone.wma tune.mid movie.avi silent-movie.avi movie.mpg movie.wmv)
+  tone.wav long-tone.wav tone.mp3 tone.wma tune.mid movie.avi silent-movie.avi movie.mpg movie.wmv
+  tone.flac tone.ogg song.mp4 movie.mp4 movie.mkv)
 
 # It records the test sink, so nothing else may play into it meanwhile.
 vellaro_add_test(test_gst_media_engine
@@ -16,3 +17,12 @@ target_compile_definitions(test_gst_media_engine PRIVATE
   VELLARO_MEDIA_FIXTURES="${media_fixture_dir}")
 add_dependencies(test_gst_media_engine media_fixtures)
 set_tests_properties(test_gst_media_engine PROPERTIES RESOURCE_LOCK test_sound_server TIMEOUT 120)
+
+# The discoverer on the real decoders: no sound output is involved.
+vellaro_add_test(test_gst_media_probe
+  SOURCES gst_media_probe.cpp
+  LIBS vellaro_media
+  LABELS integration)
+target_compile_definitions(test_gst_media_probe PRIVATE
+  VELLARO_MEDIA_FIXTURES="${media_fixture_dir}")
+add_dependencies(test_gst_media_probe media_fixtures)

@@ -193,11 +193,11 @@ class PlaySessionTest : public QObject {
         QTest::addColumn<QStringList>("playlist");
         QTest::addColumn<QStringList>("announced");
         QTest::newRow("song, movie, other")
-            << QStringList{"s.MP3", "f.AVI", "c.mpeg"}
+            << QStringList{"s.MP3", "f.AVI", "c.webm"}
             << QStringList{"Now Playing the Song s", "Now Playing the Movie f",
-                           "Now Playing the Movie c."};
+                           "Now Playing the Movie c"};
         QTest::newRow("other first")
-            << QStringList{"c.mpeg", "s.wav"} << QStringList{"c.", "Now Playing the Song s"};
+            << QStringList{"c.webm", "s.wav"} << QStringList{"c", "Now Playing the Song s"};
     }
 
     void entryKindsAnnouncementsAndCaptions() {
@@ -226,9 +226,9 @@ class PlaySessionTest : public QObject {
             QVERIFY2(seen->contains(file), qPrintable(file));
             QCOMPARE(seen->value(file).songPicture, song);
             QCOMPARE(seen->value(file).movieArea, !song);
-            // The name drops the last four characters, whatever the extension's length.
-            const QString name = file.chopped(4);
-            const QString next = playlist[(i + 1) % playlist.size()].chopped(4);
+            // The name drops the ending, whatever its length.
+            const QString name = QFileInfo(file).completeBaseName();
+            const QString next = QFileInfo(playlist[(i + 1) % playlist.size()]).completeBaseName();
             QCOMPARE(seen->value(file).playing, "Now Playing: " + name);
             QCOMPARE(seen->value(file).next, "Next: " + next);
         }

@@ -22,7 +22,8 @@ namespace {
 
 QString refusal(const QString& name) {
     return "The file " + name + " is not readable by this program\r" +
-           "The file must have the extension .mp3, .wma, .wav, .mid";
+           "The file must be a song or movie, such as .mp3, .wav, .wma, .mid, .flac, .oga, "
+           ".opus, .m4a, .aac, .avi, .mpg, .mpeg, .wmv, .mp4, .mkv, .webm, .ogg";
 }
 
 // The editor on a new playlist, opened from the New panel as the carer does.
@@ -61,7 +62,8 @@ class PlaylistEditorTest : public QObject {
                                 "called \"Files\") and navigate to the folder where your music "
                                 "resides. DRAG & DROP the files to the box below.  To remove the "
                                 "file, DOUBLE CLICK on the file in the box.  Valid files are "
-                                ".mp3, .wav, .wma, .mid"));
+                                "songs and movies: .mp3, .wav, .wma, .mid, .flac, .ogg, .opus, "
+                                ".m4a, .mp4, .mkv, .webm, .avi, .mpg, .wmv and more"));
         QVERIFY(ed->LabInstructions->heightForWidth(ed->LabInstructions->width()) <=
                 ed->LabInstructions->height());
         // "&&" is how a button shows one plain ampersand without an access key.
@@ -104,34 +106,55 @@ class PlaylistEditorTest : public QObject {
         QCOMPARE(e.changed(), qint16(0));
     }
 
-    // Names as the file manager lists them: each kept or refused on the last three characters.
+    // Names as the file manager lists them: a known ending decides, any other name is looked
+    // into (`playable` are the names the probe finds a song or movie in).
     void dropAddsMediaFilesInDropOrder_data() {
         QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("playable");
         QTest::addColumn<QStringList>("added");
         QTest::addColumn<QStringList>("refused");
         const QString m = QStringLiteral("/music/");
-        QTest::newRow("upper-case extension")
-            << QStringList{m + "Song.MP3"} << QStringList{m + "Song.MP3"} << QStringList();
-        QTest::newRow("a movie is refused, naming the whole path")
-            << QStringList{m + "my films/clip.avi"} << QStringList()
-            << QStringList{m + "my films/clip.avi"};
-        QTest::newRow("three with a text file in the middle")
-            << QStringList{m + "a.wav", m + "notes.txt", m + "c.MiD"}
-            << QStringList{m + "a.wav", m + "c.MiD"} << QStringList{m + "notes.txt"};
-        QTest::newRow("the same file twice")
-            << QStringList{m + "a.wma", m + "a.wma"} << QStringList{m + "a.wma", m + "a.wma"}
+        QTest::newRow("upper-case extension") << QStringList{m + "Song.MP3"} << QStringList()
+                                              << QStringList{m + "Song.MP3"} << QStringList();
+        QTest::newRow("movies and the newer sound endings, not looked into")
+            << QStringList{m + "my films/clip.avi",
+                           m + "a.FLAC",
+                           m + "b.opus",
+                           m + "c.m4a",
+                           m + "d.mpeg",
+                           m + "e.wmv"}
+            << QStringList() << QStringList{m + "my films/clip.avi",
+                                            m + "a.FLAC",
+                                            m + "b.opus",
+                                            m + "c.m4a",
+                                            m + "d.mpeg",
+                                            m + "e.wmv"}
             << QStringList();
-        QTest::newRow("no dot needed, no file needed")
-            << QStringList{m + "gonemp3"} << QStringList{m + "gonemp3"} << QStringList();
+        QTest::newRow("three with a text file in the middle")
+            << QStringList{m + "a.wav", m + "notes.txt", m + "c.MiD"} << QStringList()
+            << QStringList{m + "a.wav", m + "c.MiD"} << QStringList{m + "notes.txt"};
+        QTest::newRow("endings of either kind and unknown ones go by content")
+            << QStringList{m + "x.mp4", m + "y.mkv", m + "z.ogg", m + "tune.ape"}
+            << QStringList{m + "x.mp4", m + "tune.ape"} << QStringList{m + "x.mp4", m + "tune.ape"}
+            << QStringList{m + "y.mkv", m + "z.ogg"};
+        QTest::newRow("the same file twice")
+            << QStringList{m + "a.wma", m + "a.wma"} << QStringList()
+            << QStringList{m + "a.wma", m + "a.wma"} << QStringList();
+        QTest::newRow("three letters without a dot are no ending")
+            << QStringList{m + "gonemp3"} << QStringList() << QStringList()
+            << QStringList{m + "gonemp3"};
         QTest::newRow("four characters or fewer pass silently")
-            << QStringList{"/mp3", "/a.b", m + "x.mp3"} << QStringList{m + "x.mp3"}
+            << QStringList{"/mp3", "/a.b", m + "x.mp3"} << QStringList() << QStringList{m + "x.mp3"}
             << QStringList();
     }
     void dropAddsMediaFilesInDropOrder() {
         QFETCH(QStringList, names);
+        QFETCH(QStringList, playable);
         QFETCH(QStringList, added);
         QFETCH(QStringList, refused);
         Editing e;
+        for (const QString& name : playable)
+            e.rig.probe.kinds.insert(name, MediaKind::Song);
         QVERIFY(dropFiles(e.editor->PlayList, {"/music/first.mp3"}));
         QVERIFY(dropFiles(e.editor->PlayList, names));
         QCOMPARE(e.entries(), QStringList{"/music/first.mp3"} + added);
@@ -142,6 +165,8 @@ class PlaylistEditorTest : public QObject {
         for (const ShownMessage& shown : e.rig.messages.shown)
             QCOMPARE(shown.buttons, MessageButtons::Ok);
         QCOMPARE(e.changed(), qint16(1));
+        for (const QString& name : e.rig.probe.probed)
+            QVERIFY2(!kindByEnding(name), qPrintable(name));
     }
 
     // A drop without a name that can be added still counts as a change.
@@ -149,7 +174,7 @@ class PlaylistEditorTest : public QObject {
         QTest::addColumn<QList<QUrl>>("urls");
         QTest::addColumn<QStringList>("messages");
         QTest::newRow("only refused files")
-            << QList<QUrl>{QUrl::fromLocalFile("/m/a.mpg")} << QStringList{refusal("/m/a.mpg")};
+            << QList<QUrl>{QUrl::fromLocalFile("/m/a.txt")} << QStringList{refusal("/m/a.txt")};
         QTest::newRow("only remote addresses")
             << QList<QUrl>{QUrl("http://localhost/a.mp3")} << QStringList();
         QTest::newRow("a name holding a line break")
@@ -172,6 +197,94 @@ class PlaylistEditorTest : public QObject {
         QCOMPARE(e.rig.messages.texts().last(),
                  QStringLiteral("Changes were made, Are you sure you want to exit?"));
         QVERIFY(e.editor->isVisible());
+    }
+
+    // "Add Songs...", "Add Folder..." and a dropped folder: each appends in one step after what
+    // the list held and says what it did in one message; a cancelled chooser changes nothing.
+    void addingByChooserOrFolderDrop_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("Add Songs...") << "songs" << true;
+        QTest::newRow("Add Songs... cancelled") << "songs" << false;
+        QTest::newRow("Add Folder...") << "folder" << true;
+        QTest::newRow("Add Folder... cancelled") << "folder" << false;
+        QTest::newRow("a folder dropped with a file") << "drop" << true;
+    }
+    void addingByChooserOrFolderDrop() {
+        QFETCH(QString, how);
+        QFETCH(bool, answered);
+        Editing e;
+        const QString first = e.song("first.mp3");
+        e.editor->PlayList->addItem(first);
+        const QString b = e.song("box/b_side.flac");
+        const QString a = e.song("box/a.mp4");
+        const QString note = e.song("box/.notes/n.mp3");
+        const QString c = e.song("box/sub/c.avi");
+        const QString text = e.song("box/list.txt");
+        Q_UNUSED(note);
+        e.rig.probe.kinds.insert(a, MediaKind::Movie);
+        const QString folder = QFileInfo(b).path();
+        QStringList expected = {first};
+        QStringList messages;
+        if (how == "songs") {
+            if (answered)
+                e.rig.files.fileAnswers.append({b, a, text});
+            e.editor->CmdAddSongs->click();
+            QVERIFY(e.rig.files.asked.value(0).startsWith("Add Songs: Songs and movies (*.mp3 "));
+            QVERIFY(e.rig.files.asked.value(0).contains(" *.flac "));
+            if (answered) {
+                expected += {b, a};
+                messages = {"Added 1 song and 1 movie; 1 file was not playable: " + text};
+            }
+        } else if (how == "folder") {
+            if (answered)
+                e.rig.files.folderAnswers.append(folder);
+            e.editor->CmdAddFolder->click();
+            QCOMPARE(e.rig.files.asked, QStringList{"Add Folder"});
+            if (answered) {
+                expected += {a, b, c};
+                messages = {"Added 1 song and 2 movies; 1 file was not playable: list.txt"};
+            }
+        } else {
+            QVERIFY(dropFiles(e.editor->PlayList, {folder, e.song("z.wav")}));
+            expected += {e.song("z.wav"), a, b, c};
+            messages = {"Added 1 song and 2 movies; 1 file was not playable: list.txt"};
+        }
+        QCOMPARE(e.entries(), expected);
+        QCOMPARE(e.rig.messages.texts(), messages);
+        QCOMPARE(e.changed(), qint16(answered ? 1 : 0));
+        QVERIFY(e.editor->PlayList->hasFocus());
+    }
+
+    // The new buttons stand in free space: inside the editor, over no other control, and
+    // reachable by Tab after the older controls.
+    void addButtonsStandInFreeSpace() {
+        Editing e;
+        PlaylistEditor* ed = e.editor;
+        const QList<QWidget*> added = {ed->CmdAddSongs, ed->CmdAddFolder};
+        QList<QWidget*> others = {ed->FrameHoldPlaylist, ed->CmdPlaylistSave, ed->CmdPlayCancel};
+        for (QWidget* child :
+             ed->FrameHoldPlaylist->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!added.contains(child))
+                others.append(child);
+        auto inEditor = [ed](QWidget* w) { return QRect(w->mapTo(ed, QPoint()), w->size()); };
+        for (QWidget* button : added) {
+            QVERIFY(button->isVisible());
+            QVERIFY(ed->rect().contains(inEditor(button)));
+            QVERIFY(button->parentWidget()->rect().contains(button->geometry()));
+            for (QWidget* other : others) {
+                if (other == button->parentWidget())
+                    continue;
+                QVERIFY2(!inEditor(button).intersects(inEditor(other)),
+                         qPrintable(button->objectName() + " over " + other->objectName()));
+            }
+            QCOMPARE(button->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+        }
+        QCOMPARE(ed->CmdAddSongs->text(), QStringLiteral("Add Songs..."));
+        QCOMPARE(ed->CmdAddFolder->text(), QStringLiteral("Add Folder..."));
+        for (QWidget* button : added)
+            QVERIFY(button->fontMetrics().horizontalAdvance(
+                        static_cast<QPushButton*>(button)->text()) < button->width());
     }
 
     void dropOfSomethingElseIsNotTaken() {

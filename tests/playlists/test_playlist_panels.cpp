@@ -453,6 +453,66 @@ class PlaylistPanelsTest : public QObject {
         QCOMPARE(QFileInfo(s.pln("Huge")).size(), 100'000'000);
     }
 
+    // "Import a Playlist": the chosen file becomes a playlist named after it, a second import
+    // of the same name takes the next number, and a cancelled chooser does nothing.
+    void importMakesAPlaylistThroughTheStore() {
+        PlaylistScreens s;
+        MainMenuPanel* menu = s.window->FramePlaylistName;
+        const QString a = s.song("a.mp3");
+        const QString b = s.song("sub/b.flac");
+        const QString m3u = s.songs.filePath("Party Mix!.m3u8");
+        writeFile(m3u,
+                  "#EXTM3U\r\n#EXTINF:3,A\r\na.mp3\r\nsub/b.flac\r\ngone.mp3\r\n"
+                  "http://radio.example/live\r\n");
+
+        s.rig.files.fileAnswers = {{m3u}, {m3u}};
+        click(menu->CmdImportPlaylist);
+        click(menu->CmdImportPlaylist);
+        click(menu->CmdImportPlaylist);  // cancelled
+
+        const QByteArray lines = (a + "\r\n" + b + "\r\n").toUtf8();
+        QCOMPARE(fileBytes(s.pln("Party Mix")), lines);
+        QCOMPARE(fileBytes(s.pln("Party Mix 2")), lines);
+        const QString told =
+            "\" with 2 entries; 1 entry was not found: gone.mp3; 1 stream was refused, as only "
+            "files on this computer can be played: http://radio.example/live";
+        QCOMPARE(s.rig.messages.texts(),
+                 (QStringList{"Imported the playlist \"Party Mix" + told,
+                              "Imported the playlist \"Party Mix 2" + told}));
+        QVERIFY(s.rig.files.asked.value(0).startsWith("Import a Playlist: Playlists (*.m3u "));
+        QVERIFY(s.menuEnabled());
+    }
+
+    void importOfNothingPlayableWritesNoPlaylist() {
+        PlaylistScreens s;
+        const QString pls = s.songs.filePath("radio.pls");
+        writeFile(pls, "[playlist]\nFile1=http://radio.example/live\n");
+        const QStringList before = QDir(s.rig.appDir).entryList({"*.pln"});
+        s.rig.files.fileAnswers = {{pls}};
+        click(s.window->FramePlaylistName->CmdImportPlaylist);
+        QCOMPARE(QDir(s.rig.appDir).entryList({"*.pln"}), before);
+        QCOMPARE(s.rig.messages.texts(),
+                 QStringList{"Nothing was imported: the playlist names no file that exists on "
+                             "this computer; 1 stream was refused, as only files on this "
+                             "computer can be played: http://radio.example/live"});
+    }
+
+    // The button stands in free space of the button panel, over none of its other controls.
+    void importButtonStandsInFreeSpace() {
+        PlaylistScreens s;
+        MainMenuPanel* menu = s.window->FramePlaylistName;
+        QPushButton* import = menu->CmdImportPlaylist;
+        QVERIFY(import->isVisible());
+        QCOMPARE(import->parentWidget(), menu->FrameFileButtons);
+        QVERIFY(menu->FrameFileButtons->rect().contains(import->geometry()));
+        for (QWidget* other :
+             menu->FrameFileButtons->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (other != import)
+                QVERIFY2(!other->geometry().intersects(import->geometry()),
+                         qPrintable(other->objectName()));
+        QVERIFY(import->fontMetrics().horizontalAdvance(import->text()) < import->width());
+    }
+
     void startersAreWrittenAtActivationOnlyIntoAnEmptyDirectory() {
         PlaylistScreens s;
         Vellaro& w = *s.window;

@@ -35,8 +35,8 @@ class LoggedEnginesTest : public QObject {
             << QStringList{"a.wav song 5", "b.mid song 2"};
         QTest::newRow("a file that does not play is no entry")
             << QStringList{"0|file /m/broken.mp3", "0|play", "1|poll",
-                           "2|file /m/c.mpeg",     "2|play", "3|stop"}
-            << QStringList{"c.mpeg other 1"};
+                           "2|file /m/c.txt",      "2|play", "3|stop"}
+            << QStringList{"c.txt other 1"};
         QTest::newRow("a pause before play starts nothing")
             << QStringList{"0|file /m/a.mp3", "0|pause", "1|play", "4|stop"}
             << QStringList{"a.mp3 song 3"};

@@ -8,9 +8,11 @@
 #include <optional>
 
 #include "media/MediaEngine.h"
+#include "platform/FileChooser.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramExit.h"
 #include "platform/ShellOpen.h"
+#include "playlists/MediaKinds.h"
 #include "speech/SpeechEngine.h"
 #include "volume/Mixer.h"
 
@@ -47,6 +49,23 @@ class FakeMessageBoxes final : public MessageBoxes {
     QList<MessageAnswer> answers;
     // When set, every box is also shown there for real, and answered there.
     MessageBoxes* real = nullptr;
+};
+
+// Answers each chooser from its queue (a cancel when the queue is empty) and records the titles
+// and filters asked with.
+class FakeFileChooser final : public FileChooser {
+  public:
+    QStringList chooseFiles(const QString& title, const QString& filter) override {
+        asked.append(title + QStringLiteral(": ") + filter);
+        return fileAnswers.isEmpty() ? QStringList() : fileAnswers.takeFirst();
+    }
+    QString chooseFolder(const QString& title) override {
+        asked.append(title);
+        return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
+    }
+    QList<QStringList> fileAnswers;
+    QStringList folderAnswers;
+    QStringList asked;
 };
 
 // Records each document; with `noProgram` set, the desktop has no program for any of them.
@@ -97,6 +116,18 @@ class FakeMediaEngine final : public MediaEngine {
     VideoOutput* output_ = nullptr;
     double length() const { return lengths.value(file_, 180.0); }
     bool reachedEnd() const;
+};
+
+// Answers each file's kind from `kinds` (unplayable for every other file) and records the files
+// it was asked about.
+class FakeMediaProbe final : public MediaProbe {
+  public:
+    MediaKind probe(const QString& path) override {
+        probed.append(path);
+        return kinds.value(path, MediaKind::Unplayable);
+    }
+    QMap<QString, MediaKind> kinds;
+    QStringList probed;
 };
 
 // Speech on the fake clock: each text speaks for `secondsPerText` unless stopped.

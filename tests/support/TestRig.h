@@ -31,8 +31,10 @@ struct TestRig {
     RecordingExit exit;
     ScriptedEventLoop events{clock, exit};
     FakeMessageBoxes messages;
+    FakeFileChooser files;
     FakeShellOpen shell;
     FakeMediaEngine media{clock};
+    FakeMediaProbe probe;
     FakeSpeechEngine speech{clock};
     FakeMixer mixer;
     FakeCdDevice cd;  // an empty drive until a test puts a disc in

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "playlists/MediaKinds.h"
+
+namespace vellaro {
+
+// What one step of the carer (a folder, a choice of files) adds to the editor's list, and what it
+// could not.
+struct MediaAddition {
+    QStringList paths;  // to append, in order
+    int songs = 0;
+    int movies = 0;
+    QStringList unplayable;  // as the carer would recognise them: relative to the folder chosen
+
+    // Takes `path` when the probe finds a song or movie in it; `shownAs` is what the summary
+    // names when it cannot.
+    void addFile(const QString& path, const QString& shownAs, MediaProbe& probe);
+    // Every file of `folder` and its subfolders, by name (numbers in their order, letters in any
+    // case), a subfolder's files at its place; hidden files and folders are left out.
+    void addFolder(const QString& folder, MediaProbe& probe);
+};
+
+// "1 song", "3 songs": the count and the word that fits it.
+QString counted(qsizetype count, const char* one, const char* many);
+// The names joined by commas; past the first ten, "and N more", so a message fits the screen.
+QString someNames(const QStringList& names);
+
+// Each entry is one line of the playlist file: a name holding a line end would become two.
+bool holdsLineBreak(const QString& name);
+
+// The one message after the step: "Added 42 songs and 3 movies; 2 files were not playable: ...".
+QString additionSummary(const MediaAddition& addition);
+
+}  // namespace vellaro
