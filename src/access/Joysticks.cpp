@@ -5,10 +5,9 @@ namespace vellaro {
 QString joystickStatusLine(const JoystickStatus& status) {
     if (!status.enabled)
         return QStringLiteral("Joystick switch boxes are not read (turned off).");
-    QString line = status.inUse.isEmpty()
-                       ? QStringLiteral("No joystick switch box found.")
-                       : QStringLiteral("Joystick switch box in use: %1.")
-                             .arg(status.inUse.join(QStringLiteral(", ")));
+    QString line = status.inUse.isEmpty() ? QStringLiteral("No joystick switch box found.")
+                                          : QStringLiteral("Joystick switch box in use: %1.")
+                                                .arg(status.inUse.join(QStringLiteral(", ")));
     if (!status.denied.isEmpty())
         line += QStringLiteral(
                     " This user may not read %1: add the user to the \"input\" group "

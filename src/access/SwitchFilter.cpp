@@ -87,3 +87,19 @@ double SwitchFilter::nextDue() const {
 }
 
 }  // namespace vellaro
+
+namespace vellaro {
+
+int suggestedAcceptMs(std::vector<int> holdsMs) {
+    constexpr std::size_t kFewest = 3;
+    constexpr int kLongest = 5000;
+    if (holdsMs.size() < kFewest)
+        return -1;
+    std::sort(holdsMs.begin(), holdsMs.end());
+    const std::size_t n = holdsMs.size();
+    const double median = n % 2 == 1 ? holdsMs[n / 2] : (holdsMs[n / 2 - 1] + holdsMs[n / 2]) / 2.0;
+    const int half = static_cast<int>(median / 2) / 10 * 10;
+    return std::clamp(half, 0, kLongest);
+}
+
+}  // namespace vellaro

@@ -81,3 +81,12 @@ class SwitchFilter {
 };
 
 }  // namespace vellaro
+
+namespace vellaro {
+
+// An acceptance time for a hand, from its last presses' hold times in ms: half the middle one,
+// so the hand's own presses count and touches much shorter than them do not; in steps of 10 ms,
+// at most the longest time allowed. -1 until there are three presses to go by.
+int suggestedAcceptMs(std::vector<int> holdsMs);
+
+}  // namespace vellaro

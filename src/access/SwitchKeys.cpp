@@ -63,8 +63,8 @@ void SwitchKeys::reset(int switchNumber) {
     const int other = switchNumber == 2 ? 1 : 2;
     keys_[switchNumber == 2] =
         keysOf(switchNumber == 2 ? defaults.Switch2Keys : defaults.Switch1Keys, {});
-    buttons_[switchNumber == 2] = switchNumber == 2 ? defaults.Switch2Buttons
-                                                    : defaults.Switch1Buttons;
+    buttons_[switchNumber == 2] =
+        switchNumber == 2 ? defaults.Switch2Buttons : defaults.Switch1Buttons;
     // The defaults are this switch's again, even where the other had learned them.
     for (int key : keys_[switchNumber == 2])
         keys_[other == 2].removeAll(key);

@@ -12,8 +12,7 @@ class SwitchKeys {
   public:
     // The names that Qt knows become keys; a list with none that it knows keeps the default.
     static SwitchKeys fromNames(const QStringList& switch1, const QStringList& switch2,
-                                const QList<int>& buttons1 = {1},
-                                const QList<int>& buttons2 = {2});
+                                const QList<int>& buttons1 = {1}, const QList<int>& buttons2 = {2});
 
     // 1 or 2, or 0 for a key that is no switch.
     int switchOfKey(int key) const;

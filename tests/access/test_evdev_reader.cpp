@@ -77,7 +77,9 @@ class EvdevReaderTest : public QObject {
         bool gone = false;
         EvdevReader reader(
             pipe.read, kStick,
-            [&](int b, bool down) { got << QStringLiteral("%1 %2").arg(b).arg(down ? "down" : "up"); },
+            [&](int b, bool down) {
+                got << QStringLiteral("%1 %2").arg(b).arg(down ? "down" : "up");
+            },
             [&] { gone = true; });
         // Sent a byte at a time: a read may end inside a record.
         for (qsizetype i = 0; i < bytes.size(); ++i) {
@@ -96,7 +98,9 @@ class EvdevReaderTest : public QObject {
         bool gone = false;
         EvdevReader reader(
             pipe.read, kStick,
-            [&](int b, bool down) { got << QStringLiteral("%1 %2").arg(b).arg(down ? "down" : "up"); },
+            [&](int b, bool down) {
+                got << QStringLiteral("%1 %2").arg(b).arg(down ? "down" : "up");
+            },
             [&] { gone = true; });
         pipe.send(button(BTN_THUMB, 1));
         QTRY_COMPARE(got, QStringList{"2 down"});
@@ -123,7 +127,8 @@ class EvdevReaderTest : public QObject {
         });
         sticks.setEnabled(true);
         QCOMPARE(sticks.status().inUse, QStringList{});
-        QCOMPARE(joystickStatusLine(sticks.status()), QStringLiteral("No joystick switch box found."));
+        QCOMPARE(joystickStatusLine(sticks.status()),
+                 QStringLiteral("No joystick switch box found."));
 
         Pipe pipe;
         sticks.attach(QStringLiteral("/dev/input/event7"), QStringLiteral("Switch Box"), pipe.read,

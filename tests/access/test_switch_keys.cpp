@@ -19,8 +19,8 @@ class SwitchKeysTest : public QObject {
         QTest::newRow("a switch box's own keys")
             << QStringList{"F7"} << QStringList{"F8", "2", "Down"} << L{Qt::Key_F7}
             << L{Qt::Key_F8, Qt::Key_2, Qt::Key_Down};
-        QTest::newRow("names in any case") << QStringList{"f7"} << QStringList{"RETURN"}
-                                           << L{Qt::Key_F7} << L{Qt::Key_Return};
+        QTest::newRow("names in any case")
+            << QStringList{"f7"} << QStringList{"RETURN"} << L{Qt::Key_F7} << L{Qt::Key_Return};
         QTest::newRow("no name Qt knows, a chord, a modifier: the defaults")
             << QStringList{"Nonsense"} << QStringList{"Ctrl+F8", "Shift", "F7, F8"}
             << L{Qt::Key_Space} << L{Qt::Key_Return, Qt::Key_Enter};

@@ -41,30 +41,35 @@ class AppConfigTest : public QObject {
         QTest::addColumn<SwitchSettings>("switches");
         QTest::addColumn<bool>("duck");
 
-        QTest::newRow("missing file: the defaults") << false << QByteArray() << SwitchSettings{}
-                                                    << false;
-        QTest::newRow("empty file: the defaults") << true << QByteArray() << SwitchSettings{}
-                                                  << false;
+        QTest::newRow("missing file: the defaults")
+            << false << QByteArray() << SwitchSettings{} << false;
+        QTest::newRow("empty file: the defaults")
+            << true << QByteArray() << SwitchSettings{} << false;
         QTest::newRow("good values") << true
-                                     << QByteArray("[switches]\r\nAcceptMs=120\r\n"
-                                                   "IgnoreRepeatMs=5000\r\nFirstStepDelayMs= 1500\r\n"
-                                                   "HoldGraceMs=0\r\nSwitch1Keys=F7\r\n"
-                                                   "Switch2Keys=F8, 2\r\nSwitch1Buttons=1, 3\r\n"
-                                                   "Joystick=0\r\n[sound]\r\nDuckUnderSpeech=1\r\n")
+                                     << QByteArray(
+                                            "[switches]\r\nAcceptMs=120\r\n"
+                                            "IgnoreRepeatMs=5000\r\nFirstStepDelayMs= 1500\r\n"
+                                            "HoldGraceMs=0\r\nSwitch1Keys=F7\r\n"
+                                            "Switch2Keys=F8, 2\r\nSwitch1Buttons=1, 3\r\n"
+                                            "Joystick=0\r\n[sound]\r\nDuckUnderSpeech=1\r\n")
                                      << tuned() << true;
         QTest::newRow("bad values: each takes its default")
             << true
-            << QByteArray("[switches]\nAcceptMs=5001\nIgnoreRepeatMs=-1\nFirstStepDelayMs=1.5\n"
-                          "HoldGraceMs=soon\nSwitch1Keys=\nSwitch2Keys=,\n"
-                          "Switch1Buttons=1, 0\nSwitch2Buttons=x\nJoystick=2\n"
-                          "[sound]\nDuckUnderSpeech=yes\n")
+            << QByteArray(
+                   "[switches]\nAcceptMs=5001\nIgnoreRepeatMs=-1\nFirstStepDelayMs=1.5\n"
+                   "HoldGraceMs=soon\nSwitch1Keys=\nSwitch2Keys=,\n"
+                   "Switch1Buttons=1, 0\nSwitch2Buttons=x\nJoystick=2\n"
+                   "[sound]\nDuckUnderSpeech=yes\n")
             << SwitchSettings{} << false;
         QTest::newRow("keys in the wrong section are not read")
             << true << QByteArray("AcceptMs=300\n[sound]\nAcceptMs=300\n") << SwitchSettings{}
             << false;
-        QTest::newRow("not a text file at all")
-            << true << QByteArray("\x00\xff\xfe[switches\x00" "AcceptMs=9", 22) << SwitchSettings{}
-            << false;
+        QTest::newRow("not a text file at all") << true
+                                                << QByteArray(
+                                                       "\x00\xff\xfe[switches\x00"
+                                                       "AcceptMs=9",
+                                                       22)
+                                                << SwitchSettings{} << false;
     }
 
     void reads() {
