@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <QTimer>
 #include <memory>
 
 #include "playback/MediaEngine.h"
@@ -24,11 +26,13 @@ class GstMediaEngine final : public MediaEngine {
     int playState() const override { return state_; }
     MediaError lastError() const override { return error_; }
     void setVideoOutput(VideoOutput* output) override;
+    void setDucked(bool ducked) override;
 
   private:
     struct Pipeline;  // keeps GStreamer's types out of this header
     void onEndOfStream();
     void onFailure(MediaError kind);
+    void fadeStep();
 
     std::unique_ptr<Pipeline> pipeline_;
     QString fileName_;
@@ -36,6 +40,12 @@ class GstMediaEngine final : public MediaEngine {
     MediaError error_ = MediaError::None;
     bool loaded_ = false;  // prerolled, and no error since
     bool atEnd_ = false;   // ended: the next play starts from the beginning
+    // The fade of a duck: the level in decibels goes from `fadeFrom_` to `fadeTo_`.
+    QTimer fade_;
+    QElapsedTimer fadeClock_;
+    double levelDb_ = 0;
+    double fadeFrom_ = 0;
+    double fadeTo_ = 0;
 };
 
 }  // namespace vellaro
