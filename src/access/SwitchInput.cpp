@@ -6,10 +6,15 @@
 #include <QWidget>
 
 #include "app/RunState.h"
+#include "platform/Clock.h"
+#include "settings/AppConfig.h"
 
 namespace vellaro {
 
-SwitchInput::SwitchInput(RunState& state, QObject* parent) : QObject(parent), state_(state) {}
+SwitchInput::SwitchInput(RunState& state, const Clock& clock, QObject* parent)
+    : QObject(parent), state_(state), clock_(clock) {
+    setSettings(SwitchSettings{});
+}
 
 SwitchInput::~SwitchInput() {
     if (installed_ && qApp)
@@ -25,29 +30,84 @@ void SwitchInput::install() {
     installed_ = true;
 }
 
-bool SwitchInput::isModifierKey(int key) {
-    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
-           key == Qt::Key_Meta || key == Qt::Key_AltGr || key == Qt::Key_Super_L ||
-           key == Qt::Key_Super_R;
+void SwitchInput::setSettings(const SwitchSettings& settings) {
+    filter_.setTimes({settings.AcceptMs / 1000.0, settings.IgnoreRepeatMs / 1000.0,
+                      settings.HoldGraceMs / 1000.0});
+    keys_ = SwitchKeys::fromNames(settings.Switch1Keys, settings.Switch2Keys,
+                                  settings.Switch1Buttons, settings.Switch2Buttons);
 }
 
-void SwitchInput::KeyDown(int key) {
-    // A modifier pressed on its own only qualifies the next key; taking the press for it would
-    // make Shift+Space or Ctrl+Enter count for nothing.
-    if (state_.KeyReady == 0 || isModifierKey(key))
-        return;
-    state_.KeyReady = 0;
-    if (key == Qt::Key_Space) {
-        state_.SpaceHeld = 1;
-        state_.SwitchTab = 1;
-    } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        state_.SwitchSelect = 1;
+void SwitchInput::observe(RawSwitchEvent::Source source, int code, bool down) const {
+    if (observer_)
+        observer_({source, code, down});
+}
+
+void SwitchInput::apply(const std::vector<SwitchEvent>& events) {
+    for (const SwitchEvent& e : events) {
+        switch (e.kind) {
+            case SwitchEventKind::Counted:
+                if (e.switchNumber == 1)
+                    state_.SwitchTab = 1;
+                else
+                    state_.SwitchSelect = 1;
+                if (countObserver_)
+                    countObserver_(e.switchNumber);
+                break;
+            case SwitchEventKind::HoldStarted:
+                if (e.switchNumber == 1)
+                    state_.SpaceHeld = 1;
+                break;
+            case SwitchEventKind::HoldEnded:
+                if (e.switchNumber == 1)
+                    state_.SpaceHeld = 0;
+                break;
+            case SwitchEventKind::Pressed:
+            case SwitchEventKind::Released:
+                break;
+        }
     }
 }
 
-void SwitchInput::KeyUp() {
+void SwitchInput::poll() {
+    apply(filter_.advance(clock_.now()));
+}
+
+void SwitchInput::KeyDown(int key) {
+    // One event is shown to each parent of a control that ignores it: the watcher hears it once.
+    if (!keysDown_.contains(key)) {
+        keysDown_.insert(key);
+        observe(RawSwitchEvent::Source::Key, key, true);
+    }
+    // A modifier pressed on its own only qualifies the next key; taking the press for it would
+    // make Shift+Space or Ctrl+Enter count for nothing.
+    if (state_.KeyReady == 0 || SwitchKeys::isModifierKey(key))
+        return;
+    state_.KeyReady = 0;
+    keySwitch_ = keys_.switchOfKey(key);
+    if (keySwitch_ != 0)
+        apply(filter_.down(keySwitch_, clock_.now()));
+}
+
+void SwitchInput::KeyUp(int key) {
+    if (keysDown_.remove(key))
+        observe(RawSwitchEvent::Source::Key, key, false);
+    // Any key-up ends the press that took KeyReady, as one key at a time is a switch.
     state_.KeyReady = 1;
-    state_.SpaceHeld = 0;
+    if (keySwitch_ != 0)
+        apply(filter_.up(keySwitch_, clock_.now()));
+    keySwitch_ = 0;
+}
+
+void SwitchInput::ButtonDown(int button) {
+    observe(RawSwitchEvent::Source::Button, button, true);
+    if (const int sw = keys_.switchOfButton(button); sw != 0)
+        apply(filter_.down(sw, clock_.now()));
+}
+
+void SwitchInput::ButtonUp(int button) {
+    observe(RawSwitchEvent::Source::Button, button, false);
+    if (const int sw = keys_.switchOfButton(button); sw != 0)
+        apply(filter_.up(sw, clock_.now()));
 }
 
 void SwitchInput::MouseDown() {
@@ -90,8 +150,8 @@ bool SwitchInput::eventFilter(QObject* watched, QEvent* event) {
             break;
         }
         case QEvent::KeyRelease:
-            if (!static_cast<const QKeyEvent*>(event)->isAutoRepeat())
-                KeyUp();
+            if (const auto* key = static_cast<const QKeyEvent*>(event); !key->isAutoRepeat())
+                KeyUp(key->key());
             break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:

@@ -58,7 +58,7 @@ Vellaro::Vellaro(const Platform& platform)
     transport_ = std::make_unique<Transport>(*this);
     exitConfirmation_ = std::make_unique<ExitConfirmation>(*this, *FrameQuitYesNo);
     picker_ = std::make_unique<Picker>(*this, *framePickPlaylist);
-    switchInput_ = std::make_unique<SwitchInput>(state_);
+    switchInput_ = std::make_unique<SwitchInput>(state_, platform_.clock);
     switchInput_->setSurface(FramePlayer->surfaceWidgets());
     switchInput_->install();
 }

@@ -3,19 +3,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "FileBytes.h"
 #include "settings/AppConfig.h"
 
 using namespace vellaro;
+using namespace vellaro::test;
 
 Q_DECLARE_METATYPE(vellaro::SwitchSettings)
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 SwitchSettings tuned() {
     SwitchSettings s;
