@@ -11,7 +11,7 @@ run_pkgs=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugi
   timgm6mb-soundfont espeak-ng-data fonts-liberation2 xdg-utils qt6-wayland libevdev2)
 test_pkgs=(xvfb xauth xdotool pulseaudio pulseaudio-utils sox lame gstreamer1.0-tools
   desktop-file-utils appstream man-db weston dbus at-spi2-core python3-pyatspi
-  clang libclang-rt-dev llvm)
+  clang libclang-rt-dev llvm openbox x11-utils)
 # The benchmarks' reference player and profilers; the suite runs the benchmarks' quick mode.
 bench_pkgs=(mpv linux-perf valgrind)
 dev_pkgs=(imagemagick)

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <cstdio>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -11,9 +12,11 @@
 #include "app/Vellaro.h"
 #include "platform/Clock.h"
 #include "platform/DesktopShellOpen.h"
+#include "platform/DisplayCheck.h"
 #include "platform/ProgramExit.h"
 #include "platform/QtEventLoop.h"
 #include "platform/QtMessageBoxes.h"
+#include "platform/TerminationSignals.h"
 #include "playback/CdioCdDevice.h"
 #include "playback/GstMediaEngine.h"
 #include "speech/EspeakSpeechEngine.h"
@@ -29,7 +32,13 @@ int main(int argc, char** argv) {
     // resident size grew with each new thread through a loop of short movies.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
+    if (auto missing = missingDisplayMessage()) {
+        std::fputs(qPrintable(*missing), stderr);
+        return 1;
+    }
+    DisplayOpening opening;
     QApplication app(argc, argv);
+    opening.opened();
     QCoreApplication::setApplicationName(QStringLiteral("vellaro"));
     EventTrace::installFromEnvironment();
 
@@ -50,6 +59,11 @@ int main(int argc, char** argv) {
     CdioCdDevice cd;
 
     Vellaro window({clock, events, messages, shell, exit, media, speech, mixer, cd, appDir});
+    // From here on the volume may be read, so a signal must put it back as Quit does.
+    TerminationSignals endingSignals([&](int signo) {
+        exit.endBySignal(signo);
+        window.QuitProgram();
+    });
     if (!window.Load())
         return 0;
     window.ShowAndActivate();

@@ -145,11 +145,14 @@ bool SwitchInput::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress: {
             const auto* key = static_cast<const QKeyEvent*>(event);
             // The key's own repetition (and the key-ups that X11 sends with it) is no new press.
-            if (!key->isAutoRepeat())
+            // A press that a message box takes answers the box: it is no switch press.
+            if (!key->isAutoRepeat() && !static_cast<QWidget*>(watched)->window()->isModal())
                 KeyDown(key->key());
             break;
         }
         case QEvent::KeyRelease:
+            // Every key-up re-arms, also one that a box took: the Enter that raised a box comes up
+            // inside it, and the next switch press must count.
             if (const auto* key = static_cast<const QKeyEvent*>(event); !key->isAutoRepeat())
                 KeyUp(key->key());
             break;

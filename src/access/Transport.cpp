@@ -37,7 +37,8 @@ void Transport::playCdStep(CdStep step) {
     cd.send(QStringLiteral("open cdaudio"));
     cd.send(QStringLiteral("set cdaudio time format tmsf"));
     const int count = window_.session().cdTrackCount();
-    cd.send(cdPlayCommand(cdStepTarget(step, track, count), count));
+    const int target = cdStepTarget(step, track, window_.session().cdAudioTracks());
+    cd.send(cdPlayCommand(target, count));
     clearSwitches();
 }
 

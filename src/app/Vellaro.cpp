@@ -1,10 +1,14 @@
 #include "app/Vellaro.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMoveEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 #include "access/ExitConfirmation.h"
@@ -15,6 +19,7 @@
 #include "app/PanelPlacement.h"
 #include "app/ScreenCheck.h"
 #include "app/Twips.h"
+#include "app/UserGuideWindow.h"
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
 #include "platform/MessageBoxes.h"
@@ -42,6 +47,9 @@ Vellaro::Vellaro(const Platform& platform)
       volume_(platform.mixer, platform.messages),
       playlists_(*this) {
     setObjectName(QStringLiteral("Vellaro"));
+    // The program ends through QuitProgram only. While a secondary window stands in for the
+    // hidden main window, Qt would otherwise quit when any other window of the program closes.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     setWindowTitle(kCaption);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::black);
@@ -119,11 +127,37 @@ bool Vellaro::Load() {
     return true;
 }
 
+QMargins Vellaro::frameMargins() const {
+    // Known once the window manager has framed the shown window; none without one.
+    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
+}
+
 void Vellaro::fillScreen() {
-    // Without a window manager a maximise request is ignored: take the screen's area ourselves.
-    QScreen* screen = QGuiApplication::primaryScreen();
-    setGeometry(screen->availableGeometry());
+    if (QGuiApplication::platformName().startsWith(u"wayland")) {
+        // The compositor alone places windows there, and maximises a window itself; a fixed
+        // size would contradict the maximised size it gives (a protocol error that ends us).
+        filledWithFrame_.reset();
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        showMaximized();
+        return;
+    }
+    // A fixed window whose frame, title bar included, covers the available area: the window
+    // manager can neither resize it nor restore it to a place where the title bar is out of
+    // reach. Without a window manager there is no frame and the maximise request is ignored.
+    const QMargins frame = frameMargins();
+    filledWithFrame_ = frame;
+    const QRect inside = QGuiApplication::primaryScreen()->availableGeometry() - frame;
+    setFixedSize(inside.size());
+    setGeometry(inside);
     showMaximized();
+}
+
+void Vellaro::fitToSize(QSize size) {
+    filledWithFrame_.reset();
+    setWindowState(windowState() &
+                   ~(Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+    setFixedSize(size);
 }
 
 void Vellaro::ShowAndActivate() {
@@ -191,7 +225,15 @@ void Vellaro::ShowMainMenu() {
 }
 
 void Vellaro::OpenUserGuide() {
-    platform_.shell.openDocument(platform_.appDir + QStringLiteral("/aobj_user_guide.htm"));
+    const QString guide = platform_.appDir + QStringLiteral("/aobj_user_guide.htm");
+    // Where the desktop has no program for it, the guide opens in a window of the program's own;
+    // a guide that is not there is nothing to show. The answer may come late (the opener can
+    // wait for the program it started): by then the main menu may have given way to another
+    // screen, which the guide must not hide.
+    platform_.shell.openDocument(guide, [window = QPointer<Vellaro>(this), guide] {
+        if (window && window->FramePlaylistName->isVisible() && QFileInfo::exists(guide))
+            UserGuideWindow::Open(*window, guide);
+    });
 }
 
 void Vellaro::QuitProgram() {
@@ -214,6 +256,25 @@ void Vellaro::resizeEvent(QResizeEvent* event) {
           static_cast<QWidget*>(framePickPlaylist), static_cast<QWidget*>(FrameGlobalOptions)})
         if (!panel->isHidden())
             centreInParent(panel);
+}
+
+void Vellaro::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    keepFillingScreen();
+}
+
+void Vellaro::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        keepFillingScreen();
+}
+
+void Vellaro::keepFillingScreen() {
+    // A window manager frames the window after it is shown, and frames it anew when it refuses
+    // the maximised state to a window of fixed size: each new frame, the window makes room.
+    // Only a new frame: a window manager that places the window otherwise is not fought.
+    if (filledWithFrame_ && *filledWithFrame_ != frameMargins())
+        fillScreen();
 }
 
 void Vellaro::closeEvent(QCloseEvent* event) {

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "access/ExitConfirmationPanel.h"
 #include "app/Platform.h"
@@ -55,8 +56,11 @@ class Vellaro final : public QWidget {
     void ShowMainMenu();
     void QuitProgram();
     void OpenUserGuide();
-    // Maximised over the whole screen, also where no window manager maximises it.
+    // A fixed window over the whole available screen, the window manager's frame included,
+    // maximised in name (which no window manager can do to a window of fixed size).
     void fillScreen();
+    // A normal window whose inside has this fixed size, where the window manager places it.
+    void fitToSize(QSize size);
 
     // The polling loops' yields and clock: a pass that only waits uses WaitForEvent.
     void Yield();
@@ -107,11 +111,16 @@ class Vellaro final : public QWidget {
     QList<QWidget*> mainMenuButtons() const;
 
   protected:
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
     void buildPanels();
+    // The frame that the window manager puts round the window.
+    QMargins frameMargins() const;
+    void keepFillingScreen();
     void connectMainMenu();
 
     Platform platform_;
@@ -128,6 +137,8 @@ class Vellaro final : public QWidget {
     std::unique_ptr<Picker> picker_;
     CdAudio cdAudio_{platform_.cd};
     PlaySession session_{*this};
+    // While the window fills the screen: the frame it made room for.
+    std::optional<QMargins> filledWithFrame_;
 };
 
 }  // namespace vellaro

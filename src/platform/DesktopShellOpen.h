@@ -4,9 +4,11 @@
 
 namespace vellaro {
 
+// The freedesktop opener, xdg-open, which picks the program the desktop has for the file.
 class DesktopShellOpen final : public ShellOpen {
   public:
-    void openDocument(const QString& path) override;
+    using ShellOpen::openDocument;
+    void openDocument(const QString& path, std::function<void()> noProgram) override;
 };
 
 }  // namespace vellaro

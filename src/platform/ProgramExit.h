@@ -11,7 +11,12 @@ class ProgramExit {
 
 class ProcessExit final : public ProgramExit {
   public:
+    // The end that follows is reported as death by this signal, as whoever sent it expects.
+    void endBySignal(int signo) { signal_ = signo; }
     [[noreturn]] void endProgram() override;
+
+  private:
+    int signal_ = 0;
 };
 
 }  // namespace vellaro

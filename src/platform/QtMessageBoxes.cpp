@@ -1,5 +1,6 @@
 #include "platform/QtMessageBoxes.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 namespace vellaro {
@@ -13,7 +14,15 @@ QString messageBoxText(const QString& text) {
 
 MessageAnswer QtMessageBoxes::show(const QString& text, MessageButtons buttons,
                                    const QString& title) {
-    QMessageBox box(owner_);
+    // Over the window that raised it, which is the active one: the main window, a secondary
+    // window, or a box that is still open. A box of its own would be a top-level window that
+    // Qt counts as the program's last one when it closes.
+    QWidget* parent = QApplication::activeModalWidget();
+    if (!parent)
+        parent = QApplication::activeWindow();
+    if (!parent)
+        parent = owner_;
+    QMessageBox box(parent);
     box.setWindowTitle(title);
     box.setText(messageBoxText(text));
     box.setTextFormat(Qt::PlainText);

@@ -6,6 +6,7 @@ class QWidget;
 
 namespace vellaro {
 
+// Each box stands over the active window of the program; `owner`, when no window is active yet.
 class QtMessageBoxes final : public MessageBoxes {
   public:
     explicit QtMessageBoxes(QWidget* owner) : owner_(owner) {}

@@ -2,8 +2,13 @@
 
 #include <QByteArray>
 #include <QString>
+#include <climits>
 
 namespace vellaro {
+
+// The longest file name, in bytes, that saveFileSafely can replace: the new bytes go first to a
+// file beside it named like it with 7 more (".XXXXXX"), which must fit the file system too.
+inline constexpr qsizetype kMaxSafelySavedNameBytes = NAME_MAX - 7;
 
 // Replaces the file at `path` with `bytes`: they go to a temporary file in the same directory,
 // which is flushed and then renamed over the old file, so a save that fails or is cut short

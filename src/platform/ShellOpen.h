@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace vellaro {
 
@@ -8,7 +9,10 @@ namespace vellaro {
 class ShellOpen {
   public:
     virtual ~ShellOpen() = default;
-    virtual void openDocument(const QString& path) = 0;
+    // `noProgram` runs later, from the event loop, when the desktop could not open the document
+    // (no program handles its kind, or there is no desktop opener at all).
+    virtual void openDocument(const QString& path, std::function<void()> noProgram) = 0;
+    void openDocument(const QString& path) { openDocument(path, {}); }
 };
 
 }  // namespace vellaro

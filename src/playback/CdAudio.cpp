@@ -72,6 +72,12 @@ int CdAudio::run(const CdCommand& command, QString* reply) {
             // Track, minutes, seconds, frames: the start of the track.
             *reply = QStringLiteral("%1:00:00:00").arg(command.track, 2, 10, QLatin1Char('0'));
             return kCdOk;
+        case CdVerb::TypeOfTrack:
+            if (!disc->hasTrack(command.track))
+                return kCdNoSuchTrack;
+            *reply =
+                disc->isAudio(command.track) ? QStringLiteral("audio") : QStringLiteral("other");
+            return kCdOk;
         case CdVerb::NumberOfTracks:
             *reply = QString::number(disc->audioUpTo(disc->lastTrack()));
             return kCdOk;

@@ -19,6 +19,7 @@ constexpr Pattern kPatterns[] = {
     {"pause cdaudio", CdVerb::Pause},
     {"resume cdaudio", CdVerb::Resume},
     {"status cdaudio position track #", CdVerb::PositionOfTrack},
+    {"status cdaudio type track #", CdVerb::TypeOfTrack},
     {"status cdaudio number of tracks", CdVerb::NumberOfTracks},
     {"status cdaudio current track", CdVerb::CurrentTrack},
     {"status cdaudio mode", CdVerb::Mode},

@@ -24,6 +24,7 @@ enum class CdVerb {
     Pause,
     Resume,
     PositionOfTrack,  // "status cdaudio position track N"
+    TypeOfTrack,      // "status cdaudio type track N": audio, or other for data
     NumberOfTracks,
     CurrentTrack,
     Mode,  // "status cdaudio mode": playing, paused or stopped

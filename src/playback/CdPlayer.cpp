@@ -15,8 +15,14 @@ bool CdPlayer::open() {
         cd_.send(QStringLiteral("status cdaudio number of tracks"), &reply) != kCdOk)
         return false;
     count_ = cdReplyNumber(reply);
+    audio_.clear();
+    for (int track = 1; track <= count_; ++track) {
+        if (cd_.send(QStringLiteral("status cdaudio type track %1").arg(track), &reply) == kCdOk &&
+            reply == QLatin1String("audio"))
+            audio_.append(track);
+    }
     cd_.send(QStringLiteral("set cdaudio time format tmsf"));
-    return count_ > 0;
+    return !audio_.isEmpty();
 }
 
 bool CdPlayer::playFrom(int track) {

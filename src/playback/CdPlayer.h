@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "playback/CdTracks.h"
 #include "playback/PlayHold.h"
 
 namespace vellaro {
@@ -14,13 +15,16 @@ class CdPlayer final : public PlayHold {
   public:
     explicit CdPlayer(CdAudio& cd) : cd_(cd) {}
 
-    // Opens the device and reads the number of tracks; false when no audio disc answers.
+    // Opens the device and reads the number of tracks and which are audio; false when no audio
+    // disc answers.
     bool open();
     // Plays from `track` to the last track; false when the disc did not start.
     bool playFrom(int track);
     void stopAndClose();
     // The disc's number of tracks since the last open; 0 before.
     int trackCount() const { return count_; }
+    // Its audio tracks, since the last open.
+    const CdAudioTracks& audioTracks() const { return audio_; }
 
     enum class Drive {
         Playing,  // playing or paused
@@ -46,6 +50,7 @@ class CdPlayer final : public PlayHold {
 
     CdAudio& cd_;
     int count_ = 0;
+    CdAudioTracks audio_;
     int track_ = 0;
     double lastRead_ = 0;
     bool readDue_ = true;

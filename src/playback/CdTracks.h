@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace vellaro {
@@ -11,13 +12,17 @@ QString cdTrackName(int track);
 // track's name.
 QString cdTrackCaption(const QString& word, const QString& cdName, int track);
 
-// The track after `track`: 1 after the last of `trackCount`.
-int nextCdTrack(int track, int trackCount);
+// The disc's audio tracks in order, by their numbers on the disc: only they play, so the next
+// and the previous track are counted among them, past any data track.
+using CdAudioTracks = QList<int>;
+
+// The audio track after `track`: the first after the last.
+int nextCdTrack(int track, const CdAudioTracks& audio);
 
 // Where the transport's skip, replay and previous start the disc from the current track:
-// skip the next (1 after the last), replay the same, previous the one before (the last before
-// the first).
+// skip the next (the first after the last), replay the same, previous the audio track before
+// (the last before the first).
 enum class CdStep { Skip, Replay, Previous };
-int cdStepTarget(CdStep step, int track, int trackCount);
+int cdStepTarget(CdStep step, int track, const CdAudioTracks& audio);
 
 }  // namespace vellaro

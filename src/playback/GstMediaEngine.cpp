@@ -1,5 +1,6 @@
 #include "playback/GstMediaEngine.h"
 
+#include <gst/audio/gstaudiobasesink.h>
 #include <gst/audio/streamvolume.h>
 #include <QFile>
 #include <algorithm>
@@ -16,6 +17,15 @@ namespace {
 
 // Ample for a local file to preroll; one that takes longer is passed over like a bad one.
 constexpr GstClockTime kLoadTimeout = 3 * GST_SECOND;
+// How often an entry without a sound output looks for one again; the look costs a connection.
+constexpr int kOutputCheckMs = 1000;
+// An output that fails this often in a row, each time within kSettledMs of being set up
+// again, is taken for a broken engine.
+constexpr int kQuickLossesToGiveUp = 3;
+constexpr qint64 kSettledMs = 5000;
+// A play this soon after the preroll loses no more than this to the stream's running clock,
+// so the usual load-then-play of the next entry keeps its stream and its short gap.
+constexpr qint64 kStaleStreamMs = 40;
 // Debian's small General MIDI soundfont: a fraction of the memory and start-up of the big one.
 constexpr const char* kSoundfont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
@@ -23,6 +33,38 @@ constexpr const char* kSoundfont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 bool isRegularFile(const QString& path) {
     std::error_code error;
     return std::filesystem::is_regular_file(QFile::encodeName(path).toStdString(), error);
+}
+
+// The element that talks to the sound server, inside the automatic sink; null when the
+// automatic sink chose one that is not a sound output (its fake sink).
+ElementRef soundOutput(GstElement* sink) {
+    if (GST_IS_AUDIO_BASE_SINK(sink))
+        return ElementRef(GST_ELEMENT(gst_object_ref(sink)));
+    if (!GST_IS_BIN(sink))
+        return {};
+    ElementRef found;
+    GstIterator* children = gst_bin_iterate_recurse(GST_BIN(sink));
+    GValue child = G_VALUE_INIT;
+    while (!found && gst_iterator_next(children, &child) == GST_ITERATOR_OK) {
+        auto* element = GST_ELEMENT(g_value_get_object(&child));
+        if (GST_IS_AUDIO_BASE_SINK(element))
+            found.reset(GST_ELEMENT(gst_object_ref(element)));
+        g_value_reset(&child);
+    }
+    g_value_unset(&child);
+    gst_iterator_free(children);
+    return found;
+}
+
+// Whether the automatic sink would find a sound output now (it falls back to a fake sink
+// while the sound server is away).
+bool soundOutputAvailable() {
+    ElementRef probe = makeElement("autoaudiosink");
+    if (!probe || gst_element_set_state(probe.get(), GST_STATE_READY) == GST_STATE_CHANGE_FAILURE)
+        return false;
+    const bool found = soundOutput(probe.get()) != nullptr;
+    gst_element_set_state(probe.get(), GST_STATE_NULL);
+    return found;
 }
 
 }  // namespace
@@ -40,6 +82,11 @@ struct GstMediaEngine::Pipeline {
     MediaError go(GstState target);
     MediaError takeError();
     MediaError sort(GstMessage* error) const;
+    // True from the preroll until the sound server has begun to play the stream.
+    bool soundNotStarted() const;
+    // True once loaded onto the automatic sink's fake fallback (never for a file without
+    // sound, whose output is not set up at all).
+    bool withoutSoundOutput() const;
 
     static gboolean onBusMessage(GstBus* bus, GstMessage* message, gpointer self);
     static void onElementSetup(GstElement* playbin, GstElement* element, gpointer);
@@ -111,6 +158,27 @@ MediaError GstMediaEngine::Pipeline::takeError() {
     return kind;
 }
 
+bool GstMediaEngine::Pipeline::soundNotStarted() const {
+    ElementRef output = soundOutput(audioSink.get());
+    if (!output)
+        return false;
+    GstAudioBaseSink* sink = GST_AUDIO_BASE_SINK(output.get());
+    GST_OBJECT_LOCK(sink);
+    GstAudioRingBuffer* buffer = sink->ringbuffer;
+    const bool notStarted = buffer && gst_audio_ring_buffer_is_acquired(buffer) &&
+                            g_atomic_int_get(&buffer->state) == GST_AUDIO_RING_BUFFER_STATE_STOPPED;
+    GST_OBJECT_UNLOCK(sink);
+    return notStarted;
+}
+
+bool GstMediaEngine::Pipeline::withoutSoundOutput() const {
+    GstPad* input = gst_element_get_static_pad(audioSink.get(), "sink");
+    const bool used = input && gst_pad_is_linked(input);
+    if (input)
+        gst_object_unref(input);
+    return used && !soundOutput(audioSink.get());
+}
+
 // A fault of the sound output would fail every file, so the engine is broken; a fault
 // anywhere else, or one about the stream's format even inside the output, is the file's.
 MediaError GstMediaEngine::Pipeline::sort(GstMessage* error) const {
@@ -132,7 +200,10 @@ gboolean GstMediaEngine::Pipeline::onBusMessage(GstBus*, GstMessage* message, gp
         case GST_MESSAGE_ERROR: {
             const MediaError kind = pipeline.sort(message);
             pipeline.unload();
-            pipeline.owner.onFailure(kind);
+            if (kind == MediaError::EngineBroken)
+                pipeline.owner.onOutputLost();
+            else
+                pipeline.owner.onFailure(kind);
             break;
         }
         default:
@@ -154,6 +225,8 @@ void GstMediaEngine::Pipeline::onElementSetup(GstElement*, GstElement* element, 
 GstMediaEngine::GstMediaEngine() {
     if (!gst_is_initialized())
         gst_init(nullptr, nullptr);
+    outputCheck_.setInterval(kOutputCheckMs);
+    QObject::connect(&outputCheck_, &QTimer::timeout, [this] { checkOutput(); });
     // Steps of about 1 dB: smooth to the ear, and few wake-ups.
     fade_.setInterval(10);
     QObject::connect(&fade_, &QTimer::timeout, [this] { fadeStep(); });
@@ -167,19 +240,33 @@ GstMediaEngine::~GstMediaEngine() = default;
 void GstMediaEngine::setFileName(const QString& path) {
     fileName_ = path;
     state_ = kPlayStateStopped;
-    loaded_ = atEnd_ = false;
+    loaded_ = atEnd_ = outputLost_ = false;
+    quickLosses_ = 0;
+    reopened_.invalidate();
+    outputCheck_.stop();
     if (!pipeline_->usable())
         return;  // stays EngineBroken
     pipeline_->unload();
     error_ = path.isEmpty() ? MediaError::None : pipeline_->load(path);
     loaded_ = !path.isEmpty() && error_ == MediaError::None;
+    loadedAt_.start();
+    if (loaded_ && pipeline_->withoutSoundOutput())
+        outputCheck_.start();
 }
 
 void GstMediaEngine::play() {
+    if (outputLost_ && state_ != kPlayStatePlaying) {
+        state_ = kPlayStatePlaying;  // once the output is set up again
+        return;
+    }
     if (!loaded_ || state_ == kPlayStatePlaying)
         return;
-    // After EOS the pipeline still stands at the end, in PLAYING.
-    if (atEnd_)
+    // After EOS the pipeline still stands at the end, in PLAYING. And a server stream that was
+    // set up by the preroll but has not played yet runs its clock on meanwhile: the first
+    // sound would come after a silence as long as the wait. Nothing of it has been heard, so
+    // READY lets go of it and the play sets up a new one.
+    const bool stale = loadedAt_.elapsed() > kStaleStreamMs && pipeline_->soundNotStarted();
+    if (atEnd_ || stale)
         pipeline_->rewind();
     atEnd_ = false;
     const MediaError refused = pipeline_->go(GST_STATE_PLAYING);
@@ -191,6 +278,10 @@ void GstMediaEngine::play() {
 void GstMediaEngine::pause() {
     if (state_ != kPlayStatePlaying)
         return;
+    if (outputLost_) {
+        state_ = kPlayStatePaused;
+        return;
+    }
     const MediaError refused = pipeline_->go(GST_STATE_PAUSED);
     if (refused != MediaError::None)
         return onFailure(refused);
@@ -198,6 +289,8 @@ void GstMediaEngine::pause() {
 }
 
 void GstMediaEngine::stop() {
+    if (outputLost_)
+        state_ = kPlayStateStopped;
     if (!loaded_)
         return;
     // READY lets go of the sound output at once, and the next play starts from the beginning.
@@ -239,12 +332,59 @@ void GstMediaEngine::fadeStep() {
 void GstMediaEngine::onEndOfStream() {
     state_ = kPlayStateStopped;
     atEnd_ = true;
+    outputCheck_.stop();
 }
 
 void GstMediaEngine::onFailure(MediaError kind) {
     error_ = kind;
     state_ = kPlayStateStopped;
+    loaded_ = outputLost_ = false;
+    outputCheck_.stop();
+}
+
+// The sound server went away (or its stream failed): the file was unloaded, and it is set up
+// again on whatever output there is by the next check, out of this bus callback. The entry's
+// state stays what the loops set, so the entry is not lost.
+void GstMediaEngine::onOutputLost() {
+    const bool quick = reopened_.isValid() && reopened_.elapsed() < kSettledMs;
+    quickLosses_ = quick ? quickLosses_ + 1 : 1;
+    if (quickLosses_ >= kQuickLossesToGiveUp)
+        return onFailure(MediaError::EngineBroken);
     loaded_ = false;
+    outputLost_ = true;
+    outputCheck_.start();
+}
+
+void GstMediaEngine::checkOutput() {
+    if (outputLost_ || (loaded_ && soundOutputAvailable())) {
+        reopen();
+        return;
+    }
+    if (!loaded_)
+        outputCheck_.stop();
+}
+
+// Loads the entry afresh, so that the automatic sink chooses again, and plays it from its
+// start if it was playing: what was heard of it is gone with the server.
+void GstMediaEngine::reopen() {
+    const int resumeState = state_;
+    outputLost_ = false;
+    outputCheck_.stop();
+    reopened_.start();
+    pipeline_->unload();
+    error_ = pipeline_->load(fileName_);
+    if (error_ != MediaError::None)
+        return onFailure(error_);
+    loaded_ = true;
+    loadedAt_.start();
+    atEnd_ = false;
+    state_ = kPlayStateStopped;
+    if (pipeline_->withoutSoundOutput())
+        outputCheck_.start();
+    if (resumeState == kPlayStatePlaying)
+        play();
+    else if (resumeState == kPlayStatePaused)
+        state_ = kPlayStatePaused;
 }
 
 }  // namespace vellaro

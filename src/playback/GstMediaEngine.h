@@ -32,14 +32,23 @@ class GstMediaEngine final : public MediaEngine {
     struct Pipeline;  // keeps GStreamer's types out of this header
     void onEndOfStream();
     void onFailure(MediaError kind);
+    void onOutputLost();
+    // While the entry has no sound output: once there is one again, the entry starts over.
+    void checkOutput();
+    void reopen();
     void fadeStep();
 
     std::unique_ptr<Pipeline> pipeline_;
     QString fileName_;
     int state_ = kPlayStateStopped;
     MediaError error_ = MediaError::None;
-    bool loaded_ = false;  // prerolled, and no error since
-    bool atEnd_ = false;   // ended: the next play starts from the beginning
+    bool loaded_ = false;      // prerolled, and no error since
+    bool atEnd_ = false;       // ended: the next play starts from the beginning
+    bool outputLost_ = false;  // the sound output failed and the file was unloaded
+    int quickLosses_ = 0;      // output failures in a row, each soon after the last reopen
+    QElapsedTimer reopened_;
+    QElapsedTimer loadedAt_;  // since the preroll set up the server's stream
+    QTimer outputCheck_;
     // The fade of a duck: the level in decibels goes from `fadeFrom_` to `fadeTo_`.
     QTimer fade_;
     QElapsedTimer fadeClock_;

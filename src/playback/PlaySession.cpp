@@ -1,5 +1,6 @@
 #include "playback/PlaySession.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "access/ExitConfirmation.h"
@@ -33,8 +34,22 @@ constexpr double kLatchExpired = 1000;
 // The help line is one of three label heights under the skin.
 constexpr int kHelpLineHeights = 3;
 constexpr double kPlayerTop = 10;
-// How long the loop waits before it tries again a playlist in which nothing could play.
+// How long the loop waits before it tries again a playlist in which nothing could play; the
+// wait doubles with each further try up to the longest, so that a playlist which stays
+// unplayable costs next to nothing, and one that becomes playable is soon heard.
 constexpr double kRetrySeconds = 1;
+constexpr double kLongestRetrySeconds = 8;
+// An entry that ends by itself this soon after its start played nothing worth the name: a
+// picture named like a song "plays" and ends in the same moment.
+constexpr double kEndedAtOnceSeconds = 0.5;
+
+// The wait before the next try, once `failedInARow` entries in a row played nothing.
+double retryWait(int failedInARow, int songCount) {
+    const int triesAfterAll = failedInARow - songCount;
+    if (triesAfterAll < 0)
+        return 0;
+    return std::min(kRetrySeconds * std::exp2(triesAfterAll), kLongestRetrySeconds);
+}
 
 bool directOrLatch(qint16 scanType) {
     return scanType == AccessMode::Direct || scanType == AccessMode::Latch;
@@ -174,6 +189,7 @@ bool PlaySession::returnTest() const {
 }
 
 bool PlaySession::runAction() {
+    ++actionsRun_;
     DoAction();
     return returnTest();
 }
@@ -317,6 +333,30 @@ bool PlaySession::pass(EntryKind kind, Run& run) {
     return false;
 }
 
+bool PlaySession::passOverUnplayed(const EntryStart& started, Run& run) {
+    RunState& s = window_.state();
+    const bool actionEnded = actionsRun_ != started.actions;
+    if (actionEnded || window_.now() - started.at > kEndedAtOnceSeconds) {
+        run.failedInARow = 0;
+        return false;
+    }
+    // An entry that did not play, or ended at once by itself, is passed over after one pass of
+    // the switches, so a playlist in which nothing plays can still be left and the timed scan
+    // moves on. Once every entry has played nothing in turn, each try waits a while, unless an
+    // action ends the wait: loading entry after entry at the display's rate would keep a core
+    // busy.
+    if (s.ScanTimer == started.at)
+        s.ScanTimer = started.scanTimerBefore;
+    ++run.failedInARow;
+    const double retryAt = window_.now() + retryWait(run.failedInARow, s.SongCount());
+    const int actionsBefore = actionsRun_;
+    do {
+        if (pass(EntryKind::Other, run))
+            return true;
+    } while (window_.now() < retryAt && actionsRun_ == actionsBefore);
+    return false;
+}
+
 void PlaySession::showSongPicture() {
     PlayerScreen& player = window_.player();
     player.MP1->hide();
@@ -332,7 +372,7 @@ void PlaySession::writeCdCaptions(int track) {
     PlayerScreen& player = window_.player();
     player.LabPlaying->setText(cdTrackCaption(words[kPlayingWord], cdName, track));
     player.LabNextPlaying->setText(
-        cdTrackCaption(words[kNextPlayingWord], cdName, nextCdTrack(track, cd_.trackCount())));
+        cdTrackCaption(words[kNextPlayingWord], cdName, nextCdTrack(track, cd_.audioTracks())));
 }
 
 bool PlaySession::startCdTrack(int track, Run& run) {
@@ -377,7 +417,7 @@ PlaySession::DiscEnd PlaySession::playDisc(Run& run) {
                 return discRemoved();
             case CdPlayer::Drive::Ended:
                 // The next check names the track that starts; the pass waits meanwhile.
-                if (!cd_.playFrom(nextCdTrack(disc.track, cd_.trackCount())))
+                if (!cd_.playFrom(nextCdTrack(disc.track, cd_.audioTracks())))
                     return discRemoved();
                 break;
             case CdPlayer::Drive::Playing:
@@ -446,30 +486,16 @@ void PlaySession::PlaySongs() {
             player.LayOutMovie();
             window_.Yield();
         }
-        const double scanTimerBefore = s.ScanTimer;
-        s.ScanTimer = window_.now();
+        const EntryStart started{s.ScanTimer, window_.now(), actionsRun_};
+        s.ScanTimer = started.at;
         writeCaptions(mp.FileName());
         mp.Play();
         run.pacer.restart(window_.now());
-        if (mp.PlayState() == kPlayStatePlaying) {
-            run.failedInARow = 0;
-        } else {
-            // An entry that cannot play is passed over after one pass of the switches, so a
-            // playlist in which nothing plays can still be left and the timed scan moves on.
-            // Once every entry has failed in turn, each try waits a while: loading entry after
-            // entry at the display's rate would keep a core busy.
-            s.ScanTimer = scanTimerBefore;
-            ++run.failedInARow;
-            const double retryAt =
-                window_.now() + (run.failedInARow >= s.SongCount() ? kRetrySeconds : 0);
-            do {
-                if (pass(EntryKind::Other, run))
-                    return;
-            } while (window_.now() < retryAt);
-        }
         while (mp.PlayState() == kPlayStatePlaying)
             if (pass(kind, run))
                 return;
+        if (passOverUnplayed(started, run))
+            return;
         s.SongIndex = NextSongIndex(s.SongIndex);
     }
 }

@@ -29,8 +29,10 @@ class PlaySession {
     void PlaySongs();
     void DoAction();
     qint16 NextSongIndex(qint16 i) const;
-    // The number of tracks of the music CD being played; the CD transport actions need it.
+    // The number of tracks of the music CD being played, and its audio tracks; the CD
+    // transport actions need them.
     int cdTrackCount() const { return cd_.trackCount(); }
+    const CdAudioTracks& cdAudioTracks() const { return cd_.audioTracks(); }
 
     // Where the play order and the bars take their random numbers; tests put a script here.
     void setRandomSource(RandomSource* random) { random_ = random ? random : &seeded_; }
@@ -41,8 +43,14 @@ class PlaySession {
         double latchStart = 0;
         BarAnimation* bars = nullptr;
         StepPacer pacer;
-        int failedInARow = 0;      // entries that could not play since the last one that did
+        int failedInARow = 0;      // entries that played nothing since the last one that did
         PlayHold* held = nullptr;  // what the direct mode pauses: the media control or the CD
+    };
+    // An entry as it was started: the scan timer before, the clock, the actions run so far.
+    struct EntryStart {
+        double scanTimerBefore = 0;
+        double at = 0;
+        int actions = 0;
     };
     // How a play of the disc ended: PlaySongs returns, or its loop goes on from the top.
     enum class DiscEnd { Return, Again };
@@ -53,6 +61,9 @@ class PlaySession {
     bool runAction();
     bool returnTest() const;
     bool startCdTrack(int track, Run& run);
+    // After an entry that played nothing: the pass of the switches, and the wait once nothing
+    // in the whole playlist played.
+    bool passOverUnplayed(const EntryStart& started, Run& run);
 
     DiscEnd playDisc(Run& run);
     DiscEnd leaveDisc();
@@ -68,6 +79,9 @@ class PlaySession {
     SeededRandom seeded_;
     RandomSource* random_ = &seeded_;
     CdPlayer cd_;
+    // Counts the actions run, so that an entry which an action ended is told from one that
+    // ended by itself.
+    int actionsRun_ = 0;
 };
 
 }  // namespace vellaro

@@ -11,6 +11,12 @@ namespace vellaro {
 namespace {
 
 const QColor kPanelColour(128, 0, 128);
+// A red that reads on white at 6:1 (pure red gives 4:1), and a highlight dark enough for the
+// white text of the highlighted name (the style's light blue gives under 4:1).
+const QColor kNameColour(200, 0, 0);
+const QColor kHighlightColour(0, 90, 160);
+// The song names at the size of their heading, which still fits the starter songs' names.
+constexpr double kSongPoints = 12;
 
 void setColours(QWidget* w, const QColor& text, const QColor& background) {
     QPalette p = w->palette();
@@ -49,7 +55,11 @@ PlaylistPickerPanel::PlaylistPickerPanel(QWidget* parent) : QFrame(parent) {
     setPointSize(Label4, 18);
 
     ListPickPlaylist = makeList(this, "ListPickPlaylist", twipsRect(405, 825, 3900, 4740));
-    setColours(ListPickPlaylist, Qt::red, Qt::white);
+    setColours(ListPickPlaylist, kNameColour, Qt::white);
+    QPalette highlighted = ListPickPlaylist->palette();
+    highlighted.setColor(QPalette::Highlight, kHighlightColour);
+    highlighted.setColor(QPalette::HighlightedText, Qt::white);
+    ListPickPlaylist->setPalette(highlighted);
     setPointSize(ListPickPlaylist, 13.5);
     Label4->setBuddy(ListPickPlaylist);
 
@@ -60,6 +70,7 @@ PlaylistPickerPanel::PlaylistPickerPanel(QWidget* parent) : QFrame(parent) {
     // Only the list of choices takes the focus, so the switches' keys reach nothing else here.
     ListShowSongs = makeList(this, "ListShowSongs", twipsRect(4710, 795, 3315, 4710));
     setColours(ListShowSongs, Qt::white, kPanelColour);
+    setPointSize(ListShowSongs, kSongPoints);
     ListShowSongs->setFocusPolicy(Qt::NoFocus);
     Label13->setBuddy(ListShowSongs);
 

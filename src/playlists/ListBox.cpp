@@ -1,6 +1,7 @@
 #include "playlists/ListBox.h"
 
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QUrl>
 
@@ -20,6 +21,38 @@ int ListBox::selectedRow() const {
 void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
     QListWidget::mouseDoubleClickEvent(event);
     Q_EMIT doubleClickedAnywhere();
+}
+
+namespace {
+bool isChoiceKey(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
+}  // namespace
+
+void ListBox::keyPressEvent(QKeyEvent* event) {
+    // Space first selects the current line, as the list does with it.
+    QListWidget::keyPressEvent(event);
+    if (isChoiceKey(event->key()) && !event->isAutoRepeat())
+        armedKey_ = event->key();
+}
+
+void ListBox::keyReleaseEvent(QKeyEvent* event) {
+    // On the release, not the press: a held key's repetition would otherwise reach the box that
+    // the choice may raise and answer it. A release whose press went elsewhere (the Enter that
+    // answered a box) chooses nothing.
+    if (event->isAutoRepeat() || event->key() != armedKey_) {
+        QListWidget::keyReleaseEvent(event);
+        return;
+    }
+    armedKey_ = 0;
+    event->accept();
+    if (selectedRow() >= 0)
+        Q_EMIT chosenByKey();
+}
+
+void ListBox::focusOutEvent(QFocusEvent* event) {
+    armedKey_ = 0;
+    QListWidget::focusOutEvent(event);
 }
 
 FileDropListBox::FileDropListBox(QWidget* parent) : ListBox(parent) {

@@ -17,9 +17,18 @@ class ListBox : public QListWidget {
 
   Q_SIGNALS:
     void doubleClickedAnywhere();
+    // Enter or Space let go on the list while a line is selected: the keyboard's double-click.
+    void chosenByKey();
 
   protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    // The key whose press on this list may choose when it comes up, as a button takes a click.
+    int armedKey_ = 0;
 };
 
 // A list box that takes files dragged from the desktop's file manager.

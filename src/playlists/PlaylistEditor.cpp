@@ -16,7 +16,6 @@ namespace vellaro {
 
 namespace {
 
-constexpr double kCaptionAllowanceTwips = 450;
 constexpr double kLabelPoints = 9.75;
 
 enum class DropVerdict { Skip, Add, Refuse };
@@ -34,7 +33,7 @@ DropVerdict judgeDroppedName(const QString& name) {
 QString refusalMessage(const QString& name) {
     // The CR shows as a line break in the message box.
     return QStringLiteral("The file ") + name + QStringLiteral(" is not readable by this program") +
-           u'\r' + QStringLiteral("The file must have the extension .mp3, .wma,  .wav, .mid");
+           u'\r' + QStringLiteral("The file must have the extension .mp3, .wma, .wav, .mid");
 }
 
 // Each entry is one line of the playlist file: a name holding a line end would become two.
@@ -73,9 +72,9 @@ PlaylistEditor::PlaylistEditor(Vellaro& window, QWidget* parent) : QFrame(parent
     LabShowName = makeLabel(hold, "LabShowName", QString(), {1815, 240, 5370, 300}, Qt::white);
     LabInstructions = makeLabel(
         hold, "LabInstructions",
-        QStringLiteral("To add songs, click on \"My Computer\" on your PC or for Windows 8, the "
-                       "folders icon on the bottom left of your desktop and  navigate to the "
-                       "folder where your music resides. DRAG & DROP the files to the box below.  "
+        QStringLiteral("To add songs, open the file manager of your desktop (often called "
+                       "\"Files\") and navigate to the folder where your music resides. "
+                       "DRAG & DROP the files to the box below.  "
                        "To remove the file, DOUBLE CLICK on the file in the box.  Valid files are "
                        ".mp3, .wav, .wma, .mid"),
         {315, 600, 6870, 1380}, Qt::cyan);
@@ -121,11 +120,9 @@ void PlaylistEditor::Open() {
 }
 
 void PlaylistEditor::FitWindowToEditor() {
-    // A normal window just large enough for the editor, so a file manager fits beside it.
-    QWidget& w = window_;
-    w.setWindowState(w.windowState() &
-                     ~(Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
-    w.resize(width(), twipsToPixels(heightTwips(this) + kCaptionAllowanceTwips));
+    // A normal window just large enough for the editor, so a file manager fits beside it. The
+    // size is the window's inside: the title bar is the window manager's, outside it.
+    window_.fitToSize(size());
 }
 
 void PlaylistEditor::MaximizeWindow() {

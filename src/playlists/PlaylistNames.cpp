@@ -1,8 +1,14 @@
 #include "playlists/PlaylistNames.h"
 
+#include "platform/SafeSave.h"
+
 namespace vellaro {
 
 namespace {
+
+// The name and ".pln" make one file name that every later save must be able to replace; the
+// file system counts its bytes, not its characters.
+constexpr qsizetype kMaxNameBytes = kMaxSafelySavedNameBytes - 4;
 
 bool isNameCharacter(QChar c) {
     const char16_t u = c.unicode();
@@ -35,6 +41,9 @@ QString ValidatePlaylistName(const QString& name) {
                 "underscores");
         }
     }
+    if (name.toUtf8().size() > kMaxNameBytes)
+        return QStringLiteral("A valid entry cannot be longer than %1 characters")
+            .arg(kMaxNameBytes);
     return {};
 }
 

@@ -5,8 +5,9 @@
 namespace vellaro {
 
 // "" when `name` may be a new playlist's name, otherwise the message that says why not. Only
-// the ASCII letters and digits, inner spaces, "'" and "_" pass, so a valid name is always a
-// plain file name inside the application directory.
+// the ASCII letters and digits, inner spaces, "'" and "_" pass, and the name with its ".pln"
+// must be a file name that a save can replace, so a valid name is always a plain file name
+// inside the application directory that can be saved again and again.
 QString ValidatePlaylistName(const QString& name);
 
 // The checks of the New panel's "Continue" on the text as typed, in their order: the first

@@ -73,6 +73,7 @@ NewPlaylistPanel::NewPlaylistPanel(Vellaro& window)
     connect(window.FramePlaylistName->CmdNewPlaylist, &QPushButton::clicked, this,
             &NewPlaylistPanel::Open);
     connect(CmdSubmitNew, &QPushButton::clicked, this, &NewPlaylistPanel::Submit);
+    connect(TextNewPlaylistName, &QLineEdit::returnPressed, CmdSubmitNew, &QPushButton::click);
     connect(CmdNewCancel, &QPushButton::clicked, this, &NewPlaylistPanel::ReturnToMainMenu);
 }
 
@@ -112,6 +113,7 @@ ModifyPlaylistPanel::ModifyPlaylistPanel(Vellaro& window)
     connect(window.FramePlaylistName->CmdEditPlaylist, &QPushButton::clicked, this,
             &ModifyPlaylistPanel::Open);
     connect(ListModname, &ListBox::doubleClickedAnywhere, this, &ModifyPlaylistPanel::EditChosen);
+    connect(ListModname, &ListBox::chosenByKey, this, &ModifyPlaylistPanel::EditChosen);
     connect(CancelModname, &QPushButton::clicked, this, &ModifyPlaylistPanel::ReturnToMainMenu);
 }
 
@@ -124,6 +126,7 @@ void ModifyPlaylistPanel::Open() {
     }
     show();
     window_.DisableMainMenu();
+    ListModname->setFocus();
 }
 
 void ModifyPlaylistPanel::EditChosen() {
@@ -133,6 +136,11 @@ void ModifyPlaylistPanel::EditChosen() {
     window_.state().PlaylistName = ListModname->item(row)->text();
     Playlists& playlists = window_.playlists();
     playlists.LoadPlaylist();
+    // Plainly no playlist: an editor opened on it could only save over it.
+    if (!playlists.LoadRefused().isEmpty()) {
+        tell(playlists.LoadRefused());
+        return;
+    }
     window_.state().PlaylistChanged = 0;
     window_.FrameControl->Open();
     if (playlists.LoadTruncated()) {
@@ -212,6 +220,7 @@ DeletePlaylistPanel::DeletePlaylistPanel(Vellaro& window)
             &DeletePlaylistPanel::Open);
     connect(ListDeletePlaylist, &ListBox::doubleClickedAnywhere, this,
             &DeletePlaylistPanel::DeleteChosen);
+    connect(ListDeletePlaylist, &ListBox::chosenByKey, this, &DeletePlaylistPanel::DeleteChosen);
     connect(CmdDeleteCancel, &QPushButton::clicked, this, &DeletePlaylistPanel::ReturnToMainMenu);
 }
 
@@ -219,11 +228,12 @@ void DeletePlaylistPanel::Open() {
     place();
     window_.playlists().FillDeleteList();
     if (ListDeletePlaylist->count() == 0) {
-        tell(QStringLiteral("No playlsist were found to delete"));
+        tell(QStringLiteral("No playlists were found to delete"));
         return;
     }
     window_.DisableMainMenu();
     show();
+    ListDeletePlaylist->setFocus();
 }
 
 void DeletePlaylistPanel::DeleteChosen() {

@@ -1,9 +1,14 @@
 #include "playlists/PlaylistStore.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 
 #include "platform/SafeSave.h"
 #include "playlists/PlaylistFile.h"
@@ -43,19 +48,39 @@ bool namesSong(const QString& entry) {
     return info.isFile() && info.isReadable();
 }
 
-bool readRegularFile(const QString& path, QByteArray* bytes, QString* reason) {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        *reason = QStringLiteral("it is not a file");
-        return false;
+// Opens a playlist for reading: only a regular file, of a size the format can hold. "" when
+// open, otherwise the reason; `tooLarge` tells a file refused for its size.
+QString openPlaylist(const QByteArray& path, QFile& file, bool* tooLarge = nullptr) {
+    // Non-blocking, so a pipe in the file's place cannot stall the open; regular files ignore it.
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return qt_error_string(errno);
+    struct stat info {};
+    QString reason;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        reason = QStringLiteral("it is not a file");
+    } else if (info.st_size > kMaxPlaylistFileBytes) {
+        reason = QStringLiteral("at %1 MB it is far larger than a playlist can be")
+                     .arg(QString::number(double(info.st_size) / 1e6, 'f', 1));
+        if (tooLarge)
+            *tooLarge = true;
+    } else if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        return {};
+    } else {
+        reason = file.errorString();
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *reason = file.errorString();
-        return false;
-    }
-    *bytes = file.readAll();
-    return true;
+    ::close(fd);
+    return reason;
+}
+
+bool endsWithExtension(const QByteArray& fileName) {
+    return fileName.size() > kExtensionLength &&
+           fileName.right(kExtensionLength).toLower() == QByteArrayLiteral(".pln");
+}
+
+bool isRegularFile(const QByteArray& path) {
+    struct stat info {};
+    return ::stat(path.constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 QString quoted(const QString& what, const QString& name) {
@@ -86,23 +111,33 @@ const QList<Starter>& starterPlaylists() {
 
 PlaylistStore::PlaylistStore(const QString& appDir) : dir_(QDir(appDir).absolutePath()) {}
 
-QStringList PlaylistStore::playlistFiles() const {
-    // QDir::Files without QDir::System leaves out folders, devices and pipes; the pattern
-    // matches without regard to case, so "Old.PLN" is a playlist too.
-    const QStringList entries = QDir(dir_).entryList({QStringLiteral("*.pln")}, QDir::Files);
-    QStringList files;
-    for (const QString& file : entries) {
-        if (isSafeName(file.chopped(kExtensionLength)))
-            files.append(file);
+QList<PlaylistStore::ListedFile> PlaylistStore::playlistFiles() const {
+    // Read with the system's own calls: Qt's listing leaves out a name that is not valid UTF-8,
+    // which an old playlist copied from elsewhere may have.
+    QList<ListedFile> files;
+    const QByteArray dir = QFile::encodeName(dir_);
+    DIR* stream = ::opendir(dir.constData());
+    if (!stream)
+        return files;
+    while (const dirent* entry = ::readdir(stream)) {
+        const QByteArray fileName(entry->d_name);
+        if (!endsWithExtension(fileName))
+            continue;
+        const QString name = decodeLine(fileName.chopped(kExtensionLength));
+        const QByteArray path = dir + '/' + fileName;
+        // Folders, devices and pipes are no playlists; the extension matches in any case.
+        if (isSafeName(name) && isRegularFile(path))
+            files.append({name, path});
     }
+    ::closedir(stream);
     return files;
 }
 
 QStringList PlaylistStore::names() const {
     QStringList names;
-    const QStringList files = playlistFiles();
-    for (const QString& file : files)
-        names.append(file.chopped(kExtensionLength));
+    const QList<ListedFile> files = playlistFiles();
+    for (const ListedFile& file : files)
+        names.append(file.name);
     std::sort(names.begin(), names.end(), lessIgnoringCase);
     return names;
 }
@@ -114,30 +149,59 @@ bool PlaylistStore::exists(const QString& name) const {
     });
 }
 
-QString PlaylistStore::fileOf(const QString& name) const {
+QByteArray PlaylistStore::fileOf(const QString& name) const {
     if (!isSafeName(name))
         return {};
-    const QString wanted = name + extension();
-    const QString exact = dir_ + u'/' + wanted;
-    if (QFileInfo::exists(exact))
+    const QByteArray exact = QFile::encodeName(dir_ + u'/' + name + extension());
+    struct stat info {};
+    if (::stat(exact.constData(), &info) == 0)
         return exact;
-    const QStringList files = playlistFiles();
-    for (const QString& file : files) {
-        if (QString::compare(file, wanted, Qt::CaseInsensitive) == 0)
-            return dir_ + u'/' + file;
+    const QList<ListedFile> files = playlistFiles();
+    for (const ListedFile& file : files) {
+        if (QString::compare(file.name, name, Qt::CaseInsensitive) == 0)
+            return file.path;
     }
     return exact;
 }
 
+QString PlaylistStore::saveTo(const QByteArray& path, const QByteArray& bytes,
+                              const QString& what) const {
+    const QString name = QFile::decodeName(path);
+    if (QFile::encodeName(name) == path)
+        return saveFileSafely(name, bytes, what);
+    // No QString reaches a name that is not valid UTF-8: save safely under a name of our own
+    // beside it, then rename that over it. The leading dot keeps it out of every list.
+    const QString temporary = dir_ + QStringLiteral("/.vellaro-save-%1").arg(::getpid());
+    const QString failure = saveFileSafely(temporary, bytes, what);
+    if (!failure.isEmpty())
+        return failure;
+    if (::rename(QFile::encodeName(temporary).constData(), path.constData()) == 0)
+        return {};
+    const QString reason = qt_error_string(errno);
+    QFile::remove(temporary);
+    return what + QStringLiteral(" could not be saved: ") + reason;
+}
+
 LoadedPlaylist PlaylistStore::load(const QString& name) const {
     LoadedPlaylist loaded;
-    const QString path = fileOf(name);
-    QByteArray bytes;
-    QString reason;
-    if (path.isEmpty() || !readRegularFile(path, &bytes, &reason))
+    const QByteArray path = fileOf(name);
+    QFile file;
+    bool tooLarge = false;
+    if (path.isEmpty())
         return loaded;
-    const QStringList entries = parsePlaylist(bytes);
-    for (const QString& entry : entries) {
+    if (const QString reason = openPlaylist(path, file, &tooLarge); !reason.isEmpty()) {
+        if (tooLarge)
+            loaded.refused = quoted(QStringLiteral("The playlist"), name) +
+                             QStringLiteral(" could not be read: ") + reason;
+        return loaded;
+    }
+    // One line at a time: a longer line than a path can be names no file and is passed over.
+    LineReader reader(file, kMaxEntryBytes + 1);
+    QByteArray line;
+    while (reader.next(&line)) {
+        if (reader.lineWasCut())
+            continue;
+        const QString entry = decodeLine(line);
         if (!namesSong(entry))
             continue;
         if (loaded.songs.size() == kMaxPlaylistEntries) {
@@ -151,41 +215,41 @@ LoadedPlaylist PlaylistStore::load(const QString& name) const {
 
 QString PlaylistStore::save(const QString& name, const QStringList& entries) const {
     const QString what = quoted(QStringLiteral("The playlist"), name);
-    const QString path = fileOf(name);
+    const QByteArray path = fileOf(name);
     if (path.isEmpty())
         return what + QStringLiteral(" could not be saved: ") + unusableName();
-    return saveFileSafely(path, formatPlaylist(entries), what);
+    return saveTo(path, formatPlaylist(entries), what);
 }
 
 QString PlaylistStore::copy(const QString& source, const QString& target) const {
-    const QString from = fileOf(source);
-    QByteArray bytes;
-    QString reason = unusableName();
-    if (from.isEmpty() || !readRegularFile(from, &bytes, &reason)) {
+    const QByteArray from = fileOf(source);
+    QFile file;
+    const QString reason = from.isEmpty() ? unusableName() : openPlaylist(from, file);
+    if (!reason.isEmpty()) {
         return quoted(QStringLiteral("The playlist"), source) +
                QStringLiteral(" could not be read: ") + reason;
     }
     // The bytes of each line stay as they are, old code page included; only line ends change.
     QByteArray copied;
-    const QList<QByteArray> lines = splitLines(bytes);
-    for (const QByteArray& line : lines)
+    LineReader reader(file);
+    QByteArray line;
+    while (reader.next(&line))
         copied += line + "\r\n";
 
     const QString what = quoted(QStringLiteral("The copy"), target);
-    const QString to = fileOf(target);
+    const QByteArray to = fileOf(target);
     if (to.isEmpty())
         return what + QStringLiteral(" could not be saved: ") + unusableName();
-    return saveFileSafely(to, copied, what);
+    return saveTo(to, copied, what);
 }
 
 QString PlaylistStore::remove(const QString& name) const {
     const QString what = quoted(QStringLiteral("The playlist"), name);
-    const QString path = fileOf(name);
+    const QByteArray path = fileOf(name);
     if (path.isEmpty())
         return what + QStringLiteral(" could not be deleted: ") + unusableName();
-    QFile file(path);
-    if (!file.remove())
-        return what + QStringLiteral(" could not be deleted: ") + file.errorString();
+    if (::unlink(path.constData()) != 0)
+        return what + QStringLiteral(" could not be deleted: ") + qt_error_string(errno);
     return {};
 }
 

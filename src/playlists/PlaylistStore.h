@@ -1,21 +1,28 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
-namespace vellaro {
+#include "playlists/PlaylistFile.h"
 
-inline constexpr int kMaxPlaylistEntries = 9000;
+namespace vellaro {
 
 struct LoadedPlaylist {
     QStringList songs;       // the entries that name a readable regular file, in file order
     bool truncated = false;  // more such entries than kMaxPlaylistEntries; the rest were left out
+    // The file is far larger than a playlist can be, so none of it was read: the message for
+    // the carer, or "".
+    QString refused;
 };
 
 // The playlists of the application directory, one "<name>.pln" file each. Names compare without
-// regard to letter case, as on the platform the files come from. A name that is empty, holds
-// "/", "\" or a NUL, or begins with "." never reaches the file system, so nothing outside the
-// directory is ever read, written or deleted.
+// regard to letter case, as on the platform the files come from. A file name that is not valid
+// UTF-8 (an old file copied from elsewhere) shows as Windows-1252 text, and the store reaches
+// the file by its own bytes. A name that is empty, holds "/", "\" or a NUL, or begins with "."
+// never reaches the file system, so nothing outside the directory is ever read, written or
+// deleted.
 class PlaylistStore {
   public:
     explicit PlaylistStore(const QString& appDir);
@@ -38,11 +45,17 @@ class PlaylistStore {
     [[nodiscard]] QString CreateDefaultPlaylists() const;
 
   private:
-    // The file names of the listed playlists, extension included, in no particular order.
-    QStringList playlistFiles() const;
-    // The file of `name`: the one there in any letter case, else a new one. "" for a name that
-    // could leave the directory.
-    QString fileOf(const QString& name) const;
+    struct ListedFile {
+        QString name;     // as shown, without the extension
+        QByteArray path;  // the file's own bytes, as the system names it
+    };
+    // The listed playlists, in no particular order.
+    QList<ListedFile> playlistFiles() const;
+    // The file of `name`: the one there in any letter case, else a new one. Empty for a name
+    // that could leave the directory.
+    QByteArray fileOf(const QString& name) const;
+    // saveFileSafely for a path that may not be valid UTF-8.
+    QString saveTo(const QByteArray& path, const QByteArray& bytes, const QString& what) const;
 
     QString dir_;
 };

@@ -19,6 +19,7 @@ void Playlists::CreateDefaultPlaylists() {
 void Playlists::LoadPlaylist() {
     LoadedPlaylist loaded = store_.load(window_.state().PlaylistName);
     truncated_ = loaded.truncated;
+    refused_ = loaded.refused;
     QListWidget* list = window_.FrameControl->PlayList;
     list->clear();
     list->addItems(loaded.songs);

@@ -24,6 +24,9 @@ class Playlists {
     void LoadPlaylist();
     // The last LoadPlaylist left entries out because the playlist was longer than the limit.
     bool LoadTruncated() const { return truncated_; }
+    // The last LoadPlaylist found a file far larger than a playlist can be and read none of it:
+    // the message for the carer, or "".
+    const QString& LoadRefused() const { return refused_; }
     // Nothing was loaded or is left in the editor's list: nothing can be played.
     bool PlayListEmpty() const;
 
@@ -43,6 +46,7 @@ class Playlists {
     Vellaro& window_;
     PlaylistStore store_;
     bool truncated_ = false;
+    QString refused_;
 };
 
 }  // namespace vellaro

@@ -1,5 +1,6 @@
 #include "settings/OptionsFile.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <limits>
@@ -16,6 +17,8 @@ struct NumberField {
     qint16* value;
     qint16 min;
     qint16 max;
+    // A value below the range takes `min` instead of the default.
+    bool raiseToMin = false;
 };
 
 // Lines 1 to 14 in file order, each with the values its field accepts.
@@ -30,7 +33,8 @@ QList<NumberField> numberFields(Options& o) {
         {QStringLiteral("ScanType"), &o.ScanType, 1, 5},
         {QStringLiteral("ScanSeconds"), &o.ScanSeconds, 1, 10},
         {QStringLiteral("Skin"), &o.Skin, 1, 8},
-        {QStringLiteral("LatchSeconds"), &o.LatchSeconds, kLatchSecondsMin, kLatchSecondsMax},
+        // One or two seconds is a plain wish for a short latch, not a damaged line.
+        {QStringLiteral("LatchSeconds"), &o.LatchSeconds, kLatchSecondsMin, kLatchSecondsMax, true},
     };
     // Only 1 shows a button; any other 16-bit value hides it and is kept as it is.
     for (int i = 1; i <= kControlButtonCount; ++i) {
@@ -39,41 +43,57 @@ QList<NumberField> numberFields(Options& o) {
     return fields;
 }
 
-bool parseNumber(const QByteArray& line, qint16 min, qint16 max, qint16* value) {
+enum class NumberRead { Good, Raised, Bad };
+
+NumberRead parseNumber(const QByteArray& line, const NumberField& field) {
     bool ok = false;
     // toLongLong fails on anything but an optional sign and digits, and on 64-bit overflow.
     const qlonglong number = line.trimmed().toLongLong(&ok, 10);
-    if (!ok || number < min || number > max)
-        return false;
-    *value = static_cast<qint16>(number);
-    return true;
+    if (!ok || number < std::numeric_limits<qint16>::min() || number > field.max)
+        return NumberRead::Bad;
+    if (number < field.min) {
+        if (!field.raiseToMin)
+            return NumberRead::Bad;
+        *field.value = field.min;
+        return NumberRead::Raised;
+    }
+    *field.value = static_cast<qint16>(number);
+    return NumberRead::Good;
 }
 
 }  // namespace
 
-OptionsReadResult parseOptionsFile(const QByteArray& bytes) {
-    const QList<QByteArray> lines = splitLines(bytes);
+OptionsReadResult parseOptionsFile(QIODevice& file) {
     OptionsReadResult result;
     result.options = defaultOptions();
     Options& o = result.options;
+    LineReader reader(file);
+    QByteArray line;
 
     const QList<NumberField> fields = numberFields(o);
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        const NumberField& f = fields[i];
-        if (i >= lines.size() || !parseNumber(lines[i], f.min, f.max, f.value)) {
+    for (const NumberField& f : fields) {
+        const NumberRead read = reader.next(&line) ? parseNumber(line, f) : NumberRead::Bad;
+        if (read == NumberRead::Bad)
             result.reset.append(f.name);
-        }
+        else if (read == NumberRead::Raised)
+            result.adjusted.append(f.name);
     }
     for (int i = 1; i <= kWordCount; ++i) {
-        const qsizetype line = fields.size() + i - 1;
-        if (line < lines.size()) {
-            o.LangText[i] = decodeLine(lines[line]);
+        if (reader.next(&line)) {
+            o.LangText[i] = decodeLine(line);
         } else {
             result.reset.append(QStringLiteral("LangText(%1)").arg(i));
         }
     }
     o.CdName = o.LangText[kWordCount];
     return result;
+}
+
+OptionsReadResult parseOptionsFile(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return parseOptionsFile(buffer);
 }
 
 QString optionsFilePath(const QString& appDir) {
@@ -88,12 +108,43 @@ OptionsReadResult readOptionsFile(const QString& appDir) {
         result.fileMissing = true;
         return result;
     }
+    if (info.isFile() && info.size() > kMaxOptionsFileBytes) {
+        OptionsReadResult result = parseOptionsFile(QByteArray());
+        result.tooLargeBytes = info.size();
+        return result;
+    }
     // Only a regular file is opened: a pipe in its place would block the program.
     QFile file(info.filePath());
-    QByteArray bytes;
     if (info.isFile() && file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    return parseOptionsFile(bytes);
+        return parseOptionsFile(file);
+    return parseOptionsFile(QByteArray());
+}
+
+QString readProblemMessage(const OptionsReadResult& read) {
+    const QString kept = QStringLiteral("The file stays as it is until the settings are saved.");
+    if (read.tooLargeBytes > 0) {
+        const QString megabytes = QString::number(double(read.tooLargeBytes) / 1e6, 'f', 1);
+        return QStringLiteral(
+                   "The settings file is %1 MB, far larger than a settings file can "
+                   "be, so it was not read, and all settings were set to their "
+                   "defaults. ")
+                   .arg(megabytes) +
+               kept;
+    }
+    QString message;
+    if (!read.reset.isEmpty()) {
+        message += QStringLiteral(
+                       "Some settings could not be read from the settings file and "
+                       "were set to their defaults: ") +
+                   read.reset.join(QStringLiteral(", ")) + QStringLiteral(". ");
+    }
+    if (!read.adjusted.isEmpty()) {
+        message += QStringLiteral(
+                       "Some settings in the settings file were below their range and "
+                       "were set to the lowest value allowed: ") +
+                   read.adjusted.join(QStringLiteral(", ")) + QStringLiteral(". ");
+    }
+    return message.isEmpty() ? message : message + kept;
 }
 
 QString writeOptionsFile(const QString& appDir, const Options& options) {

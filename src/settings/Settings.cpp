@@ -21,10 +21,6 @@ namespace vellaro {
 
 namespace {
 
-const QString kResetMessage = QStringLiteral(
-    "Some settings could not be read from the settings file and were set to their defaults. "
-    "The file stays as it is until the settings are saved.");
-
 // A group with nothing selected keeps the field's value.
 void takeSelected(const QButtonGroup* group, qint16& field) {
     if (group->checkedId() >= 0)
@@ -81,8 +77,8 @@ void Settings::LoadOptions() {
         const QString error = writeOptionsFile(appDir, o);
         if (!error.isEmpty())
             tellOnce(error);
-    } else if (!read.reset.isEmpty()) {
-        tellOnce(kResetMessage);
+    } else if (const QString problem = readProblemMessage(read); !problem.isEmpty()) {
+        tellOnce(problem);
     }
 
     if (loadButtonPictures_)

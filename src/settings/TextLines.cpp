@@ -1,5 +1,6 @@
 #include "settings/TextLines.h"
 
+#include <QBuffer>
 #include <array>
 
 namespace vellaro {
@@ -27,20 +28,57 @@ QString decodeWindows1252(const QByteArray& line) {
 
 }  // namespace
 
-QList<QByteArray> splitLines(const QByteArray& bytes) {
-    QList<QByteArray> lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c != '\n' && c != '\r')
-            continue;
-        lines.append(bytes.mid(start, i - start));
-        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-            ++i;
-        start = i + 1;
+LineReader::LineReader(QIODevice& device, qsizetype maxLineBytes)
+    : device_(device), maxLineBytes_(maxLineBytes) {}
+
+bool LineReader::fill() {
+    if (pos_ < block_.size())
+        return true;
+    constexpr qint64 kBlockBytes = 64 * 1024;
+    block_ = device_.read(kBlockBytes);
+    pos_ = 0;
+    return !block_.isEmpty();
+}
+
+bool LineReader::next(QByteArray* line) {
+    line->clear();
+    cut_ = false;
+    if (afterCr_) {
+        afterCr_ = false;
+        if (fill() && block_[pos_] == '\n')
+            ++pos_;
     }
-    if (start < bytes.size())
-        lines.append(bytes.mid(start));
+    bool started = false;
+    while (fill()) {
+        started = true;
+        const char* begin = block_.constData() + pos_;
+        const qsizetype available = block_.size() - pos_;
+        qsizetype length = 0;
+        while (length < available && begin[length] != '\n' && begin[length] != '\r')
+            ++length;
+        const qsizetype room =
+            maxLineBytes_ < 0 ? length : qMin(length, maxLineBytes_ - line->size());
+        line->append(begin, room);
+        cut_ = cut_ || room < length;
+        pos_ += length;
+        if (length < available) {
+            afterCr_ = block_[pos_] == '\r';
+            ++pos_;
+            return true;
+        }
+    }
+    return started;
+}
+
+QList<QByteArray> splitLines(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    LineReader reader(buffer);
+    QList<QByteArray> lines;
+    QByteArray line;
+    while (reader.next(&line))
+        lines.append(line);
     return lines;
 }
 

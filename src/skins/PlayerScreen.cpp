@@ -185,6 +185,7 @@ void PlayerScreen::RaiseButtons() {
 void PlayerScreen::LayOutPlayer() {
     const Options& options = window_.options();
     LoadSkinPicture(options.Skin);
+    movieShowing_ = false;
     LabPlaying->show();
     LabNextPlaying->show();
     ButtonRowLeft = kButtonRowLeft;
@@ -231,6 +232,7 @@ void PlayerScreen::LayOutMovie() {
     placeAt(twin_, shiftedForMovie(placesOf(twin_)));
     LabPlaying->hide();
     LabNextPlaying->hide();
+    movieShowing_ = true;
     RestoreButtons();
     RaiseButtons();
     window_.Yield();
@@ -254,8 +256,9 @@ void PlayerScreen::RestoreButtons() {
 
 void PlayerScreen::ShowButtons() {
     Options& options = window_.options();
-    LabPlaying->show();
-    LabNextPlaying->show();
+    // Every scan step comes here: over a movie the labels would cover the picture.
+    LabPlaying->setVisible(!movieShowing_);
+    LabNextPlaying->setVisible(!movieShowing_);
     for (qint16 code = 1; code <= kButtonCount; ++code)
         twin_[code]->hide();
     hideDirectModeButtons(options.ControlBut, options.ScanType);

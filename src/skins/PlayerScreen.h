@@ -100,6 +100,8 @@ class PlayerScreen final : public QFrame, public TwipPlacement {
     QString appFile(const QString& name) const;
 
     Vellaro& window_;
+    // The movie arrangement: from LayOutMovie to the next LayOutPlayer.
+    bool movieShowing_ = false;
     std::array<PictureBox*, kButtonCount + 1> normal_{};
     std::array<PictureBox*, kButtonCount + 1> twin_{};
 };

@@ -122,6 +122,22 @@ void EspeakSpeechEngine::speak(const QString& text) {
     speaking_ = true;
 }
 
+SpeechEngineInfo EspeakSpeechEngine::info() const {
+    SpeechEngineInfo info;
+    info.name = QStringLiteral("eSpeak NG ") + QString::fromUtf8(espeak_Info(nullptr));
+    info.voicesPackage = QStringLiteral("espeak-ng-data");
+    // Without its data the library never started, and it has no voices to list.
+    if (espeakSampleRate() == 0)
+        return info;
+    if (const espeak_VOICE* current = espeak_GetCurrentVoice(); current && current->name)
+        info.voice = QString::fromUtf8(current->name).trimmed();
+    // The list is read from the voice files each time: it is what is installed now.
+    const espeak_VOICE** voices = espeak_ListVoices(nullptr);
+    for (int i = 0; voices && voices[i]; ++i)
+        info.voices.append(QString::fromUtf8(voices[i]->name).trimmed());
+    return info;
+}
+
 void EspeakSpeechEngine::stop() {
     // Going to NULL also flushes the bus, so an end message of the old phrase never arrives.
     if (pipeline_)

@@ -19,6 +19,7 @@ class EspeakSpeechEngine final : public SpeechEngine {
     void speak(const QString& text) override;
     void stop() override;
     int speakingStatus() const override { return speaking_ ? kSpeaking : kSpeechIdle; }
+    SpeechEngineInfo info() const override;
 
   private:
     int sampleRate_ = 0;  // 0: no working voice, so nothing is ever spoken

@@ -1,11 +1,20 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace vellaro {
 
 inline constexpr int kSpeaking = 1;
 inline constexpr int kSpeechIdle = 0;
+
+// What a carer needs to know to put a speech engine right.
+struct SpeechEngineInfo {
+    QString name;           // the engine and its version: "eSpeak NG 1.51"
+    QString voice;          // the voice it speaks with; "" when none works
+    QStringList voices;     // every voice installed, by name
+    QString voicesPackage;  // the Debian package that installs the voices
+};
 
 // A speech synthesizer: speaks without blocking, stops at once, and tells whether it speaks.
 class SpeechEngine {
@@ -17,6 +26,7 @@ class SpeechEngine {
     // Ends speech at once; harmless when idle.
     virtual void stop() = 0;
     virtual int speakingStatus() const = 0;
+    virtual SpeechEngineInfo info() const = 0;
 };
 
 }  // namespace vellaro

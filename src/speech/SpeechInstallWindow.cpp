@@ -1,16 +1,18 @@
 #include "speech/SpeechInstallWindow.h"
 
-#include <QFileInfo>
+#include <QClipboard>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 
 #include "app/Controls.h"
 #include "app/Twips.h"
 #include "app/Vellaro.h"
 #include "platform/MessageBoxes.h"
-#include "platform/ShellOpen.h"
+#include "speech/SpeechEngine.h"
 
 namespace vellaro {
 
@@ -32,24 +34,49 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
     return b;
 }
 
+QString installedVoices(const QStringList& voices) {
+    if (voices.isEmpty())
+        return QStringLiteral("No voice of it is installed on this computer.");
+    if (voices.size() == 1)
+        return QStringLiteral("This voice is installed on this computer:");
+    return QStringLiteral("These %1 voices are installed on this computer:").arg(voices.size());
+}
+
+// What the engine is, whether it can speak, and what it has.
+QString engineText(const SpeechEngineInfo& engine) {
+    const QString speaks =
+        QStringLiteral("Vellaro speaks with the ") + engine.name +
+        QStringLiteral(" speech engine, ") +
+        (engine.voice.isEmpty()
+             ? QStringLiteral("but its voice is not installed on this "
+                              "computer, so Vellaro cannot speak.  ")
+             : QStringLiteral("in the voice ") + engine.voice + QStringLiteral(".  "));
+    return speaks + QStringLiteral("Its voices come in the package ") + engine.voicesPackage +
+           QStringLiteral(". ") + installedVoices(engine.voices);
+}
+
 }  // namespace
 
+QString SpeechInstallWindow::installCommand(const SpeechEngineInfo& engine) {
+    // "--reinstall" also mends a copy whose files were damaged or removed by hand.
+    return QStringLiteral("sudo apt install --reinstall ") + engine.voicesPackage;
+}
+
 SpeechInstallWindow* SpeechInstallWindow::Open(Vellaro& main) {
-    auto* w = new SpeechInstallWindow(main);
+    auto* w = new SpeechInstallWindow(main, main.platform().speech.info());
     w->open();
     return w;
 }
 
-SpeechInstallWindow::SpeechInstallWindow(Vellaro& main)
+SpeechInstallWindow::SpeechInstallWindow(Vellaro& main, const SpeechEngineInfo& engine)
     : SecondaryWindow(main, "FormSpeech", QStringLiteral("Speech"), 6645, 7230),
-      shell_(main.platform().shell),
       messages_(main.platform().messages),
-      appDir_(main.platform().appDir) {
+      command_(installCommand(engine)) {
     const QColor grey(224, 224, 224);
     setFont(dialogFont());
     paintBackground(this, grey);
 
-    FrSpeechInstall = new QGroupBox(QStringLiteral("Microsoft Text-To-Speech"), this);
+    FrSpeechInstall = new QGroupBox(QStringLiteral("Text-To-Speech: ") + engine.name, this);
     FrSpeechInstall->setObjectName(QStringLiteral("FrSpeechInstall"));
     FrSpeechInstall->setGeometry(twipsRect(0, -15, 6630, 7230));
     paintBackground(FrSpeechInstall, grey);
@@ -61,58 +88,46 @@ SpeechInstallWindow::SpeechInstallWindow(Vellaro& main)
         f, "Label39",
         QStringLiteral("Important:  Please read these instructions carefully before installing"),
         405, 495, 4305, 570);
-    Label40 = makeLabel(
-        f, "Label40",
-        QStringLiteral(
-            "If your computer is not outputting synthesized speech, then chances are Microsoft's "
-            "Text-to-Speech engine wasn't installed on your computer.  It comes installed with "
-            "Windows 2000 but may not come with other operating systems.  The installation is "
-            "broken down into two steps. To install Microsoft's Text-to-Speech engine,  Click on "
-            "the button in \"Step One\" and wait for it to totally finish before clicking on the "
-            "button for \"Step Two.\"  If the installation tells you that you will be overwriting "
-            "a file that is newer, then click on the option NOT to overwrite the file."),
-        // A little taller than the old 1470: Liberation Sans wraps this text onto one more line.
-        360, 1320, 5910, 1575);
-    Label41 = makeHeading(f, "Label41", QStringLiteral("Step One:  Install spchapi.exe"), 1215,
+    Label40 = makeLabel(f, "Label40", engineText(engine), 360, 1110, 5910, 720);
+    ListVoices = new QListWidget(f);
+    placeControl(ListVoices, "ListVoices", {405, 1860, 5820, 930});
+    ListVoices->addItems(engine.voices);
+    ListVoices->setAccessibleName(QStringLiteral("Installed voices"));
+    ListVoices->setVisible(!engine.voices.isEmpty());
+
+    Label41 = makeHeading(f, "Label41", QStringLiteral("Step One:  Copy the install command"), 1215,
                           2895, 4305, 270);
-    CndInstallSpchapi =
-        makeButton(f, "CndInstallSpchapi", QStringLiteral("Install spchapi.exe"), 2130, 3285);
+    CmdCopyInstall =
+        makeButton(f, "CmdCopyInstall", QStringLiteral("Copy Install Command"), 2130, 3285);
+    CmdCopyInstall->setToolTip(command_);
     Label1 = makeLabel(f, "Label1",
-                       QStringLiteral("If you are prompted to restart the computer after Step One "
-                                      "then restart the computer, come back to this screen and "
-                                      "continue with Step Two."),
+                       QStringLiteral("Open a terminal, paste the command into it, press Enter "
+                                      "and type your password when asked. It installs the "
+                                      "voices, or puts them right if they were damaged."),
                        375, 3795, 5985, 420);
-    Label42 = makeHeading(f, "Label42", QStringLiteral("Step Two:  Install tv_enua.exe"), 1515,
+    Label42 = makeHeading(f, "Label42", QStringLiteral("Step Two:  Start Vellaro again"), 1515,
                           4335, 3810, 270);
-    CndInstallTvua =
-        makeButton(f, "CndInstallTvua", QStringLiteral("Install tv_enua.exe"), 2130, 4680);
     Label2 = makeLabel(
         f, "Label2",
-        QStringLiteral("If you are prompted to restart the computer after Step Two then restart "
-                       "the computer. After the computer is restarted, click on \"Settings\" "
-                       "button from the main menu and then click on the button \"Test to see if "
-                       "your computer has \"Synthesized Speech\" installed on it.\" to verify "
-                       "that Synthesized speech was installed successfully on your computer."),
-        345, 5205, 5985, 1050);
+        QStringLiteral("The engine finds its voices when Vellaro starts. Close this window, "
+                       "click on \"Quit\" on the main menu and start Vellaro again. Then click on "
+                       "\"Settings\" button from the main menu and then click on the button "
+                       "\"Test to see if your computer has \"Synthesized Speech\" installed on "
+                       "it.\" to verify that Synthesized speech works on your computer.  If the "
+                       "voices are installed and the test stays silent, look at the sound "
+                       "instead: the volume, and whether the speakers are on and not muted."),
+        345, 4725, 5985, 1800);
     CmdInstallClose = makeButton(f, "CmdInstallClose", QStringLiteral("Close"), 2175, 6750);
 
-    connect(CndInstallSpchapi, &QPushButton::clicked, this, [this] {
-        RunInstaller(QStringLiteral("Spchapi.exe"), QStringLiteral("Error Running spchapi.exe"));
-    });
-    connect(CndInstallTvua, &QPushButton::clicked, this, [this] {
-        RunInstaller(QStringLiteral("tv_enua.exe"), QStringLiteral("Error Running tv_enua.exe"));
-    });
+    connect(CmdCopyInstall, &QPushButton::clicked, this, &SpeechInstallWindow::CopyInstallCommand);
     connect(CmdInstallClose, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void SpeechInstallWindow::RunInstaller(const QString& fileName, const QString& failure) {
-    const QString path = appDir_ + QLatin1Char('/') + fileName;
-    // The desktop's handler gives no answer, so a file that is not there is caught here.
-    if (!QFileInfo(path).isFile()) {
-        messages_.show(failure);
-        return;
-    }
-    shell_.openDocument(path);
+void SpeechInstallWindow::CopyInstallCommand() {
+    QGuiApplication::clipboard()->setText(command_);
+    // A CR shows as a line break in the message box.
+    messages_.show(QStringLiteral("The install command has been copied:") + u'\r' + command_ +
+                   u'\r' + QStringLiteral("Paste it into a terminal and press Enter."));
 }
 
 }  // namespace vellaro

@@ -5,41 +5,44 @@
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QListWidget;
 class QPushButton;
 
 namespace vellaro {
 
 class MessageBoxes;
-class ShellOpen;
+struct SpeechEngineInfo;
 
-// FormSpeech: the instructions for installing the speech engine and the buttons that start
-// its two installers from the application directory.
+// FormSpeech: which speech engine the program speaks with and which of its voices are
+// installed, and how to install the voices: a button copies the command that does it.
 class SpeechInstallWindow final : public SecondaryWindow {
     Q_OBJECT
   public:
     // Opens a new install window in the main window's place.
     static SpeechInstallWindow* Open(Vellaro& main);
 
+    // The command that installs the voices, or mends a damaged copy of them.
+    static QString installCommand(const SpeechEngineInfo& engine);
+
     QGroupBox* FrSpeechInstall;
     QFrame* Shape7;
     QLabel* Label39;
     QLabel* Label40;
+    QListWidget* ListVoices;
     QLabel* Label41;
-    QPushButton* CndInstallSpchapi;
+    QPushButton* CmdCopyInstall;
     QLabel* Label1;
     QLabel* Label42;
-    QPushButton* CndInstallTvua;
     QLabel* Label2;
     QPushButton* CmdInstallClose;
 
   private:
-    explicit SpeechInstallWindow(Vellaro& main);
-    // Hands the installer to the desktop without waiting for it.
-    void RunInstaller(const QString& fileName, const QString& failure);
+    SpeechInstallWindow(Vellaro& main, const SpeechEngineInfo& engine);
+    // Puts the command on the clipboard and tells the carer what to do with it.
+    void CopyInstallCommand();
 
-    ShellOpen& shell_;
     MessageBoxes& messages_;
-    QString appDir_;
+    QString command_;
 };
 
 }  // namespace vellaro

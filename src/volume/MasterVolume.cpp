@@ -1,7 +1,6 @@
 #include "volume/MasterVolume.h"
 
 #include "platform/MessageBoxes.h"
-#include "volume/Mixer.h"
 
 namespace vellaro {
 

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QtGlobal>
 #include <optional>
+
+#include "volume/Mixer.h"
 
 namespace vellaro {
 
-class Mixer;
 class MessageBoxes;
 
-// Remembers the speaker volume found at start-up and puts it back when the program ends.
+// Remembers the speaker volume found at start-up and puts it back when the program ends, on
+// the output it was read from.
 class MasterVolume {
   public:
     MasterVolume(Mixer& mixer, MessageBoxes& messages) : mixer_(mixer), messages_(messages) {}
@@ -17,14 +18,12 @@ class MasterVolume {
     void ReadVolume();
     void RestoreVolume();
 
-    std::optional<quint32> SavedVolume() const { return saved_; }
-
   private:
     Mixer& mixer_;
     MessageBoxes& messages_;
     bool open_ = false;
     // Empty until a reading succeeded: writing back a volume never read would mute the speakers.
-    std::optional<quint32> saved_;
+    std::optional<OutputVolume> saved_;
 };
 
 }  // namespace vellaro

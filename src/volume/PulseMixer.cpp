@@ -45,25 +45,28 @@ bool finish(pa_mainloop* loop, pa_operation* operation) {
 }
 
 struct Sink {
-    std::string name;
     pa_cvolume volume{};
     bool found = false;
 };
 
-Sink defaultSink(pa_mainloop* loop, pa_context* context) {
-    Sink sink;
+std::string defaultSinkName(pa_mainloop* loop, pa_context* context) {
+    std::string name;
     pa_operation* serverInfo = pa_context_get_server_info(
         context,
         [](pa_context*, const pa_server_info* info, void* out) {
             if (info && info->default_sink_name)
-                static_cast<Sink*>(out)->name = info->default_sink_name;
+                *static_cast<std::string*>(out) = info->default_sink_name;
         },
-        &sink);
-    if (!finish(loop, serverInfo) || sink.name.empty())
-        return sink;
+        &name);
+    if (!finish(loop, serverInfo))
+        return {};
+    return name;
+}
 
+Sink sinkNamed(pa_mainloop* loop, pa_context* context, const std::string& name) {
+    Sink sink;
     pa_operation* sinkInfo = pa_context_get_sink_info_by_name(
-        context, sink.name.c_str(),
+        context, name.c_str(),
         [](pa_context*, const pa_sink_info* info, int endOfList, void* out) {
             if (endOfList != 0 || !info)
                 return;
@@ -127,27 +130,32 @@ auto PulseMixer::withServer(Call call) -> decltype(call()) {
     return result;
 }
 
-std::optional<quint32> PulseMixer::readVolume() {
-    return withServer([this]() -> std::optional<quint32> {
-        const Sink sink = defaultSink(loop_, context_);
+std::optional<OutputVolume> PulseMixer::readVolume() {
+    return withServer([this]() -> std::optional<OutputVolume> {
+        const std::string name = defaultSinkName(loop_, context_);
+        if (name.empty())
+            return std::nullopt;
+        const Sink sink = sinkNamed(loop_, context_, name);
         if (!sink.found)
             return std::nullopt;
-        return pa_cvolume_max(&sink.volume);
+        return OutputVolume{QString::fromStdString(name), pa_cvolume_max(&sink.volume)};
     });
 }
 
-bool PulseMixer::writeVolume(quint32 value) {
-    if (!PA_VOLUME_IS_VALID(value))
+// By name: a sink unplugged since has no stand-in, as the volume read was that sink's alone.
+bool PulseMixer::writeVolume(const OutputVolume& volume) {
+    if (!PA_VOLUME_IS_VALID(volume.value) || volume.output.isEmpty())
         return false;
-    return withServer([this, value] {
-        const Sink sink = defaultSink(loop_, context_);
+    const std::string name = volume.output.toStdString();
+    return withServer([this, &name, &volume] {
+        const Sink sink = sinkNamed(loop_, context_, name);
         if (!sink.found)
             return false;
-        pa_cvolume volume;
-        pa_cvolume_set(&volume, sink.volume.channels, value);
+        pa_cvolume channels;
+        pa_cvolume_set(&channels, sink.volume.channels, volume.value);
         bool accepted = false;
         pa_operation* set = pa_context_set_sink_volume_by_name(
-            context_, sink.name.c_str(), &volume,
+            context_, name.c_str(), &channels,
             [](pa_context*, int success, void* out) { *static_cast<bool*>(out) = success != 0; },
             &accepted);
         return finish(loop_, set) && accepted;

@@ -7,10 +7,10 @@ struct pa_mainloop;
 
 namespace vellaro {
 
-// The default output of the desktop's sound server, through the PulseAudio client API, which
-// PipeWire serves too. It runs a main loop of its own only inside its calls, so each call
-// blocks for a second at most and nothing of it runs in between. Once opened, a call that
-// finds the server gone connects again, so a server restarted meanwhile is still served.
+// The outputs of the desktop's sound server, through the PulseAudio client API, which PipeWire
+// serves too. It runs a main loop of its own only inside its calls, so each call blocks for a
+// second at most and nothing of it runs in between. Once opened, a call that finds the server
+// gone connects again, so a server restarted meanwhile is still served.
 class PulseMixer final : public Mixer {
   public:
     PulseMixer() = default;
@@ -21,8 +21,8 @@ class PulseMixer final : public Mixer {
     // Never starts a server: with none running it fails at once.
     bool open() override;
     // The loudest channel of the default output.
-    std::optional<quint32> readVolume() override;
-    bool writeVolume(quint32 value) override;
+    std::optional<OutputVolume> readVolume() override;
+    bool writeVolume(const OutputVolume& volume) override;
 
   private:
     bool connect();

@@ -45,29 +45,48 @@ class CdTransportTest : public QObject {
   private Q_SLOTS:
     void actionsStartTheWantedTrack_data() {
         QTest::addColumn<Action>("action");
-        QTest::addColumn<int>("tracks");
+        QTest::addColumn<QList<bool>>("audio");  // per track from track 1: audio, or data
         QTest::addColumn<int>("playing");
         QTest::addColumn<QString>("played");  // the drive's play of the action
         QTest::addColumn<int>("shown");       // the track that the label names afterwards
-        QTest::newRow("skip 1 of 3") << Action::Skip << 3 << 1 << "play 2 3" << 2;
-        QTest::newRow("skip the last") << Action::Skip << 3 << 3 << "play 1 3" << 1;
-        QTest::newRow("skip the only track") << Action::Skip << 1 << 1 << "play 1 1" << 1;
-        QTest::newRow("replay the first") << Action::Replay << 3 << 1 << "play 1 3" << 1;
-        QTest::newRow("replay the last") << Action::Replay << 3 << 3 << "play 3 3" << 3;
-        QTest::newRow("previous from the first") << Action::Previous << 3 << 1 << "play 3 3" << 3;
-        QTest::newRow("previous from the second") << Action::Previous << 3 << 2 << "play 1 3" << 1;
-        QTest::newRow("previous from the last") << Action::Previous << 3 << 3 << "play 2 3" << 2;
+        QTest::addColumn<int>("next");        // and the one that the next label names
+        const QList<bool> one{true}, three{true, true, true};
+        // A data track first, then two audio tracks: only those count.
+        const QList<bool> mixed{false, true, true};
+        QTest::newRow("skip 1 of 3") << Action::Skip << three << 1 << "play 2 3" << 2 << 3;
+        QTest::newRow("skip the last") << Action::Skip << three << 3 << "play 1 3" << 1 << 2;
+        QTest::newRow("skip the only track") << Action::Skip << one << 1 << "play 1 1" << 1 << 1;
+        QTest::newRow("replay the first") << Action::Replay << three << 1 << "play 1 3" << 1 << 2;
+        QTest::newRow("replay the last") << Action::Replay << three << 3 << "play 3 3" << 3 << 1;
+        QTest::newRow("previous from the first")
+            << Action::Previous << three << 1 << "play 3 3" << 3 << 1;
+        QTest::newRow("previous from the second")
+            << Action::Previous << three << 2 << "play 1 3" << 1 << 2;
+        QTest::newRow("previous from the last")
+            << Action::Previous << three << 3 << "play 2 3" << 2 << 3;
+        QTest::newRow("mixed: skip the first audio")
+            << Action::Skip << mixed << 2 << "play 3 3" << 3 << 2;
+        QTest::newRow("mixed: skip the last") << Action::Skip << mixed << 3 << "play 2 3" << 2 << 3;
+        QTest::newRow("mixed: replay the first audio")
+            << Action::Replay << mixed << 2 << "play 2 3" << 2 << 3;
+        QTest::newRow("mixed: previous from the first audio")
+            << Action::Previous << mixed << 2 << "play 3 3" << 3 << 2;
+        QTest::newRow("mixed: previous from the last")
+            << Action::Previous << mixed << 3 << "play 2 3" << 2 << 3;
     }
 
     void actionsStartTheWantedTrack() {
         QFETCH(Action, action);
-        QFETCH(int, tracks);
+        QFETCH(QList<bool>, audio);
         QFETCH(int, playing);
         QFETCH(QString, played);
         QFETCH(int, shown);
+        QFETCH(int, next);
         SessionFixture f(sessionOptions(3));
-        chooseTheCd(f, tracks);
-        for (int i = 1; i < playing; ++i)
+        f.rig.cd.inDrive = CdDisc{1, audio};
+        f.takeFirstLine();
+        // The disc starts at its first audio track; each end moves it on one.
+        for (int i = 1; i < playing - int(audio.indexOf(true)); ++i)
             f.at(0.5 * i, [&] { f.rig.cd.finishTrack(); });
         qsizetype before = 0;
         f.at(2, [&] {
@@ -75,15 +94,17 @@ class CdTransportTest : public QObject {
             click(buttonOf(f.player(), action));
         });
         QStringList calls;
-        QString label;
+        QString label, nextLabel;
         f.at(2.5, [&] {
             calls = f.rig.cd.calls.mid(before);
             label = f.player().LabPlaying->text();
+            nextLabel = f.player().LabNextPlaying->text();
         });
         QVERIFY(!f.play(3));
         // Stopped first; the device is already open, so its open takes no call of the drive.
         QCOMPARE(calls, (QStringList{"stop", played}));
         QCOMPARE(label, QStringLiteral("Now Playing: Music CD Track %1").arg(shown));
+        QCOMPARE(nextLabel, QStringLiteral("Next: Music CD Track %1").arg(next));
         QCOMPARE(f.state().SwitchSelect, qint16(0));
     }
 

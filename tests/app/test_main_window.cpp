@@ -2,11 +2,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include "TestRig.h"
 #include "app/MainMenuPanel.h"
 #include "app/Twips.h"
+#include "app/UserGuideWindow.h"
 #include "app/Vellaro.h"
 #include "playback/MediaPlayerControl.h"
 
@@ -25,6 +27,23 @@ class MainWindowTest : public QObject {
         QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
         w->ShowAndActivate();
         QVERIFY(w->windowState() & Qt::WindowMaximized);
+    }
+
+    // A fixed window that fills the available area, frame and title bar included: nothing can
+    // resize it, and no restore can put its title bar out of reach.
+    void theWindowIsFixedOverTheAvailableArea() {
+        TestRig rig;
+        auto w = rig.makeWindow();
+        w->ShowAndActivate();
+        const QRect area = w->screen()->availableGeometry();
+        QCOMPARE(w->frameGeometry(), area);
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        // Restored by the window manager, or by the editor's return: the same place.
+        w->showNormal();
+        QVERIFY(area.contains(w->frameGeometry()));
+        w->FrameControl->FitWindowToEditor();
+        w->FrameControl->MaximizeWindow();
+        QCOMPARE(w->frameGeometry(), area);
     }
 
     void panelsLieFrontToBackInTableOrder() {
@@ -162,13 +181,53 @@ class MainWindowTest : public QObject {
         QVERIFY(w->FramePlaylistName->CmdPlayAll->isEnabled());
     }
 
-    void userGuideOpensTheDocumentInTheApplicationDirectory() {
+    // The desktop opens the guide; where it has no program for HTML the program shows the guide
+    // itself, in a window that takes the main window's place until it closes.
+    void userGuide_data() {
+        QTest::addColumn<bool>("noProgram");
+        QTest::addColumn<bool>("guidePresent");
+        QTest::addColumn<bool>("ownWindow");
+        QTest::newRow("the desktop opens it") << false << true << false;
+        QTest::newRow("no program for HTML") << true << true << true;
+        QTest::newRow("no program, no guide") << true << false << false;
+    }
+    void userGuide() {
+        QFETCH(bool, noProgram);
+        QFETCH(bool, guidePresent);
+        QFETCH(bool, ownWindow);
         TestRig rig;
+        rig.shell.noProgram = noProgram;
+        const QString path = rig.appDir + "/aobj_user_guide.htm";
+        if (!guidePresent)
+            QVERIFY(QFile::remove(path));
         auto w = rig.makeWindow();
         w->ShowAndActivate();
+        const auto gongs = rig.media.calls.count("play");
+
         w->FramePlaylistName->CmdUserGuide->click();
-        QCOMPARE(rig.shell.opened, QStringList{rig.appDir + "/aobj_user_guide.htm"});
+        QCOMPARE(rig.shell.opened, QStringList{path});
+        QCoreApplication::processEvents();  // the desktop's answer
+        UserGuideWindow* guide = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* g = qobject_cast<UserGuideWindow*>(top); g && g->isVisible())
+                guide = g;
+        QCOMPARE(guide != nullptr, ownWindow);
         QVERIFY(!rig.exit.ended());
+        if (!ownWindow) {
+            QVERIFY(w->isVisible());
+            return;
+        }
+        QVERIFY(w->isHidden());
+        QCOMPARE(guide->windowTitle(), QStringLiteral("Vellaro User Guide"));
+        QVERIFY(guide->TextGuide->toPlainText().contains("Starting Vellaro and the main menu"));
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QVERIFY(screen.contains(guide->frameGeometry()));
+
+        QTest::mouseClick(guide->CmdCloseGuide, Qt::LeftButton);
+        QVERIFY(guide->isHidden());
+        QVERIFY(w->isVisible());
+        QVERIFY(w->FramePlaylistName->isVisible());
+        QCOMPARE(rig.media.calls.count("play"), gongs + 1);  // activation ran again
     }
 
     void startupKeepsTheVolumeAndQuitRestoresIt() {

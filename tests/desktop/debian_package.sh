@@ -25,15 +25,22 @@ for p in gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugin
   grep -qx -- "$p" <<<"$depends" || fail "Depends lacks $p: $(field Depends)"
 done
 
-contents=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's#^\./#/#')
+recommends=$(field Recommends | tr ',' '\n' | sed 's/^ *//; s/ *(.*//')
+grep -qx -- fonts-noto-cjk <<<"$recommends" || fail "Recommends lacks fonts-noto-cjk: $(field Recommends)"
+
+listing=$(dpkg-deb -c "$deb")
+contents=$(awk '{print $6}' <<<"$listing" | sed 's#^\./#/#')
 for f in /usr/bin/vellaro /usr/share/applications/vellaro.desktop \
   /usr/share/metainfo/vellaro.metainfo.xml /usr/share/man/man1/vellaro.1 \
   /usr/share/icons/hicolor/scalable/apps/vellaro.svg /usr/share/icons/hicolor/48x48/apps/vellaro.png \
   /usr/share/vellaro/aobj_gong.wav /usr/share/vellaro/aobj_options.cfg \
-  /usr/share/vellaro/vellaro_big1.jpg /usr/share/vellaro/Rain_Dance.mp3; do
+  /usr/share/vellaro/vellaro_big1.jpg /usr/share/vellaro/Rain_Dance.mp3 \
+  /usr/share/doc/vellaro/copyright; do
   grep -qx -- "$f" <<<"$contents" || fail "package lacks $f"
 done
 grep -q '\.pln$' <<<"$contents" && fail "package ships playlists"
+grep -q '^-rw-r--r-- .* \./usr/share/doc/vellaro/copyright$' <<<"$listing" ||
+  fail "copyright is not a plain file of mode 0644"
 grep -qv -e '^/usr/' -e '^/$' <<<"$contents" && fail "files outside /usr: $(grep -v '^/usr/' <<<"$contents")"
 
 # dpkg into an empty root: the dependencies are not there, which is what --force-depends is for.
@@ -46,12 +53,40 @@ dpkg --root="$root" -s vellaro | grep -qx 'Status: install ok installed' || fail
 [ -x "$root/usr/bin/vellaro" ] || fail "no /usr/bin/vellaro in the scratch root"
 cmp -s "$root/usr/share/vellaro/aobj_gong.wav" "$build/app/aobj_gong.wav" || fail "gong differs"
 
+# The copyright file in the machine-readable format: a header paragraph naming the format, then
+# Files paragraphs that each give Copyright and License, and a text for every licence named.
+copyright=$root/usr/share/doc/vellaro/copyright
+problems=$(awk '
+  function close_paragraph() {
+    if (n == 1 && !format) print "the first paragraph does not name the format"
+    if (files && (!copyright || !license)) print "Files: " files " lacks Copyright or License"
+    if (files && license && !text) named[license] = 1
+    if (!files && license && n > 1) defined[license] = 1
+    files = copyright = license = text = ""
+  }
+  /^$/ { if (open) close_paragraph(); open = 0; next }
+  {
+    if (!open) { n++; open = 1 }
+    if (n == 1 && $0 ~ /^Format: .*\/copyright-format\/1\.0\/?$/) format = 1
+    if ($0 ~ /^Files: /) files = substr($0, 8)
+    if ($0 ~ /^Copyright: /) copyright = 1
+    if ($0 ~ /^License: /) license = substr($0, 10)
+    if ($0 ~ /^ /) text = 1
+  }
+  END {
+    if (open) close_paragraph()
+    for (l in named) if (!(l in defined)) print "no text for the licence " l
+    if (n < 2) print "no Files paragraph"
+  }' "$copyright")
+[ -z "$problems" ] || fail "copyright: $problems"
+grep -q '^Files: \*$' "$copyright" || fail "copyright has no paragraph for every file"
+
 # apt as on a fresh system: every dependency must resolve by name from the package lists.
 if [ -n "$(ls /var/lib/apt/lists/*_Packages* 2>/dev/null)" ]; then
   : >"$work/empty-status"
   apt-get -s -o Dir::State::status="$work/empty-status" install "$deb" >"$work/apt.log" 2>&1 ||
     { cat "$work/apt.log" >&2; fail "apt cannot resolve the dependencies"; }
-  for p in gstreamer1.0-libav timgm6mb-soundfont espeak-ng-data qt6-wayland vellaro; do
+  for p in gstreamer1.0-libav timgm6mb-soundfont espeak-ng-data qt6-wayland fonts-noto-cjk vellaro; do
     grep -q "^Inst $p " "$work/apt.log" || fail "apt would not install $p"
   done
   apt_note="apt would pull $(grep -c '^Inst ' "$work/apt.log") packages"

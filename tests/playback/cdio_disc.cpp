@@ -39,12 +39,15 @@ void CdioDiscTest::readsTheImage_data() {
     QTest::addColumn<QList<bool>>("audio");  // per track from track 1; empty: no disc
     QTest::addColumn<int>("positionResult");
     QTest::addColumn<QString>("trackCount");
+    QTest::addColumn<QStringList>("types");  // "type track" of each counted track
     QTest::newRow("enhanced CD") << "disc.cue" << QList<bool>{true, true, true, false} << int(kCdOk)
-                                 << "3";
-    QTest::newRow("mixed-mode CD")
-        << "mixed.cue" << QList<bool>{false, true, true} << int(kCdOk) << "3";
-    QTest::newRow("data CD") << "data.cue" << QList<bool>{false} << int(kCdNoAudioDisc) << "";
-    QTest::newRow("empty drive") << "missing.cue" << QList<bool>() << int(kCdNoAudioDisc) << "";
+                                 << "3" << QStringList{"audio", "audio", "audio"};
+    QTest::newRow("mixed-mode CD") << "mixed.cue" << QList<bool>{false, true, true} << int(kCdOk)
+                                   << "3" << QStringList{"other", "audio", "audio"};
+    QTest::newRow("data CD") << "data.cue" << QList<bool>{false} << int(kCdNoAudioDisc) << ""
+                             << QStringList();
+    QTest::newRow("empty drive") << "missing.cue" << QList<bool>() << int(kCdNoAudioDisc) << ""
+                                 << QStringList();
 }
 
 void CdioDiscTest::readsTheImage() {
@@ -52,6 +55,7 @@ void CdioDiscTest::readsTheImage() {
     QFETCH(QList<bool>, audio);
     QFETCH(int, positionResult);
     QFETCH(QString, trackCount);
+    QFETCH(QStringList, types);
     CdioCdDevice drive(image(file));
     CdAudio cd(drive);
     QCOMPARE(cd.send(QStringLiteral("open cdaudio")), int(kCdOk));
@@ -66,6 +70,13 @@ void CdioDiscTest::readsTheImage() {
     QString reply;
     QCOMPARE(cd.send(QStringLiteral("status cdaudio number of tracks"), &reply), positionResult);
     QCOMPARE(reply, trackCount);
+    QStringList typesRead;
+    for (int track = 1; track <= trackCount.toInt(); ++track) {
+        QCOMPARE(cd.send(QStringLiteral("status cdaudio type track %1").arg(track), &reply),
+                 int(kCdOk));
+        typesRead.append(reply);
+    }
+    QCOMPARE(typesRead, types);
 }
 
 void CdioDiscTest::closedDeviceHasNoDisc() {

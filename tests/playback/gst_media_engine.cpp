@@ -73,7 +73,10 @@ class GstMediaEngineTest : public QObject {
     void init();
     void playsEachKindToItsEnd_data();
     void playsEachKindToItsEnd();
+    void movieWithoutSoundPlaysOnce();
     void pauseHoldsAndPlayResumes();
+    void soundsAtOnceAfterAHold_data();
+    void soundsAtOnceAfterAHold();
     void playsAgainFromTheStart_data();
     void playsAgainFromTheStart();
     void unloadingStopsTheSound();
@@ -165,6 +168,21 @@ void GstMediaEngineTest::playsEachKindToItsEnd() {
     QVERIFY(frames_.yellowBar);
 }
 
+void GstMediaEngineTest::movieWithoutSoundPlaysOnce() {
+    // Its sound output is never set up, which must not pass for a lost one (set up again,
+    // and the movie with it).
+    engine_.setFileName(fixture(QStringLiteral("silent-movie.avi")));
+    QCOMPARE(engine_.lastError(), MediaError::None);
+    engine_.play();
+    const double seconds = secondsWhilePlaying();
+    QCOMPARE(engine_.playState(), kPlayStateStopped);
+    QVERIFY2(seconds > 2.8 && seconds < 4.0,
+             qPrintable(QStringLiteral("played %1 s").arg(seconds)));
+    // The preroll may show the first frame once more; a restart a second in adds 25 or more.
+    QVERIFY2(frames_.frames > 60 && frames_.frames <= 76,
+             qPrintable(QStringLiteral("%1 frames of 75").arg(frames_.frames)));
+}
+
 void GstMediaEngineTest::pauseHoldsAndPlayResumes() {
     engine_.setFileName(fixture(QStringLiteral("tone.wav")));
     engine_.play();
@@ -175,6 +193,45 @@ void GstMediaEngineTest::pauseHoldsAndPlayResumes() {
     QCOMPARE(engine_.playState(), kPlayStatePaused);
     // Only the second half was left to play.
     verifyPlaysToTheEnd(0.0, 0.85);
+}
+
+void GstMediaEngineTest::soundsAtOnceAfterAHold_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("pauseAfterMs");  // -1: not played before the hold
+    // Paused straight after play, before the server has begun to play the stream.
+    QTest::newRow("song paused straight after play") << "long-tone.wav" << 0;
+    QTest::newRow("song paused 1 s after play") << "long-tone.wav" << 1000;
+    QTest::newRow("movie paused straight after play") << "movie.avi" << 0;
+    // Held before its first play: the wait after loading is as long.
+    QTest::newRow("song first played 3 s after loading") << "long-tone.wav" << -1;
+}
+
+void GstMediaEngineTest::soundsAtOnceAfterAHold() {
+    QFETCH(QString, file);
+    QFETCH(int, pauseAfterMs);
+    constexpr int kHeldMs = 3000;
+    constexpr double kResumesWithinSeconds = 0.3;
+    constexpr float kLoud = 0.05f;  // the tones peak at 0.5
+
+    engine_.setFileName(fixture(file));
+    if (pauseAfterMs >= 0) {
+        engine_.play();
+        if (pauseAfterMs > 0)
+            QTest::qWait(pauseAfterMs);
+        engine_.pause();
+        QCOMPARE(engine_.playState(), kPlayStatePaused);
+    }
+    verifyQuietFromNowOn(*recorder_, kHeldMs - kSinkDrainMs);
+
+    const qsizetype from = recorder_->position();
+    engine_.play();
+    QCOMPARE(engine_.playState(), kPlayStatePlaying);
+    QTest::qWait(1000);
+    const double late = recorder_->secondsUntilLoud(from, kLoud);
+    engine_.stop();
+    QVERIFY2(
+        late >= 0 && late < kResumesWithinSeconds,
+        qPrintable(QStringLiteral("sound %1 s after play (-1: none within a second)").arg(late)));
 }
 
 void GstMediaEngineTest::playsAgainFromTheStart_data() {

@@ -33,6 +33,8 @@ class LogicCdAudio : public QObject {
     void presenceFollowsTheDrive();
     void trackCount_data();
     void trackCount();
+    void trackTypes_data();
+    void trackTypes();
     void play_data();
     void play();
     void currentTrackFollowsThePlay();
@@ -121,6 +123,34 @@ void LogicCdAudio::trackCount() {
     // What the picker shows.
     if (result == kCdOk)
         QCOMPARE(cdReplyNumber(reply_), reply.toInt());
+}
+
+void LogicCdAudio::trackTypes_data() {
+    QTest::addColumn<std::optional<CdDisc>>("disc");
+    // The reply for each track from 1 to one past the last, or the error's code.
+    QTest::addColumn<QStringList>("types");
+    const QString noSuchTrack = QString::number(kCdNoSuchTrack);
+    const QString noAudio = QString::number(kCdNoAudioDisc);
+    QTest::newRow("enhanced disc")
+        << audioDisc(2, 1) << QStringList{"audio", "audio", "other", noSuchTrack};
+    QTest::newRow("mixed-mode disc")
+        << mixedModeDisc() << QStringList{"other", "audio", "audio", noSuchTrack};
+    QTest::newRow("data disc") << audioDisc(0, 1) << QStringList{noAudio, noAudio};
+    QTest::newRow("no disc") << std::optional<CdDisc>() << QStringList{noAudio};
+}
+
+void LogicCdAudio::trackTypes() {
+    QFETCH(std::optional<CdDisc>, disc);
+    QFETCH(QStringList, types);
+    device_.inDrive = disc;
+    send(QStringLiteral("open cdaudio"));
+    QStringList replies;
+    for (qsizetype track = 1; track <= types.size(); ++track) {
+        const int result = send(QStringLiteral("status cdaudio type track %1").arg(track));
+        replies.append(result == kCdOk ? reply_ : QString::number(result));
+    }
+    QCOMPARE(replies, types);
+    QCOMPARE(send(QStringLiteral("status cdaudio type track")), int(kCdBadNumber));
 }
 
 void LogicCdAudio::play_data() {

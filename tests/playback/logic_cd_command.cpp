@@ -31,6 +31,7 @@ void LogicCdCommand::readsEachCommand_data() {
     QTest::newRow("resume") << "resume cdaudio" << CdVerb::Resume << 0 << -1;
     QTest::newRow("position") << "status cdaudio position track 1" << CdVerb::PositionOfTrack << 1
                               << -1;
+    QTest::newRow("type") << "Status CDAudio Type Track 2" << CdVerb::TypeOfTrack << 2 << -1;
     QTest::newRow("count") << "status cdaudio number of tracks" << CdVerb::NumberOfTracks << 0
                            << -1;
     QTest::newRow("current") << "status cdaudio current track" << CdVerb::CurrentTrack << 0 << -1;

@@ -86,10 +86,28 @@ class CdSessionTest : public QObject {
         QVERIFY(closedMeanwhile);
     }
 
+    void theDiscPlaysTrackByTrackAndRoundAgain_data() {
+        QTest::addColumn<QList<bool>>("audio");   // per track from track 1: audio, or data
+        QTest::addColumn<QStringList>("labels");  // playing and next at each look
+        QTest::addColumn<QString>("discPlay");    // what the drive is told at each round
+        QTest::newRow("audio disc") << QList<bool>{true, true, true}
+                                    << QStringList{"Track 1", "Track 2", "Track 2", "Track 3",
+                                                   "Track 3", "Track 1", "Track 1", "Track 2"}
+                                    << "play 1 3";
+        // Only the audio tracks count: after the last comes track 2, which is the first.
+        QTest::newRow("mixed-mode disc") << QList<bool>{false, true, true, true}
+                                         << QStringList{"Track 2", "Track 3", "Track 3", "Track 4",
+                                                        "Track 4", "Track 2", "Track 2", "Track 3"}
+                                         << "play 2 4";
+    }
+
     void theDiscPlaysTrackByTrackAndRoundAgain() {
+        QFETCH(QList<bool>, audio);
+        QFETCH(QStringList, labels);
+        QFETCH(QString, discPlay);
         SessionFixture f(sessionOptions(3));
         f.addPlaylist("A", {"a.mp3"});
-        f.rig.cd.inDrive = FakeCdDevice::makeDisc(3);
+        f.rig.cd.inDrive = CdDisc{1, audio};
         f.takeFirstLine();
         QList<Captions> seen;
         QList<bool> songPicture, movieArea;
@@ -116,22 +134,16 @@ class CdSessionTest : public QObject {
         f.at(4, look);
         QVERIFY(!f.play(5));
 
-        const QList<Captions> expected = {
-            {"Now Playing: Music CD Track 1", "Next: Music CD Track 2"},
-            {"Now Playing: Music CD Track 2", "Next: Music CD Track 3"},
-            {"Now Playing: Music CD Track 3", "Next: Music CD Track 1"},
-            {"Now Playing: Music CD Track 1", "Next: Music CD Track 2"},
-        };
-        QCOMPARE(seen.size(), expected.size());
-        for (qsizetype i = 0; i < expected.size(); ++i) {
-            QCOMPARE(seen[i].playing, expected[i].playing);
-            QCOMPARE(seen[i].next, expected[i].next);
+        QCOMPARE(seen.size(), labels.size() / 2);
+        for (qsizetype i = 0; i < seen.size(); ++i) {
+            QCOMPARE(seen[i].playing, "Now Playing: Music CD " + labels[2 * i]);
+            QCOMPARE(seen[i].next, "Next: Music CD " + labels[2 * i + 1]);
         }
-        QCOMPARE(songPicture, QList<bool>(4, true));
-        QCOMPARE(movieArea, QList<bool>(4, false));
+        QCOMPARE(songPicture, QList<bool>(seen.size(), true));
+        QCOMPARE(movieArea, QList<bool>(seen.size(), false));
         QCOMPARE(help, QStringLiteral("Playlist Name: Music CD       Option Chosen: Touch Window "
                                       "/ Mouse"));
-        QCOMPARE(f.rig.cd.calls.count(QStringLiteral("play 1 3")), 2);
+        QCOMPARE(f.rig.cd.calls.count(discPlay), 2);
         // Nothing of the CD goes through the media control, and no playlist is loaded.
         QCOMPARE(f.played(), QStringList());
         QVERIFY(f.state().Songs.isEmpty());

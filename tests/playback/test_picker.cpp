@@ -2,15 +2,18 @@
 // the announcements and its messages.
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "Input.h"
 #include "ListRows.h"
+#include "Luminance.h"
 #include "SessionFixture.h"
 #include "app/MainMenuPanel.h"
 #include "app/RunState.h"
 #include "app/Twips.h"
 #include "app/Vellaro.h"
+#include "platform/QtMessageBoxes.h"
 #include "playback/Picker.h"
 #include "playback/PlaylistPickerPanel.h"
 #include "skins/PlayerScreen.h"
@@ -67,7 +70,9 @@ class PickerTest : public QObject {
         QCOMPARE(p->Label4->palette().color(QPalette::WindowText), QColor(Qt::white));
         QCOMPARE(p->ListPickPlaylist->geometry(), twipsRect(405, 825, 3900, 4740));
         QCOMPARE(p->ListPickPlaylist->font().pointSizeF(), 13.5);
-        QCOMPARE(p->ListPickPlaylist->palette().color(QPalette::Text), QColor(Qt::red));
+        // Red, of a shade that reads (the contrast test below).
+        const QColor names = p->ListPickPlaylist->palette().color(QPalette::Text);
+        QVERIFY(names.red() > 0 && names.green() == 0 && names.blue() == 0);
         QCOMPARE(p->ListPickPlaylist->palette().color(QPalette::Base), QColor(Qt::white));
         QCOMPARE(p->Label13->geometry(), twipsRect(4710, 330, 3315, 360));
         QCOMPARE(p->Label13->text(), QStringLiteral("Songs in this playlist"));
@@ -78,6 +83,61 @@ class PickerTest : public QObject {
         QCOMPARE(p->ListShowSongs->palette().color(QPalette::Base), QColor(128, 0, 128));
         QCOMPARE(p->LabelPlayKeys->geometry(), twipsRect(900, 6150, 5625, 405));
         QCOMPARE(p->LabelPlayKeys->alignment(), Qt::AlignCenter);
+    }
+
+    // Each text of the picker against what lies behind it, by the accessibility guidelines'
+    // contrast ratio; AA asks 4.5:1 of text this size.
+    void everyTextReadsAgainstItsBackground_data() {
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<int>("text");
+        QTest::addColumn<int>("background");
+        QTest::newRow("playlist names")
+            << "ListPickPlaylist" << int(QPalette::Text) << int(QPalette::Base);
+        QTest::newRow("the highlighted name")
+            << "ListPickPlaylist" << int(QPalette::HighlightedText) << int(QPalette::Highlight);
+        QTest::newRow("songs") << "ListShowSongs" << int(QPalette::Text) << int(QPalette::Base);
+        QTest::newRow("heading") << "Label4" << int(QPalette::WindowText) << int(QPalette::Window);
+        QTest::newRow("help line")
+            << "LabelPlayKeys" << int(QPalette::WindowText) << int(QPalette::Window);
+    }
+
+    void everyTextReadsAgainstItsBackground() {
+        QFETCH(QString, widget);
+        QFETCH(int, text);
+        QFETCH(int, background);
+        SessionFixture f(sessionOptions(1));
+        const auto* w = f.w->framePickPlaylist->findChild<QWidget*>(widget);
+        QVERIFY(w);
+        // A label shows the panel through it.
+        const QPalette& behind =
+            w->autoFillBackground() ? w->palette() : f.w->framePickPlaylist->palette();
+        const double ratio =
+            contrastOf(luminanceOf(w->palette().color(QPalette::ColorRole(text)).rgb()),
+                       luminanceOf(behind.color(QPalette::ColorRole(background)).rgb()));
+        QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio, 'f', 2)));
+    }
+
+    // The songs of every starter playlist, each on a line of its own at a readable size, whole
+    // within the column's box.
+    void theSongsColumnIsReadableAndFits() {
+        SessionFixture f(sessionOptions(1));
+        f.w->playlists().CreateDefaultPlaylists();
+        QListWidget* songs = f.w->framePickPlaylist->ListShowSongs;
+        QStringList seen;
+        QList<int> overflow;  // how far the lines run past the box, across and down
+        for (double t : {0.5, 1.0, 1.5}) {
+            f.at(t, [&] {
+                seen.append(itemsOf(songs));
+                overflow.append(songs->horizontalScrollBar()->maximum());
+                overflow.append(songs->verticalScrollBar()->maximum());
+            });
+            f.at(t + 0.1, [] { tapKey(Qt::Key_Space); });
+        }
+        QVERIFY(!f.choose(2));
+        QVERIFY(songs->font().pointSizeF() >= 12);
+        QCOMPARE(seen.size(), 12);
+        QVERIFY(seen.contains(QStringLiteral("concerto 21 by brenlow")));
+        QCOMPARE(overflow, QList<int>(6, 0));
     }
 
     void opensCentredWithEveryPlaylistInNameOrder() {
@@ -200,6 +260,37 @@ class PickerTest : public QObject {
         QCOMPARE(f.rig.messages.shown[0].title, QStringLiteral("vellaro"));
         QVERIFY(openAfterMessage);
         QCOMPARE(rowAfterMessage, 0);
+        QCOMPARE(f.state().PlaylistName, QStringLiteral("B"));
+    }
+
+    // With the real box: the key that answers it is no switch press, so the highlight stays on
+    // the line whose message it was, and the next Enter takes that line again.
+    void theKeyThatAnswersTheMessageIsNoSwitchPress_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+    }
+    void theKeyThatAnswersTheMessageIsNoSwitchPress() {
+        QFETCH(int, key);
+        SessionFixture f(sessionOptions(1));
+        QtMessageBoxes boxes(nullptr);
+        f.rig.messages.real = &boxes;
+        f.addPlaylist("A", {"gone.mp3"}, {"gone.mp3"});
+        f.addPlaylist("B", {"b.mp3"});
+        f.addPlaylist("C", {"c.mp3"});
+        QList<int> rowsAfterMessages;
+        for (double t : {1.0, 3.0}) {
+            f.at(t, [key] {
+                answerNextBox(key);
+                tapKey(Qt::Key_Return);
+            });
+            f.at(t + 1, [&] { rowsAfterMessages.append(choices(f)->currentRow()); });
+        }
+        f.at(5, [] { tapKey(Qt::Key_Space); });
+        f.at(6, [] { tapKey(Qt::Key_Return); });
+        QVERIFY(f.choose(20));
+        QCOMPARE(f.rig.messages.shown.size(), 2);
+        QCOMPARE(rowsAfterMessages, (QList<int>{0, 0}));
         QCOMPARE(f.state().PlaylistName, QStringLiteral("B"));
     }
 

@@ -145,6 +145,48 @@ class PlayModesTest : public QObject {
         }
     }
 
+    // The song labels name the entries over the skin; over a movie they would cover the
+    // picture, whatever moves the highlight.
+    void theSongLabelsStayOffTheMovie_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("2: a movie through the timed steps")
+            << 2 << "m.avi" << QStringList() << false;
+        QTest::newRow("2: a song through the timed steps") << 2 << "s.mp3" << QStringList() << true;
+        QTest::newRow("1: a movie through tab steps")
+            << 1 << "m.avi" << QStringList{"tab@1", "tab@2", "tab@3"} << false;
+        QTest::newRow("3: a movie paused by a click")
+            << 3 << "m.avi" << QStringList{"click:Pause@1"} << false;
+    }
+
+    void theSongLabelsStayOffTheMovie() {
+        QFETCH(int, mode);
+        QFETCH(QString, entry);
+        QFETCH(QStringList, steps);
+        QFETCH(bool, shown);
+        Options o = sessionOptions(static_cast<qint16>(mode));
+        o.ScanSeconds = 1;
+        SessionFixture f(o);
+        f.addPlaylist("A", {entry});
+        f.takeFirstLine();
+        script(f, steps);
+        PlayerScreen& p = f.player();
+        QList<bool> seen;
+        QList<qint16> highlighted;
+        for (double t = 0.75; t < 4.5; t += 0.25)
+            f.at(t, [&] {
+                seen.append(!p.LabPlaying->isHidden() || !p.LabNextPlaying->isHidden());
+                highlighted.append(f.state().ActionCode);
+            });
+        QVERIFY(!f.play(4.5));
+        QCOMPARE(f.played(), QStringList{entry});
+        QCOMPARE(seen, QList<bool>(seen.size(), shown));
+        if (mode != 3)
+            QVERIFY(highlighted.first() != highlighted.last());
+    }
+
     void directModePlaysOnlyWhileHeld() {
         Options o = sessionOptions(4, 1);
         SessionFixture f(o);

@@ -30,6 +30,18 @@ QStringList announcedEntries(const QStringList& spoken) {
     return out;
 }
 
+// Lengths for makeBad(): the engine refuses the file; it plays and ends at once, as a picture
+// named like a song does, within the first pass.
+constexpr double kRefused = -1;
+constexpr double kAtOnce = 0.01;
+
+// A file of the application directory that plays nothing: refused, or ending after `length`.
+void makeBad(SessionFixture& f, const QString& name, double length) {
+    const QString path = f.media(name, std::max(length, 0.0));
+    if (length == kRefused)
+        f.rig.media.unplayable.append(path);
+}
+
 struct Seen {
     bool songPicture = false;
     bool movieArea = false;
@@ -313,11 +325,18 @@ class PlaySessionTest : public QObject {
         QCOMPARE(f.state().SongIndex, qint16(1));
     }
 
+    void entriesThatCannotPlayArePassedOver_data() {
+        QTest::addColumn<double>("badLength");
+        QTest::newRow("refused") << kRefused;
+        QTest::newRow("ends at once") << kAtOnce;
+    }
+
     void entriesThatCannotPlayArePassedOver() {
+        QFETCH(double, badLength);
         SessionFixture f(sessionOptions(3));
         f.media("a.mp3", 2);
         f.addPlaylist("A", {"bad.mp3", "a.mp3"});
-        f.rig.media.unplayable = QStringList{f.rig.appDir + "/bad.mp3"};
+        makeBad(f, "bad.mp3", badLength);
         f.takeFirstLine();
         QVERIFY(!f.play(kPicked + 4));
         QCOMPARE(f.played(), (QStringList{"bad.mp3", "a.mp3", "bad.mp3", "a.mp3"}));
@@ -330,21 +349,39 @@ class PlaySessionTest : public QObject {
     void aPlaylistThatNeverPlaysKeepsTryingWithoutSpinning_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("leave");
-        QTest::newRow("3: exit by a click") << 3 << "exit";
-        QTest::newRow("3: change playlist") << 3 << "playlist";
-        QTest::newRow("2: the timed scan moves") << 2 << "";
-        QTest::newRow("1: quit") << 1 << "";
+        // How long each of the two entries plays: kRefused never, kAtOnce it plays and ends
+        // during the first pass.
+        QTest::addColumn<QList<double>>("lengths");
+        const QList<double> refused{kRefused, kRefused};
+        const QList<double> atOnce{kAtOnce, kAtOnce};
+        QTest::newRow("3: exit by a click") << 3 << "exit" << refused;
+        QTest::newRow("3: change playlist") << 3 << "playlist" << refused;
+        QTest::newRow("2: the timed scan moves") << 2 << "" << refused;
+        QTest::newRow("1: quit") << 1 << "" << refused;
+        QTest::newRow("3: ends at once, exit") << 3 << "exit" << atOnce;
+        QTest::newRow("3: ends at once, change playlist") << 3 << "playlist" << atOnce;
+        QTest::newRow("2: ends at once, the timed scan moves") << 2 << "" << atOnce;
+        QTest::newRow("2: ends at once beside a refused one")
+            << 2 << "" << QList<double>{kAtOnce, kRefused};
+        QTest::newRow("1: ends at once, quit") << 1 << "" << atOnce;
+        QTest::newRow("4: ends at once while held") << 4 << "hold" << atOnce;
+        QTest::newRow("5: ends at once, a press plays on") << 5 << "press" << atOnce;
     }
 
     void aPlaylistThatNeverPlaysKeepsTryingWithoutSpinning() {
         QFETCH(int, mode);
         QFETCH(QString, leave);
+        QFETCH(QList<double>, lengths);
         SessionFixture f(sessionOptions(static_cast<qint16>(mode)));
         f.addPlaylist("A", {"bad1.mp3", "bad2.avi"});
         f.addPlaylist("B", {"b.mp3"});
-        f.rig.media.unplayable =
-            QStringList{f.rig.appDir + "/bad1.mp3", f.rig.appDir + "/bad2.avi"};
+        makeBad(f, "bad1.mp3", lengths[0]);
+        makeBad(f, "bad2.avi", lengths[1]);
         f.rig.events.yieldsPerWaitLimit = 100;
+        if (leave == "hold")
+            f.at(0.5, [] { keyDown(Qt::Key_Space); });
+        if (leave == "press")
+            f.at(0.5, [] { tapKey(Qt::Key_Space); });
         f.takeFirstLine();
         qint16 actionAt4 = -1;
         f.at(4, [&] { actionAt4 = f.state().ActionCode; });
@@ -371,10 +408,41 @@ class PlaySessionTest : public QObject {
             QCOMPARE(f.played().last(), QStringLiteral("b.mp3"));
         if (mode == 2)
             QCOMPARE(actionAt4, qint16(2));
-        // Tried in turn, one a second once all have failed, the loop waiting all the while.
+        // Tried in turn, then a second later once all have failed, the loop waiting all the
+        // while; and a try at most every second from then on.
         QVERIFY2(triesBy2 >= 2 && triesBy2 <= 4, qPrintable(QString::number(triesBy2)));
+        if (leave != "playlist")
+            QVERIFY2(double(f.played().size()) <= 2 + f.elapsed(),
+                     qPrintable(f.played().join(' ')));
         QVERIFY(f.rig.events.waits - waitsBefore >= f.elapsed() * 60 - 2);
         QVERIFY(f.rig.messages.shown.isEmpty());
+    }
+
+    void aPlaylistThatStaysUnplayableIsTriedLessAndLessOften() {
+        SessionFixture f(sessionOptions(3));
+        f.addPlaylist("A", {"picture.mp3"});
+        makeBad(f, "picture.mp3", kAtOnce);
+        f.rig.events.yieldsPerWaitLimit = 100;
+        f.takeFirstLine();
+        QVERIFY(!f.play(60));
+        const QList<double> at = f.playedAt();
+        QVERIFY2(at.size() >= 8 && at.size() <= 12, qPrintable(QString::number(at.size())));
+        // Never twice within a second, and never more than eight seconds apart.
+        for (qsizetype i = 1; i < at.size(); ++i)
+            QVERIFY2(at[i] - at[i - 1] >= 1 && at[i] - at[i - 1] < 8.1,
+                     qPrintable(QString::number(at[i] - at[i - 1])));
+    }
+
+    void quickSkipsAreNotTakenForEntriesThatPlayNothing() {
+        SessionFixture f(sessionOptions(3));
+        f.addPlaylist("A", {"a.mp3", "b.mp3"});
+        f.takeFirstLine();
+        for (double t : {0.3, 0.4, 0.5, 0.6})
+            f.at(t, [&] { click(f.player().PicButSkip); });
+        QVERIFY(!f.play(0.8));
+        // Each skip starts the next entry at once, round the playlist and on.
+        QCOMPARE(f.played(), (QStringList{"a.mp3", "b.mp3", "a.mp3", "b.mp3", "a.mp3"}));
+        QVERIFY(f.playedAt().last() < 0.65);
     }
 
     void quittingDuringPlayEndsTheProgramThere() {

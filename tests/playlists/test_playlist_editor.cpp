@@ -22,7 +22,7 @@ namespace {
 
 QString refusal(const QString& name) {
     return "The file " + name + " is not readable by this program\r" +
-           "The file must have the extension .mp3, .wma,  .wav, .mid";
+           "The file must have the extension .mp3, .wma, .wav, .mid";
 }
 
 // The editor on a new playlist, opened from the New panel as the carer does.
@@ -56,8 +56,14 @@ class PlaylistEditorTest : public QObject {
         QCOMPARE(ed->LabShowName->text(), QStringLiteral("Mine"));
         QCOMPARE(ed->LabInstructions->palette().color(QPalette::WindowText), QColor(Qt::cyan));
         QCOMPARE(ed->LabInstructions->font().pointSizeF(), 9.75);
-        QVERIFY(ed->LabInstructions->text().contains(
-            "DRAG & DROP the files to the box below.  To remove the file, DOUBLE CLICK"));
+        QCOMPARE(ed->LabInstructions->text(),
+                 QStringLiteral("To add songs, open the file manager of your desktop (often "
+                                "called \"Files\") and navigate to the folder where your music "
+                                "resides. DRAG & DROP the files to the box below.  To remove the "
+                                "file, DOUBLE CLICK on the file in the box.  Valid files are "
+                                ".mp3, .wav, .wma, .mid"));
+        QVERIFY(ed->LabInstructions->heightForWidth(ed->LabInstructions->width()) <=
+                ed->LabInstructions->height());
         // "&&" is how a button shows one plain ampersand without an access key.
         QCOMPARE(ed->CmdPlaylistSave->text(), QStringLiteral("Save Playlist && Exit"));
         QCOMPARE(ed->CmdPlayCancel->text(), QStringLiteral("Cancel"));
@@ -75,9 +81,11 @@ class PlaylistEditorTest : public QObject {
         QFETCH(bool, save);
         Editing e;
         Vellaro& w = *e.window;
+        // Just the editor inside: the title bar is the window manager's, outside the window.
         QVERIFY(!(w.windowState() & Qt::WindowMaximized));
-        QCOMPARE(w.size(), QSize(twipsToPixels(8535), twipsToPixels(8775 + 450)));
-        QCOMPARE(e.editor->pos(), QPoint(0, twipsToPixels(225)));
+        QCOMPARE(w.size(), QSize(twipsToPixels(8535), twipsToPixels(8775)));
+        QCOMPARE(w.minimumSize(), w.maximumSize());
+        QCOMPARE(e.editor->pos(), QPoint(0, 0));
         QVERIFY(e.editor->isVisible());
 
         if (save) {
@@ -87,7 +95,8 @@ class PlaylistEditorTest : public QObject {
             e.editor->CmdPlayCancel->click();
         }
         QVERIFY(w.windowState() & Qt::WindowMaximized);
-        QCOMPARE(w.geometry(), w.screen()->availableGeometry());
+        QCOMPARE(w.frameGeometry(), w.screen()->availableGeometry());
+        QCOMPARE(w.minimumSize(), w.maximumSize());
         QVERIFY(e.editor->isHidden());
         QVERIFY(w.FramePlaylistName->isVisible());
         QVERIFY(w.FrameNewPlaylistName->isHidden());

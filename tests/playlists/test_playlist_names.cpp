@@ -13,6 +13,7 @@ const QString kStartsWithSpace = QStringLiteral("A valid entry cannot start with
 const QString kEndsWithSpace = QStringLiteral("A valid entry cannot end with a space");
 const QString kCharacters = QStringLiteral(
     "A valid entry can only contain letters, numbers, spaces, single quotes or underscores");
+const QString kTooLong = QStringLiteral("A valid entry cannot be longer than 244 characters");
 
 }  // namespace
 
@@ -37,6 +38,13 @@ class PlaylistNamesTest : public QObject {
             << QByteArray("/m/Caf\xc3\xa9.mp3\r\n/m/Caf\xe9.mp3\r\n/m/\xe2\x82\xac.mp3\r\n")
             << QStringList{QStringLiteral("/m/Café.mp3"), QStringLiteral("/m/Café.mp3"),
                            QStringLiteral("/m/€.mp3")};
+        // The file is read in blocks of 64 KiB: a line end may straddle two of them.
+        for (const int length : {65535, 65536}) {
+            const QByteArray path = "/" + QByteArray(length - 1, 'a');
+            QTest::addRow("CR LF after byte %d", length)
+                << path + "\r\n/b\r\n"
+                << QStringList{QString::fromLatin1(path), QStringLiteral("/b")};
+        }
         QTest::newRow("a blank line is an entry the loader skips")
             << QByteArray("/a\r\n\r\n/b\r\n")
             << QStringList{QStringLiteral("/a"), QString(), QStringLiteral("/b")};
@@ -79,6 +87,17 @@ class PlaylistNamesTest : public QObject {
         QTest::newRow("every allowed kind") << QStringLiteral("Bob's_Mix  2 zZ09") << QString();
         QTest::newRow("one letter") << QStringLiteral("a") << QString();
         QTest::newRow("apostrophe only") << QStringLiteral("'") << QString();
+        // With ".pln" and the 7 bytes of a save's temporary name, at most 255 bytes.
+        QTest::newRow("244 letters") << QString(244, u'a') << QString();
+        QTest::newRow("245 letters") << QString(245, u'a') << kTooLong;
+        QTest::newRow("252 characters, inner spaces")
+            << QStringLiteral("a ").repeated(125) + QStringLiteral("ab") << kTooLong;
+        QTest::newRow("too long and a trailing space")
+            << QString(300, u'a') + u' ' << kEndsWithSpace;
+        QTest::newRow("too long and a bad character") << QString(300, u'a') + u'.' << kCharacters;
+        // Two bytes each in UTF-8: short enough in characters, too long in bytes, but the
+        // character check speaks first.
+        QTest::newRow("123 accented letters, 246 bytes") << QString(123, u'é') << kCharacters;
     }
     void validate() {
         QFETCH(QString, name);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "Input.h"
 #include "PlaylistScreens.h"
 #include "app/MainMenuPanel.h"
 #include "app/Twips.h"
@@ -103,7 +104,7 @@ class PlaylistPanelsTest : public QObject {
         QTest::newRow("copy") << "copy"
                               << "No playlists were found to copy";
         QTest::newRow("delete") << "delete"
-                                << "No playlsist were found to delete";
+                                << "No playlists were found to delete";
     }
     void openingWithNoPlaylistTellsAndKeepsTheMenu() {
         QFETCH(QString, panel);
@@ -338,6 +339,55 @@ class PlaylistPanelsTest : public QObject {
         QVERIFY(w.FrameControl->isHidden());
     }
 
+    // A carer's keys: Enter in the name box presses Continue; on Modify and Delete, Enter or
+    // Space let go on the selected line does what a double-click does, once, however long the
+    // key was held.
+    void keysDoWhatTheMouseDoes_data() {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<int>("key");
+        QTest::newRow("new, Enter") << "new" << int(Qt::Key_Return);
+        QTest::newRow("new, keypad Enter") << "new" << int(Qt::Key_Enter);
+        QTest::newRow("modify, Enter") << "modify" << int(Qt::Key_Return);
+        QTest::newRow("modify, Space") << "modify" << int(Qt::Key_Space);
+        QTest::newRow("delete, Enter") << "delete" << int(Qt::Key_Return);
+        QTest::newRow("delete, Space") << "delete" << int(Qt::Key_Space);
+    }
+    void keysDoWhatTheMouseDoes() {
+        QFETCH(QString, panel);
+        QFETCH(int, key);
+        PlaylistScreens s;
+        Vellaro& w = *s.window;
+        opener(w, panel)->click();
+        if (panel == u"new") {
+            QTest::keyClicks(w.FrameNewPlaylistName->TextNewPlaylistName, "Keyed");
+            tapKey(key);
+            QVERIFY(s.rig.messages.texts().isEmpty());
+            QVERIFY(w.FrameControl->isVisible());
+            QCOMPARE(w.state().PlaylistName, QStringLiteral("Keyed"));
+            return;
+        }
+        auto* list = static_cast<QListWidget*>(panelOf(w, panel)->findChild<ListBox*>());
+        QCOMPARE(QApplication::focusWidget(), list);
+        QTest::keyClick(list, Qt::Key_End);  // the carer moves to the last line
+        QCOMPARE(list->currentRow(), 2);
+        keyDown(key);
+        keyDown(key, Qt::NoModifier, true);
+        keyDown(key, Qt::NoModifier, true);
+        QVERIFY(s.rig.messages.texts().isEmpty());
+        QVERIFY(w.FrameControl->isHidden());
+        keyUp(key);
+        if (panel == u"modify") {
+            QCOMPARE(w.state().PlaylistName, QStringLiteral("Rock Music"));
+            QVERIFY(w.FrameControl->isVisible());
+            QVERIFY(s.rig.messages.texts().isEmpty());
+        } else {
+            QCOMPARE(s.rig.messages.texts(),
+                     (QStringList{"Are you sure you want to delete the playlist Rock Music",
+                                  "Playlist Rock Music deleted"}));
+            QVERIFY(!QFile::exists(s.pln("Rock Music")));
+        }
+    }
+
     // Modify opens the editor on the entries whose files are still there.
     void modifyOpensTheEditorOnTheExistingEntries() {
         PlaylistScreens s;
@@ -384,6 +434,23 @@ class PlaylistPanelsTest : public QObject {
         // The player's load says nothing; it reads the flag instead.
         w.playlists().LoadPlaylist();
         QCOMPARE(s.rig.messages.texts().size(), 1);
+    }
+
+    // A file far larger than a playlist can be is no playlist: the carer is told, and no editor
+    // opens that could save over it.
+    void modifyOfAFileFarTooLargeTellsAndStays() {
+        PlaylistScreens s;
+        Vellaro& w = *s.window;
+        writeFile(s.pln("Huge"), s.song("a.mp3").toUtf8() + "\r\n");
+        QVERIFY(QFile::resize(s.pln("Huge"), 100'000'000));  // sparse
+        w.FramePlaylistName->CmdEditPlaylist->click();
+        doubleClickRow(w.FrameModName->ListModname, rowOf(w.FrameModName->ListModname, "Huge"));
+        QCOMPARE(s.rig.messages.texts(),
+                 QStringList{"The playlist \"Huge\" could not be read: at 100.0 MB it is far "
+                             "larger than a playlist can be"});
+        QVERIFY(w.FrameControl->isHidden());
+        QVERIFY(w.FrameModName->isVisible());
+        QCOMPARE(QFileInfo(s.pln("Huge")).size(), 100'000'000);
     }
 
     void startersAreWrittenAtActivationOnlyIntoAnEmptyDirectory() {

@@ -283,6 +283,100 @@ class PlaylistStoreTest : public QObject {
                  a.toUtf8() + "\r\n" + a.toUtf8() + "\r\n");
     }
 
+    // A file name in an old code page is no valid UTF-8. It is listed as that code page reads
+    // it, and every action reaches the file by its own bytes; the directory is not empty.
+    void nameThatIsNotUtf8_data() {
+        QTest::addColumn<QByteArray>("fileName");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("é in Windows-1252") << QByteArray("Caf\xe9.pln") << QStringLiteral("Café");
+        QTest::newRow("€ and a byte no code page has")
+            << QByteArray("\x80 \x81.PLN") << QStringLiteral("€ ") + QChar(0x81);
+    }
+    void nameThatIsNotUtf8() {
+        QFETCH(QByteArray, fileName);
+        QFETCH(QString, shown);
+        Fixture fx;
+        const QString a = fx.song(QStringLiteral("a.mp3"));
+        const QByteArray path = QFile::encodeName(fx.app) + '/' + fileName;
+        const QByteArray bytes = a.toUtf8() + "\r\n/gone.mp3\r\n";
+        {
+            QFile file;
+            FILE* raw = fopen(path.constData(), "wb");
+            QVERIFY(raw);
+            QVERIFY(file.open(raw, QIODevice::WriteOnly));
+            file.write(bytes);
+            file.close();
+            fclose(raw);
+        }
+        auto fileBytesOf = [&path]() {
+            QFile file;
+            FILE* raw = fopen(path.constData(), "rb");
+            if (!raw)
+                return QByteArray("(missing)");
+            file.open(raw, QIODevice::ReadOnly);
+            QByteArray read = file.readAll();
+            file.close();
+            fclose(raw);
+            return read;
+        };
+        const PlaylistStore store(fx.app);
+
+        QCOMPARE(store.names(), QStringList{shown});
+        QVERIFY(store.exists(shown.toUpper()));
+        QCOMPARE(store.CreateDefaultPlaylists(), QString());
+        QCOMPARE(store.names(), QStringList{shown});
+        QCOMPARE(store.load(shown).songs, QStringList{a});
+
+        QCOMPARE(store.copy(shown, QStringLiteral("Copied")), QString());
+        QCOMPARE(fileBytes(fx.pln(QStringLiteral("Copied"))), bytes);
+        QCOMPARE(store.save(shown, {a, a}), QString());
+        QCOMPARE(fileBytesOf(), a.toUtf8() + "\r\n" + a.toUtf8() + "\r\n");
+        QCOMPARE(store.names().size(), 2);
+        QVERIFY(store.names().contains(shown));
+        QCOMPARE(QDir(fx.app).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"Copied.pln"});  // Qt cannot list the old name; nothing else left
+
+        QCOMPARE(store.remove(shown), QString());
+        QCOMPARE(fileBytesOf(), QByteArray("(missing)"));
+        QCOMPARE(store.names(), QStringList{"Copied"});
+    }
+
+    // A file that the format cannot hold is not read at all, however it is reached; one of the
+    // largest size the format holds still is.
+    void playlistLargerThanTheFormat_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("megabytes");
+        QTest::newRow("largest the format holds") << kMaxPlaylistFileBytes << QString();
+        QTest::newRow("one byte more") << kMaxPlaylistFileBytes + 1 << QStringLiteral("36.9");
+        QTest::newRow("100 MB") << qint64(100'000'000) << QStringLiteral("100.0");
+    }
+    void playlistLargerThanTheFormat() {
+        QFETCH(qint64, size);
+        QFETCH(QString, megabytes);
+        Fixture fx;
+        const QString a = fx.song(QStringLiteral("a.mp3"));
+        const QString pln = fx.pln(QStringLiteral("Huge"));
+        writeFile(pln, a.toUtf8() + "\r\n");
+        // Sparse: one song, then a hole that reads as one endless line of NUL bytes.
+        QVERIFY(QFile::resize(pln, size));
+        const PlaylistStore store(fx.app);
+        const LoadedPlaylist loaded = store.load(QStringLiteral("Huge"));
+        QVERIFY(!loaded.truncated);
+        if (megabytes.isEmpty()) {
+            QCOMPARE(loaded.songs, QStringList{a});
+            QCOMPARE(loaded.refused, QString());
+            return;
+        }
+        const QString refusal = QStringLiteral("The playlist \"Huge\" could not be read: at ") +
+                                megabytes +
+                                QStringLiteral(" MB it is far larger than a playlist can be");
+        QCOMPARE(loaded.songs, QStringList());
+        QCOMPARE(loaded.refused, refusal);
+        QCOMPARE(store.copy(QStringLiteral("Huge"), QStringLiteral("New")), refusal);
+        QCOMPARE(store.names(), QStringList{"Huge"});
+        QCOMPARE(QFileInfo(pln).size(), size);
+    }
+
     void saveWritesExactBytesAndLoadsBack() {
         Fixture fx;
         const QString cafe = fx.song(QStringLiteral("Café.mp3"));
@@ -294,6 +388,23 @@ class PlaylistStoreTest : public QObject {
                  s + "/Caf\xc3\xa9.mp3\r\n" + s + "/b c.wav\r\n" + s + "/Caf\xc3\xa9.mp3\r\n");
         QCOMPARE(store.load(QStringLiteral("New One")).songs, (QStringList{cafe, b, cafe}));
         QCOMPARE(entriesOf(fx.app), QStringList{"New One.pln"});  // no temporary file is left
+    }
+
+    // The longest name the name check lets through is copied to and saved over again and again;
+    // one byte more and a save over the file fails.
+    void longestValidNameSaves() {
+        Fixture fx;
+        const QString longest(244, u'n');
+        writeFile(fx.pln(QStringLiteral("Old")), "/a\r\n");
+        const PlaylistStore store(fx.app);
+        QCOMPARE(store.copy(QStringLiteral("Old"), longest), QString());
+        QCOMPARE(store.save(longest, {QStringLiteral("/b")}), QString());
+        QCOMPARE(store.save(longest, {QStringLiteral("/c")}), QString());
+        QCOMPARE(fileBytes(fx.pln(longest)), QByteArray("/c\r\n"));
+
+        const QString tooLong = longest + u'n';
+        writeFile(fx.pln(tooLong), "/a\r\n");
+        QVERIFY(!store.save(tooLong, {QStringLiteral("/b")}).isEmpty());
     }
 
     void saveFails() {

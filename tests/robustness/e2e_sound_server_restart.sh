@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The sound server stops while a song plays and comes back. The real program under Xvfb with a
 # PulseAudio of this test's own (never the shared one): the server is killed mid-song, the
-# program must still answer a switch, play again into the restarted server within the next
-# entry, and Quit must end it at once.
+# program must still answer a switch, play the song that was cut off again, from its start,
+# into the restarted server, then the next entry with sound too, and Quit must end it at once.
 # Usage: e2e_sound_server_restart.sh APP_DIR
 set -euo pipefail
 app_src=$1
@@ -49,11 +49,14 @@ press space
 gone resumed "${pause_banner[@]}" || fail "the pause banner stayed"
 echo "answers the switch without a server"
 
-# --- The server comes back: sound reaches it by the next entry at the latest.
+# --- The server comes back: the song that was cut off plays again, and then the next one.
+since() { awk -v a="$1" -v b="$(date +%s.%N)" 'BEGIN {printf "%.1f", b - a}'; }
 start_sound_server
 restarted=$(date +%s.%N)
-read -r rms freq < <(sounding 80 440 660) || fail "no sound after the server came back"
-echo "plays again after $(awk -v a="$restarted" -v b="$(date +%s.%N)" 'BEGIN {printf "%.1f", b - a}') s: RMS $rms, $freq Hz"
+read -r rms freq < <(sounding 10 440) || fail "the cut-off song did not play again"
+echo "the cut-off song plays again after $(since "$restarted") s: RMS $rms, $freq Hz"
+read -r rms freq < <(sounding 50 660) || fail "the next song did not sound"
+echo "the next song sounds $(since "$restarted") s after the restart: RMS $rms, $freq Hz"
 
 # --- Exit (six steps from Pause), Yes, then Quit ends the program at once.
 for _ in 1 2 3 4 5 6; do press space; done

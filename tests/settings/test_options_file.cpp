@@ -216,8 +216,9 @@ class OptionsFileTest : public QObject {
                                                " 6 ", " 11 ", " 9 ", " 2 "};
             for (int i = 0; i < 8; ++i)
                 lines[i] = outside[i];
+            // The latch seconds take the nearest value instead (latchBelowItsRange).
             QTest::newRow("each field just outside its range")
-                << joinFileLines(lines) << allFieldNames().mid(0, 8) << with([&](Options& o) {
+                << joinFileLines(lines) << allFieldNames().mid(0, 7) << with([&](Options& o) {
                        o.AuditScan = defaults.AuditScan;
                        o.ButtonFace = defaults.ButtonFace;
                        o.PlayOrder = defaults.PlayOrder;
@@ -225,7 +226,7 @@ class OptionsFileTest : public QObject {
                        o.ScanType = defaults.ScanType;
                        o.ScanSeconds = defaults.ScanSeconds;
                        o.Skin = defaults.Skin;
-                       o.LatchSeconds = defaults.LatchSeconds;
+                       o.LatchSeconds = kLatchSecondsMin;
                    });
         }
         {
@@ -280,6 +281,70 @@ class OptionsFileTest : public QObject {
         QCOMPARE(r.options.CdName, expected.CdName);
     }
 
+    // A latch time below the least usable one takes that least one, and is named apart from the
+    // values that took their defaults; a number that is no 16-bit value is still a damaged line.
+    void latchBelowItsRange_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QStringList>("adjusted");
+        QTest::addColumn<QStringList>("reset");
+        const QStringList latch = {QStringLiteral("LatchSeconds")};
+        QTest::newRow("1") << QByteArray(" 1 ") << 3 << latch << QStringList();
+        QTest::newRow("2") << QByteArray(" 2 ") << 3 << latch << QStringList();
+        QTest::newRow("0") << QByteArray(" 0 ") << 3 << latch << QStringList();
+        QTest::newRow("smallest 16-bit") << QByteArray("-32768 ") << 3 << latch << QStringList();
+        QTest::newRow("3, the least") << QByteArray(" 3 ") << 3 << QStringList() << QStringList();
+        QTest::newRow("below 16 bits") << QByteArray("-32769 ") << 10 << QStringList() << latch;
+        QTest::newRow("not a number") << QByteArray(" 1s ") << 10 << QStringList() << latch;
+    }
+    void latchBelowItsRange() {
+        QFETCH(QByteArray, line);
+        QFETCH(int, seconds);
+        QFETCH(QStringList, adjusted);
+        QFETCH(QStringList, reset);
+        const OptionsReadResult r = parseOptionsFile(sampleWithLine(8, line));
+        QCOMPARE(r.options.LatchSeconds, qint16(seconds));
+        QCOMPARE(r.adjusted, adjusted);
+        QCOMPARE(r.reset, reset);
+        Options expected = sampleOptions();
+        expected.LatchSeconds = qint16(seconds);
+        QVERIFY(r.options == expected);
+    }
+
+    // What the carer reads: the old sentence with the names of the settings it is about.
+    void problemMessage_data() {
+        QTest::addColumn<QStringList>("reset");
+        QTest::addColumn<QStringList>("adjusted");
+        QTest::addColumn<QString>("message");
+        const QString kept =
+            QStringLiteral("The file stays as it is until the settings are saved.");
+        const QString defaults = QStringLiteral(
+            "Some settings could not be read from the settings file and were set to their "
+            "defaults: ");
+        const QString raised = QStringLiteral(
+            "Some settings in the settings file were below their range and were set to the "
+            "lowest value allowed: ");
+        QTest::newRow("nothing changed") << QStringList() << QStringList() << QString();
+        QTest::newRow("one default")
+            << QStringList{"Skin"} << QStringList() << defaults + "Skin. " + kept;
+        QTest::newRow("several defaults")
+            << QStringList{"Skin", "ControlBut(3)", "LangText(18)"} << QStringList()
+            << defaults + "Skin, ControlBut(3), LangText(18). " + kept;
+        QTest::newRow("latch raised")
+            << QStringList() << QStringList{"LatchSeconds"} << raised + "LatchSeconds. " + kept;
+        QTest::newRow("both") << QStringList{"AuditScan"} << QStringList{"LatchSeconds"}
+                              << defaults + "AuditScan. " + raised + "LatchSeconds. " + kept;
+    }
+    void problemMessage() {
+        QFETCH(QStringList, reset);
+        QFETCH(QStringList, adjusted);
+        QFETCH(QString, message);
+        OptionsReadResult r;
+        r.reset = reset;
+        r.adjusted = adjusted;
+        QCOMPARE(readProblemMessage(r), message);
+    }
+
     // The same damaged files on disk: each loads, and the next save writes a whole file that
     // loads with nothing reset.
     void nextSaveWritesAWholeFile_data() { damagedFile_data(); }
@@ -321,6 +386,42 @@ class OptionsFileTest : public QObject {
         const OptionsReadResult again = readOptionsFile(dir.path());
         QVERIFY(!again.fileMissing);
         QCOMPARE(again.reset, QStringList());
+    }
+
+    // A file of the format's largest size is read (its first 32 lines only); one byte more and
+    // it is plainly no settings file: it is not read, and the carer is told its size.
+    void fileLargerThanTheFormatIsNotRead_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("largest the format holds") << kMaxOptionsFileBytes << true;
+        QTest::newRow("one byte more") << kMaxOptionsFileBytes + 1 << false;
+        QTest::newRow("100 MB") << qint64(100'000'000) << false;
+    }
+    void fileLargerThanTheFormatIsNotRead() {
+        QFETCH(qint64, size);
+        QFETCH(bool, read);
+        QTemporaryDir dir;
+        const QString path = optionsFilePath(dir.path());
+        writeFile(path, formatOptionsFile(sampleOptions()));
+        // Sparse: the rest of the file is a hole of NUL bytes after the 32 good lines.
+        QVERIFY(QFile::resize(path, size));
+        const OptionsReadResult r = readOptionsFile(dir.path());
+        if (read) {
+            QCOMPARE(r.tooLargeBytes, 0);
+            QCOMPARE(r.reset, QStringList());
+            QVERIFY(r.options == sampleOptions());
+            QCOMPARE(readProblemMessage(r), QString());
+            return;
+        }
+        QCOMPARE(r.tooLargeBytes, size);
+        QCOMPARE(r.reset, allFieldNames());
+        QVERIFY(r.options == defaultOptions());
+        QCOMPARE(readProblemMessage(r),
+                 QStringLiteral("The settings file is %1 MB, far larger than a settings file can "
+                                "be, so it was not read, and all settings were set to their "
+                                "defaults. The file stays as it is until the settings are saved.")
+                     .arg(size == 100'000'000 ? QStringLiteral("100.0") : QStringLiteral("4.2")));
+        QCOMPARE(QFileInfo(path).size(), size);  // left as it is
     }
 
     void damagedFileOnDiskIsLeftAlone() {

@@ -23,9 +23,13 @@ Q_DECLARE_METATYPE(vellaro::Options)
 
 namespace {
 
-const QString kReset = QStringLiteral(
-    "Some settings could not be read from the settings file and were set to their defaults. "
-    "The file stays as it is until the settings are saved.");
+// The message about a damaged file, naming the settings that took their defaults.
+QString resetMessage(const QString& names) {
+    return QStringLiteral(
+               "Some settings could not be read from the settings file and were set to their "
+               "defaults: ") +
+           names + QStringLiteral(". The file stays as it is until the settings are saved.");
+}
 
 // Every field away from the shipped defaults, words with edge spaces and an empty word.
 Options unusual() {
@@ -366,7 +370,7 @@ class SettingsScreensTest : public QObject {
         QByteArray damaged = optionsFileWithLine(stored, 7, " 9 ");    // no skin 9
         damaged.chop(damaged.size() - damaged.lastIndexOf("Disque"));  // no word 18
         Open o(damaged);
-        QCOMPARE(o.rig.messages.texts(), QStringList{kReset});
+        QCOMPARE(o.rig.messages.texts(), QStringList{resetMessage("Skin, LangText(18)")});
         QCOMPARE(o.rig.messages.shown[0].buttons, MessageButtons::Ok);
 
         Options expected = stored;
@@ -389,7 +393,26 @@ class SettingsScreensTest : public QObject {
         // A file damaged again after a good save is told about again.
         writeFile(o.file, optionsFileWithLine(expected, 1, " x "));
         o.openSettings();
-        QCOMPARE(o.rig.messages.texts(), (QStringList{kReset, kReset}));
+        QCOMPARE(o.rig.messages.texts(),
+                 (QStringList{resetMessage("Skin, LangText(18)"), resetMessage("AuditScan")}));
+    }
+
+    // A latch time of 1 in the file shows and plays as 3, the least there is, and the carer is
+    // told which setting it was; a save then writes the 3.
+    void shortLatchTakesTheLeastAndIsNamed() {
+        Options stored = unusual();
+        Open o(optionsFileWithLine(stored, 8, " 1 "));
+        QCOMPARE(o.rig.messages.texts(),
+                 QStringList{QStringLiteral(
+                     "Some settings in the settings file were below their range and were set to "
+                     "the lowest value allowed: LatchSeconds. The file stays as it is until the "
+                     "settings are saved.")});
+        QCOMPARE(o.w->options().LatchSeconds, qint16(3));
+        o.openSettings();
+        QCOMPARE(o.s.LabelOptSeconds->text(), QStringLiteral("3"));
+        o.click(o.s.CmdGlobalSave);
+        stored.LatchSeconds = 3;
+        QCOMPARE(fileBytes(o.file), formatOptionsFile(stored));
     }
 
     void missingFileIsWrittenFromTheDefaults() {

@@ -1,5 +1,9 @@
+#include <espeak-ng/speak_lib.h>
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -38,6 +42,7 @@ class EspeakSpeechEngineTest : public QObject {
     void stopWhileIdleIsHarmless();
     void blankTextStaysSilent_data();
     void blankTextStaysSilent();
+    void infoNamesTheEngineAndItsVoices();
     void missingPlatformPartsNeitherHangNorCrash_data();
     void missingPlatformPartsNeitherHangNorCrash();
 
@@ -161,6 +166,43 @@ void EspeakSpeechEngineTest::blankTextStaysSilent() {
     QCOMPARE(engine.speakingStatus(), kSpeechIdle);
 }
 
+// The voices listed are those of the voice files in the engine's data folder, each of which
+// gives its name on a "name" line; the engine speaks with one of them, an English one.
+void EspeakSpeechEngineTest::infoNamesTheEngineAndItsVoices() {
+    EspeakSpeechEngine engine;
+    const SpeechEngineInfo info = engine.info();
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^eSpeak NG \\d+\\.\\d+")).match(info.name).hasMatch(),
+        qPrintable(info.name));
+    QCOMPARE(info.voicesPackage, QStringLiteral("espeak-ng-data"));
+    QVERIFY2(info.voice.startsWith(QStringLiteral("English")), qPrintable(info.voice));
+
+    const char* dataPath = nullptr;
+    espeak_Info(&dataPath);
+    QVERIFY(dataPath);
+    QStringList onDisk;
+    QDirIterator files(QString::fromUtf8(dataPath) + QStringLiteral("/lang"), QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        while (!file.atEnd()) {
+            // A "//" starts a comment, as in every line of these files.
+            const QByteArray line = file.readLine().split('/').first().trimmed();
+            if (line.startsWith("name ")) {
+                onDisk.append(QString::fromUtf8(line.mid(5).trimmed()));
+                break;
+            }
+        }
+    }
+    QVERIFY(onDisk.size() > 10);
+    QStringList listed = info.voices;
+    listed.sort();
+    onDisk.sort();
+    QCOMPARE(listed, onDisk);
+    QVERIFY(info.voices.contains(info.voice));
+}
+
 void EspeakSpeechEngineTest::missingPlatformPartsNeitherHangNorCrash_data() {
     QTest::addColumn<bool>("withoutServer");
     QTest::addColumn<bool>("speaks");
@@ -175,6 +217,11 @@ void EspeakSpeechEngineTest::missingPlatformPartsNeitherHangNorCrash() {
 
     if (inChildCase()) {
         EspeakSpeechEngine engine;
+        // Without its data the engine still names itself, and tells of no voice.
+        const SpeechEngineInfo info = engine.info();
+        QVERIFY(info.name.startsWith(QStringLiteral("eSpeak NG ")));
+        QCOMPARE(info.voice.isEmpty(), !speaks);
+        QCOMPARE(info.voices.isEmpty(), !speaks);
         engine.speak(kPhrase);
         QCOMPARE(engine.speakingStatus(), speaks ? kSpeaking : kSpeechIdle);
         QTRY_COMPARE_WITH_TIMEOUT(engine.speakingStatus(), kSpeechIdle, kPhraseEndsWithinMs);

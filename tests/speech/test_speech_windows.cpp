@@ -1,7 +1,9 @@
 // The speech test and install windows on fakes: they take the main window's place while open,
 // and closing them in any way brings it back with its activation steps.
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
 
@@ -90,7 +92,7 @@ class SpeechWindowsTest : public QObject {
         QCOMPARE(i->windowTitle(), QStringLiteral("Speech"));
         QCOMPARE(i->size(), QSize(twipsToPixels(6645), twipsToPixels(7230)));
         QCOMPARE(i->pos(), centredOnScreen(i));
-        QCOMPARE(i->FrSpeechInstall->title(), QStringLiteral("Microsoft Text-To-Speech"));
+        QCOMPARE(i->FrSpeechInstall->title(), QStringLiteral("Text-To-Speech: Fake Speech 2.0"));
         QCOMPARE(i->FrSpeechInstall->palette().color(QPalette::Window), QColor(224, 224, 224));
         QCOMPARE(i->Shape7->geometry(), twipsRect(255, 360, 6180, 6315));
         QCOMPARE(i->Label39->text(), QStringLiteral("Important:  Please read these instructions "
@@ -99,20 +101,69 @@ class SpeechWindowsTest : public QObject {
             QVERIFY(heading->font().bold());
             QCOMPARE(heading->font().pointSizeF(), 9.75);
         }
-        QCOMPARE(i->Label41->text(), QStringLiteral("Step One:  Install spchapi.exe"));
-        QCOMPARE(i->Label42->text(), QStringLiteral("Step Two:  Install tv_enua.exe"));
-        QVERIFY(i->Label40->text().contains("computer.  It comes installed"));
+        QCOMPARE(i->Label41->text(), QStringLiteral("Step One:  Copy the install command"));
+        QCOMPARE(i->Label42->text(), QStringLiteral("Step Two:  Start Vellaro again"));
         QVERIFY(i->Label2->text().contains("has \"Synthesized Speech\" installed on it.\" to"));
-        const std::pair<QPushButton*, QRect> buttons[] = {
-            {i->CndInstallSpchapi, {2130, 3285, 2595, 360}},
-            {i->CndInstallTvua, {2130, 4680, 2595, 360}},
-            {i->CmdInstallClose, {2175, 6750, 2595, 360}},
-        };
-        for (const auto& [b, t] : buttons)
-            QCOMPARE(b->geometry(), twipsRect(t.x(), t.y(), t.width(), t.height()));
-        QCOMPARE(i->CndInstallSpchapi->text(), QStringLiteral("Install spchapi.exe"));
-        QCOMPARE(i->CndInstallTvua->text(), QStringLiteral("Install tv_enua.exe"));
+        // Every button does something here: nothing is left that could only fail.
+        QList<QPushButton*> buttons = i->findChildren<QPushButton*>();
+        QCOMPARE(buttons.size(), 2);
+        QCOMPARE(i->CmdCopyInstall->text(), QStringLiteral("Copy Install Command"));
+        QCOMPARE(i->CmdCopyInstall->geometry(), twipsRect(2130, 3285, 2595, 360));
         QCOMPARE(i->CmdInstallClose->text(), QStringLiteral("Close"));
+        QCOMPARE(i->CmdInstallClose->geometry(), twipsRect(2175, 6750, 2595, 360));
+        // No text of the window speaks of another system's installers.
+        for (const QLabel* label : i->findChildren<QLabel*>()) {
+            for (const char* foreign : {"Microsoft", ".exe", "Windows"})
+                QVERIFY2(!label->text().contains(QLatin1String(foreign)),
+                         qPrintable(label->text()));
+        }
+        // Every text fits its place.
+        for (QWidget* control : i->findChildren<QWidget*>()) {
+            if (auto* label = qobject_cast<QLabel*>(control))
+                QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                         qPrintable(label->objectName()));
+        }
+        i->close();
+    }
+
+    // The window says what the engine is and which voices are there, as the engine tells it.
+    void installWindowNamesTheEngineAndItsVoices_data() {
+        QTest::addColumn<QString>("voice");
+        QTest::addColumn<QStringList>("voices");
+        QTest::addColumn<QString>("text");
+        const QString start =
+            QStringLiteral("Vellaro speaks with the Fake Speech 2.0 speech engine, ");
+        const QString package = QStringLiteral("Its voices come in the package fake-voices. ");
+        QTest::newRow("speaks") << "Plain English" << QStringList{"Plain English", "Deutsch"}
+                                << start + "in the voice Plain English.  " + package +
+                                       "These 2 voices are installed on this computer:";
+        QTest::newRow("its voice is missing")
+            << QString() << QStringList{"Deutsch"}
+            << start +
+                   "but its voice is not installed on this computer, so Vellaro cannot "
+                   "speak.  " +
+                   package + "This voice is installed on this computer:";
+        QTest::newRow("no voice at all")
+            << QString() << QStringList()
+            << start +
+                   "but its voice is not installed on this computer, so Vellaro cannot "
+                   "speak.  " +
+                   package + "No voice of it is installed on this computer.";
+    }
+    void installWindowNamesTheEngineAndItsVoices() {
+        QFETCH(QString, voice);
+        QFETCH(QStringList, voices);
+        QFETCH(QString, text);
+        OnSettings o;
+        o.rig.speech.about.voice = voice;
+        o.rig.speech.about.voices = voices;
+        auto* i = openWindow<SpeechInstallWindow>(*o.w);
+        QCOMPARE(i->Label40->text(), text);
+        QStringList listed;
+        for (int row = 0; row < i->ListVoices->count(); ++row)
+            listed.append(i->ListVoices->item(row)->text());
+        QCOMPARE(listed, voices);
+        QCOMPARE(i->ListVoices->isVisible(), !voices.isEmpty());
         i->close();
     }
 
@@ -181,39 +232,25 @@ class SpeechWindowsTest : public QObject {
         again->close();
     }
 
-    void installButtonsOpenTheirFilesThroughTheDesktop_data() {
-        QTest::addColumn<bool>("second");
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("error");
-        QTest::newRow("step one") << false << "Spchapi.exe"
-                                  << "Error Running spchapi.exe";
-        QTest::newRow("step two") << true << "tv_enua.exe"
-                                  << "Error Running tv_enua.exe";
-    }
-    void installButtonsOpenTheirFilesThroughTheDesktop() {
-        QFETCH(bool, second);
-        QFETCH(QString, file);
-        QFETCH(QString, error);
+    // The command that installs the engine's voices lands on the clipboard, and the carer is
+    // told so and what to do with it; the window stays open. Each click copies it again.
+    void copyInstallCommandPutsItOnTheClipboard() {
         OnSettings o;
+        o.rig.speech.about.voicesPackage = QStringLiteral("voices-of-fake");
         auto* i = openWindow<SpeechInstallWindow>(*o.w);
-        QPushButton* button = second ? i->CndInstallTvua : i->CndInstallSpchapi;
-
-        // Not delivered here: the carer is told and the window stays open.
-        QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(o.rig.messages.shown.size(), 1);
-        QCOMPARE(o.rig.messages.shown[0].text, error);
-        QCOMPARE(o.rig.messages.shown[0].buttons, MessageButtons::Ok);
+        const QString command = QStringLiteral("sudo apt install --reinstall voices-of-fake");
+        for (int click = 1; click <= 2; ++click) {
+            QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
+            QTest::mouseClick(i->CmdCopyInstall, Qt::LeftButton);
+            QCOMPARE(QGuiApplication::clipboard()->text(), command);
+            QCOMPARE(o.rig.messages.shown.size(), click);
+            QCOMPARE(o.rig.messages.shown.last().text,
+                     "The install command has been copied:\r" + command +
+                         "\rPaste it into a terminal and press Enter.");
+            QCOMPARE(o.rig.messages.shown.last().buttons, MessageButtons::Ok);
+            QVERIFY(i->isVisible());
+        }
         QVERIFY(o.rig.shell.opened.isEmpty());
-        QVERIFY(i->isVisible());
-
-        // Delivered: each click hands it to the desktop once more, without waiting.
-        const QString path = o.rig.appDir + "/" + file;
-        writeFile(path, "MZ");
-        QTest::mouseClick(button, Qt::LeftButton);
-        QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(o.rig.shell.opened, QStringList(2, path));
-        QCOMPARE(o.rig.messages.shown.size(), 1);
-        QVERIFY(i->isVisible());
         i->close();
     }
 };

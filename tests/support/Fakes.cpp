@@ -1,5 +1,8 @@
 #include "Fakes.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include "FakeClock.h"
 
 namespace vellaro::test {
@@ -7,9 +10,18 @@ namespace vellaro::test {
 MessageAnswer FakeMessageBoxes::show(const QString& text, MessageButtons buttons,
                                      const QString& title) {
     shown.append({text, buttons, title});
+    if (real)
+        return real->show(text, buttons, title);
     if (buttons == MessageButtons::Ok || answers.isEmpty())
         return MessageAnswer::Ok;
     return answers.takeFirst();
+}
+
+void FakeShellOpen::openDocument(const QString& path, std::function<void()> failed) {
+    opened.append(path);
+    // As the desktop tells it: later, from the event loop.
+    if (noProgram && failed)
+        QTimer::singleShot(0, qApp, std::move(failed));
 }
 
 QStringList FakeMessageBoxes::texts() const {
@@ -96,17 +108,17 @@ int FakeSpeechEngine::speakingStatus() const {
     return speakingUntil_ && clock_.now() < *speakingUntil_ ? kSpeaking : kSpeechIdle;
 }
 
-std::optional<quint32> FakeMixer::readVolume() {
+std::optional<OutputVolume> FakeMixer::readVolume() {
     if (!opens)
         return std::nullopt;
-    return volume;
+    return OutputVolume{kOutput, volume};
 }
 
-bool FakeMixer::writeVolume(quint32 value) {
-    if (!opens)
+bool FakeMixer::writeVolume(const OutputVolume& written) {
+    if (!opens || written.output != kOutput)
         return false;
-    writes.append(value);
-    volume = value;
+    writes.append(written.value);
+    volume = written.value;
     return true;
 }
 

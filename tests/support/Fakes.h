@@ -45,12 +45,17 @@ class FakeMessageBoxes final : public MessageBoxes {
     QStringList texts() const;
     QList<ShownMessage> shown;
     QList<MessageAnswer> answers;
+    // When set, every box is also shown there for real, and answered there.
+    MessageBoxes* real = nullptr;
 };
 
+// Records each document; with `noProgram` set, the desktop has no program for any of them.
 class FakeShellOpen final : public ShellOpen {
   public:
-    void openDocument(const QString& path) override { opened.append(path); }
+    using ShellOpen::openDocument;
+    void openDocument(const QString& path, std::function<void()> failed) override;
     QStringList opened;
+    bool noProgram = false;
 };
 
 // Media on the fake clock: a file plays for its scripted length (default 180 s) and then ends.
@@ -107,7 +112,12 @@ class FakeSpeechEngine final : public SpeechEngine {
     void speak(const QString& text) override;
     void stop() override;
     int speakingStatus() const override;
+    SpeechEngineInfo info() const override { return about; }
 
+    SpeechEngineInfo about{QStringLiteral("Fake Speech 2.0"),
+                           QStringLiteral("Plain English"),
+                           {QStringLiteral("Plain English"), QStringLiteral("Deutsch")},
+                           QStringLiteral("fake-voices")};
     QStringList spoken;
     int stops = 0;
     double secondsPerText = 1.0;
@@ -122,9 +132,11 @@ class FakeSpeechEngine final : public SpeechEngine {
 class FakeMixer final : public Mixer {
   public:
     bool open() override { return opens = !noServer; }
-    std::optional<quint32> readVolume() override;
-    bool writeVolume(quint32 value) override;
+    std::optional<OutputVolume> readVolume() override;
+    bool writeVolume(const OutputVolume& written) override;
 
+    // Its one output.
+    static inline const QString kOutput = QStringLiteral("speakers");
     bool noServer = false;
     bool opens = false;
     quint32 volume = 40000;

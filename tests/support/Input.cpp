@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace vellaro::test {
@@ -69,6 +70,22 @@ void tapKey(int key) {
 void click(QWidget* target) {
     mouseDown(target);
     mouseUp(target);
+}
+
+void answerNextBox(int key, std::function<void(QWidget* box)> look) {
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, key, look = std::move(look)] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || !box->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (look)
+            look(box);
+        tapKey(key);
+    });
+    poll->start();
 }
 
 }  // namespace vellaro::test

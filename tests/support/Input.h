@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Qt>
+#include <functional>
 
 class QWidget;
 
@@ -19,5 +20,9 @@ void mouseMove(QWidget* target);
 void tapKey(int key);
 // A left click on a control.
 void click(QWidget* target);
+
+// Once a real box is open, a tap of `key` on it, from inside the box's own event loop; `look`
+// sees the box first.
+void answerNextBox(int key, std::function<void(QWidget* box)> look = {});
 
 }  // namespace vellaro::test

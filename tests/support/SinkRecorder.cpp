@@ -56,6 +56,15 @@ double SinkRecorder::loudSeconds(qsizetype from, qsizetype to, float threshold) 
     return first < 0 ? 0.0 : double(last - first) / kRate;
 }
 
+double SinkRecorder::secondsUntilLoud(qsizetype from, float threshold) {
+    const qsizetype to = position();
+    for (qsizetype i = from; i < to; ++i) {
+        if (std::fabs(samples()[i]) > threshold)
+            return double(i - from) / kRate;
+    }
+    return -1.0;
+}
+
 void recordTestSink(std::unique_ptr<SinkRecorder>& recorder) {
     const QString sink = qEnvironmentVariable("VELLARO_TEST_SINK");
     QVERIFY2(!sink.isEmpty(), "run this test under tests/with-sound-server.sh");

@@ -29,6 +29,8 @@ class SinkRecorder {
     double rmsSince(qsizetype from) { return rms(from, position()); }
     // Seconds from the first to the last sample louder than the threshold; 0 when none is.
     double loudSeconds(qsizetype from, qsizetype to, float threshold);
+    // Seconds from `from` to the first sample louder than the threshold; -1 when none is yet.
+    double secondsUntilLoud(qsizetype from, float threshold);
 
   private:
     const float* samples() const { return reinterpret_cast<const float*>(data_.constData()); }

@@ -34,11 +34,14 @@ Volumes sinkVolumes(const QString& sink) {
     return volumes;
 }
 
-bool setSinkVolumes(const QString& sink, const QStringList& perChannel) {
+bool pactlSucceeds(const QStringList& arguments) {
     QProcess process;
-    process.start(QStringLiteral("pactl"),
-                  QStringList{QStringLiteral("set-sink-volume"), sink} + perChannel);
+    process.start(QStringLiteral("pactl"), arguments);
     return process.waitForFinished(5000) && process.exitCode() == 0;
+}
+
+bool setSinkVolumes(const QString& sink, const QStringList& perChannel) {
+    return pactlSucceeds(QStringList{QStringLiteral("set-sink-volume"), sink} + perChannel);
 }
 
 // A sound server of the test's own with one null sink, which can be stopped and started again.
@@ -89,6 +92,33 @@ class OwnSoundServer {
     QProcess server_;
 };
 
+// A second output, such as a headset plugged in during the session, gone again at the end;
+// the test sink is the default again afterwards.
+class PluggedSink {
+  public:
+    PluggedSink()
+        : module_(pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                         QStringLiteral("sink_name=") + name})
+                      .trimmed()) {}
+    ~PluggedSink() {
+        unplug();
+        pactlSucceeds(
+            {QStringLiteral("set-default-sink"), qEnvironmentVariable("VELLARO_TEST_SINK")});
+    }
+    bool plugged() const { return !module_.isEmpty(); }
+    bool makeDefault() const { return pactlSucceeds({QStringLiteral("set-default-sink"), name}); }
+    void unplug() {
+        if (plugged())
+            pactlSucceeds({QStringLiteral("unload-module"), module_});
+        module_.clear();
+    }
+
+    static inline const QString name = QStringLiteral("headset");
+
+  private:
+    QString module_;
+};
+
 }  // namespace
 
 class PulseMixerTest : public QObject {
@@ -102,6 +132,8 @@ class PulseMixerTest : public QObject {
     void writesEveryChannel_data();
     void writesEveryChannel();
     void restoresAChangedVolume();
+    void restoresTheOutputReadAfterTheDefaultMoved();
+    void writesNothingWhenTheOutputReadIsGone();
     void failsAtOnceWithoutSoundServer();
     void servesARestartedServer();
 
@@ -142,10 +174,11 @@ void PulseMixerTest::readsTheLoudestChannel() {
     QFETCH(double, expected);
     QVERIFY(setSinkVolumes(sink_, perChannel));
 
-    const std::optional<quint32> volume = mixer_.readVolume();
+    const std::optional<OutputVolume> volume = mixer_.readVolume();
     QVERIFY(volume.has_value());
-    QVERIFY2(qAbs(double(*volume) - PA_VOLUME_NORM * expected) <= 1.0,
-             qPrintable(QString::number(*volume)));
+    QCOMPARE(volume->output, sink_);
+    QVERIFY2(qAbs(double(volume->value) - PA_VOLUME_NORM * expected) <= 1.0,
+             qPrintable(QString::number(volume->value)));
 }
 
 void PulseMixerTest::writesEveryChannel_data() {
@@ -160,7 +193,7 @@ void PulseMixerTest::writesEveryChannel() {
     QFETCH(quint32, value);
     QVERIFY(setSinkVolumes(sink_, {QStringLiteral("30%"), QStringLiteral("60%")}));
 
-    QVERIFY(mixer_.writeVolume(value));
+    QVERIFY(mixer_.writeVolume({sink_, value}));
     const Volumes volumes = sinkVolumes(sink_);
     QCOMPARE(volumes.size(), before_.size());
     for (quint32 v : volumes)
@@ -169,13 +202,49 @@ void PulseMixerTest::writesEveryChannel() {
 
 void PulseMixerTest::restoresAChangedVolume() {
     QVERIFY(setSinkVolumes(sink_, {QStringLiteral("55%")}));
-    const std::optional<quint32> saved = mixer_.readVolume();
+    const std::optional<OutputVolume> saved = mixer_.readVolume();
     QVERIFY(saved.has_value());
 
     QVERIFY(setSinkVolumes(sink_, {QStringLiteral("20%"), QStringLiteral("80%")}));
     QVERIFY(mixer_.writeVolume(*saved));
     for (quint32 v : sinkVolumes(sink_))
-        QCOMPARE(v, *saved);
+        QCOMPARE(v, saved->value);
+}
+
+// Plugging in a headset moves the default output; the end must still restore the output whose
+// volume was read at start, and leave the headset as it is.
+void PulseMixerTest::restoresTheOutputReadAfterTheDefaultMoved() {
+    QVERIFY(setSinkVolumes(sink_, {QStringLiteral("80%")}));
+    const auto saved = mixer_.readVolume();
+    QVERIFY(saved.has_value());
+    QVERIFY(setSinkVolumes(sink_, {QStringLiteral("25%")}));
+
+    PluggedSink headset;
+    QVERIFY(headset.plugged());
+    QVERIFY(setSinkVolumes(PluggedSink::name, {QStringLiteral("50%")}));
+    const Volumes headsetBefore = sinkVolumes(PluggedSink::name);
+    QVERIFY(headset.makeDefault());
+
+    QVERIFY(mixer_.writeVolume(*saved));
+    for (quint32 v : sinkVolumes(sink_))
+        QCOMPARE(v, saved->value);
+    QCOMPARE(sinkVolumes(PluggedSink::name), headsetBefore);
+}
+
+// The volume read from an output that has gone belongs to no other: nothing is written.
+void PulseMixerTest::writesNothingWhenTheOutputReadIsGone() {
+    PluggedSink headset;
+    QVERIFY(headset.plugged());
+    QVERIFY(headset.makeDefault());
+    QVERIFY(setSinkVolumes(PluggedSink::name, {QStringLiteral("90%")}));
+    const auto saved = mixer_.readVolume();
+    QVERIFY(saved.has_value());
+    QVERIFY(setSinkVolumes(sink_, {QStringLiteral("35%")}));
+    const Volumes speakersBefore = sinkVolumes(sink_);
+
+    headset.unplug();
+    QVERIFY(!mixer_.writeVolume(*saved));
+    QCOMPARE(sinkVolumes(sink_), speakersBefore);
 }
 
 void PulseMixerTest::failsAtOnceWithoutSoundServer() {
@@ -185,7 +254,7 @@ void PulseMixerTest::failsAtOnceWithoutSoundServer() {
     PulseMixer mixer;
 
     QVERIFY(!mixer.readVolume());
-    QVERIFY(!mixer.writeVolume(PA_VOLUME_NORM));
+    QVERIFY(!mixer.writeVolume({sink_, PA_VOLUME_NORM}));
 
     QElapsedTimer elapsed;
     elapsed.start();
@@ -194,7 +263,7 @@ void PulseMixerTest::failsAtOnceWithoutSoundServer() {
     QVERIFY2(elapsed.elapsed() < 500, qPrintable(QString::number(elapsed.elapsed())));
 
     QVERIFY(!mixer.readVolume());
-    QVERIFY(!mixer.writeVolume(PA_VOLUME_NORM));
+    QVERIFY(!mixer.writeVolume({sink_, PA_VOLUME_NORM}));
 }
 
 // The server may die and come back while the program runs; the volume saved at start must
@@ -214,7 +283,7 @@ void PulseMixerTest::servesARestartedServer() {
     QVERIFY(mixer.open());
     QVERIFY(server.run(
         {QStringLiteral("set-sink-volume"), QStringLiteral("own"), QStringLiteral("30%")}));
-    const std::optional<quint32> saved = mixer.readVolume();
+    const std::optional<OutputVolume> saved = mixer.readVolume();
     QVERIFY(saved.has_value());
 
     server.stop();

@@ -1,0 +1,39 @@
+#include "app/UserGuideWindow.h"
+
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace vellaro {
+
+UserGuideWindow* UserGuideWindow::Open(Vellaro& main, const QString& path) {
+    auto* w = new UserGuideWindow(main, path);
+    w->open();
+    return w;
+}
+
+UserGuideWindow::UserGuideWindow(Vellaro& main, const QString& path)
+    // 700 x 600 pixels: within the smallest screen the program runs on, with its title bar.
+    : SecondaryWindow(main, "FormUserGuide", QStringLiteral("User Guide"), 10500, 9000) {
+    TextGuide = new QTextBrowser(this);
+    TextGuide->setObjectName(QStringLiteral("TextGuide"));
+    // The guide's links lead to its own sections; any other goes to the desktop.
+    TextGuide->setOpenExternalLinks(true);
+    TextGuide->setSource(QUrl::fromLocalFile(path));
+    if (!TextGuide->documentTitle().isEmpty())
+        setWindowTitle(TextGuide->documentTitle());
+    TextGuide->setAccessibleName(windowTitle());
+
+    // Where no window manager draws a close box, this is the way back.
+    CmdCloseGuide = new QPushButton(QStringLiteral("Close"), this);
+    CmdCloseGuide->setObjectName(QStringLiteral("CmdCloseGuide"));
+    connect(CmdCloseGuide, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(TextGuide);
+    layout->addWidget(CmdCloseGuide, 0, Qt::AlignHCenter);
+    TextGuide->setFocus();
+}
+
+}  // namespace vellaro
