@@ -6,8 +6,8 @@
 
 #include "FakeCdDevice.h"
 #include "FuzzSupport.h"
-#include "playback/CdAudio.h"
-#include "playback/CdCommand.h"
+#include "media/CdAudio.h"
+#include "media/CdCommand.h"
 
 using vellaro::fuzz::check;
 

@@ -10,6 +10,8 @@
 #include "app/AppDirectory.h"
 #include "app/EventTrace.h"
 #include "app/Vellaro.h"
+#include "media/CdioCdDevice.h"
+#include "media/GstMediaEngine.h"
 #include "platform/Clock.h"
 #include "platform/DesktopShellOpen.h"
 #include "platform/DisplayCheck.h"
@@ -17,8 +19,6 @@
 #include "platform/QtEventLoop.h"
 #include "platform/QtMessageBoxes.h"
 #include "platform/TerminationSignals.h"
-#include "playback/CdioCdDevice.h"
-#include "playback/GstMediaEngine.h"
 #include "speech/EspeakSpeechEngine.h"
 #include "volume/PulseMixer.h"
 

@@ -2,14 +2,16 @@
 
 #include "access/ExitConfirmationPanel.h"
 #include "access/ScanOrder.h"
-#include "app/MainMenuPanel.h"
-#include "app/PanelPlacement.h"
-#include "app/Vellaro.h"
-#include "playback/CdAudio.h"
-#include "playback/MediaEngine.h"
-#include "playback/MediaPlayerControl.h"
+#include "access/ScanStep.h"
+#include "base/Navigator.h"
+#include "base/PanelPlacement.h"
+#include "base/RunState.h"
+#include "media/CdPlayer.h"
+#include "media/MediaEngine.h"
+#include "media/MediaPlayerControl.h"
+#include "platform/PollLoop.h"
 #include "settings/Options.h"
-#include "skins/PlayerScreen.h"
+#include "speech/SpeechControl.h"
 
 namespace vellaro {
 
@@ -20,15 +22,14 @@ constexpr int kWordYes = 15;  // "Yes, Exit"
 }  // namespace
 
 bool ExitConfirmation::holdPlay() {
-    if (window_.state().CdMode == 1) {
-        QString mode;
-        window_.cdAudio().send(QStringLiteral("status cdaudio mode"), &mode);
-        const bool playing = mode.startsWith(QLatin1String("playing"));
+    if (state_.CdMode == 1) {
+        CdPlayer& cd = cd_;
+        const bool playing = cd.playing();
         if (playing)
-            window_.cdAudio().send(QStringLiteral("pause cdaudio"));
+            cd.pause();
         return playing;
     }
-    MediaPlayerControl& mp = *window_.player().MP1;
+    MediaPlayerControl& mp = media_;
     const bool playing = mp.PlayState() == kPlayStatePlaying;
     if (playing)
         mp.Pause();
@@ -36,17 +37,17 @@ bool ExitConfirmation::holdPlay() {
 }
 
 void ExitConfirmation::resumePlay() {
-    if (window_.state().CdMode == 1)
-        window_.cdAudio().send(QStringLiteral("resume cdaudio"));
+    if (state_.CdMode == 1)
+        cd_.play();
     else
-        window_.player().MP1->Play();
+        media_.Play();
 }
 
 void ExitConfirmation::ConfirmExit() {
     // The disc is held like a song while the question is up.
     const bool wasPlaying = holdPlay();
 
-    RunState& s = window_.state();
+    RunState& s = state_;
     const bool clicked = s.QuitClicked == 1;
     s.SwitchSelect = 0;
     s.SwitchTab = 0;
@@ -64,9 +65,9 @@ bool ExitConfirmation::noShown() const {
 }
 
 void ExitConfirmation::sayChoice() {
-    SpeechControl& speech = window_.speech();
+    SpeechControl& speech = speech_;
     speech.StopSpeech();
-    speech.SpeakScanWord(window_.options().LangText[noShown() ? kWordNo : kWordYes]);
+    speech.SpeakScanWord(options_.LangText[noShown() ? kWordNo : kWordYes]);
 }
 
 void ExitConfirmation::toggle() {
@@ -77,54 +78,53 @@ void ExitConfirmation::toggle() {
 }
 
 bool ExitConfirmation::askYesNo() {
-    RunState& s = window_.state();
-    const Options& options = window_.options();
-    s.ScanTimer = window_.now();
+    RunState& s = state_;
+    const Options& options = options_;
+    s.ScanTimer = loop_.now();
 
     panel_.LoadPictures();
-    panel_.Move((widthTwips(&window_) - panel_.Width()) / 2, kPanelTop);
+    panel_.Move((widthTwips(panel_.parentWidget()) - panel_.Width()) / 2, kPanelTop);
     PictureBox* no = panel_.PicNoOnYesOff;
     PictureBox* yes = panel_.PicNoOffYesOn;
     no->Move((panel_.Width() - no->Width()) / 2, (panel_.Height() - no->Height()) / 2);
     yes->Move(no->Left(), no->Top());
     panel_.raise();
-    panel_.show();
+    navigator_.show(Screen::ExitQuestion);
     no->show();
     yes->hide();
     sayChoice();
 
     for (;;) {
-        window_.WaitForEvent(timedStepDue(options.ScanType, options.ScanSeconds, s.ScanTimer));
+        loop_.WaitForEvent(timedStepDue(options.ScanType, options.ScanSeconds, s.ScanTimer));
+        // The choice shown is taken, also when a step falls due with the select.
         if (s.SwitchSelect == 1)
             break;
-        if (options.ScanType == AccessMode::StepScan) {
-            if (s.SwitchTab == 1)
-                toggle();
-            s.SwitchTab = 0;
-        } else if (options.ScanType == AccessMode::TimedScan &&
-                   window_.now() - s.ScanTimer > options.ScanSeconds) {
+        if (scanStep(options.ScanType, options.ScanSeconds, s.SwitchTab == 1, false, s.ScanTimer,
+                     loop_.now()) == ScanStep::Advance) {
             toggle();
-            s.ScanTimer = window_.now();
+            if (options.ScanType == AccessMode::TimedScan)
+                s.ScanTimer = loop_.now();
         }
+        s.SwitchTab = 0;
     }
     s.SwitchTab = 0;
     s.SwitchSelect = 0;
     // The key that made the choice must come up first, or it would count again at once.
     while (s.KeyReady != 1)
-        window_.WaitForEvent();
+        loop_.WaitForEvent();
 
     const bool yesTaken = !noShown();
-    panel_.hide();
+    navigator_.hide(Screen::ExitQuestion);
     return yesTaken;
 }
 
 void ExitConfirmation::leavePlayer() {
-    window_.state().QuitClicked = 0;
-    window_.player().MP1->Stop();
-    window_.speech().StopSpeech();
-    window_.FramePlayer->hide();
-    window_.FramePlaylistName->show();
-    window_.state().SessionOver = 1;
+    state_.QuitClicked = 0;
+    media_.Stop();
+    speech_.StopSpeech();
+    navigator_.hide(Screen::Player);
+    navigator_.show(Screen::MainMenu);
+    state_.SessionOver = 1;
 }
 
 }  // namespace vellaro

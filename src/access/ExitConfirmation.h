@@ -2,15 +2,31 @@
 
 namespace vellaro {
 
+class CdPlayer;
 class ExitConfirmationPanel;
-class Vellaro;
+class MediaPlayerControl;
+class Navigator;
+class PollLoop;
+class SpeechControl;
+struct Options;
+struct RunState;
 
 // The Exit action: a No/Yes question operated by the switches, or leaving at once after a click
 // on the Exit picture.
 class ExitConfirmation {
   public:
-    ExitConfirmation(Vellaro& window, ExitConfirmationPanel& panel)
-        : window_(window), panel_(panel) {}
+    // What plays is held while the question is up: `media`, or `cd` for the music CD.
+    ExitConfirmation(PollLoop& loop, RunState& state, const Options& options,
+                     ExitConfirmationPanel& panel, MediaPlayerControl& media, CdPlayer& cd,
+                     SpeechControl& speech, Navigator& navigator)
+        : loop_(loop),
+          state_(state),
+          options_(options),
+          panel_(panel),
+          media_(media),
+          cd_(cd),
+          speech_(speech),
+          navigator_(navigator) {}
 
     // Returns with the session untouched (No), or with the main menu showing and SessionOver 1.
     void ConfirmExit();
@@ -26,8 +42,14 @@ class ExitConfirmation {
     void sayChoice();
     void leavePlayer();
 
-    Vellaro& window_;
+    PollLoop& loop_;
+    RunState& state_;
+    const Options& options_;
     ExitConfirmationPanel& panel_;
+    MediaPlayerControl& media_;
+    CdPlayer& cd_;
+    SpeechControl& speech_;
+    Navigator& navigator_;
 };
 
 }  // namespace vellaro

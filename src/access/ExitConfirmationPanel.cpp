@@ -1,6 +1,6 @@
 #include "access/ExitConfirmationPanel.h"
 
-#include "app/Controls.h"
+#include "base/Controls.h"
 #include "skins/PlayerStyle.h"
 
 namespace vellaro {

@@ -2,8 +2,8 @@
 
 #include <QString>
 
+#include "base/TwipPlacement.h"
 #include "skins/PictureBox.h"
-#include "skins/TwipPlacement.h"
 
 namespace vellaro {
 

@@ -10,20 +10,6 @@ namespace {
 constexpr qint16 kAuditScanOff = 2;
 }
 
-bool buttonShown(qint16 code, const ControlButtons& controlBut) {
-    if (!isButtonCode(code))
-        return false;
-    const int entry = buttonInfo(code).controlBut;
-    return entry == 0 || controlBut[entry] == 1;
-}
-
-void hideDirectModeButtons(ControlButtons& controlBut, qint16 scanType) {
-    if (scanType != AccessMode::Direct && scanType != AccessMode::Latch)
-        return;
-    controlBut[buttonInfo(kButtonChangePlaylist).controlBut] = 0;
-    controlBut[buttonInfo(kButtonPause).controlBut] = 0;
-}
-
 bool scanMovesHighlight(qint16 scanType) {
     return scanType == AccessMode::StepScan || scanType == AccessMode::TimedScan;
 }

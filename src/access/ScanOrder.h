@@ -2,16 +2,9 @@
 
 #include <QtGlobal>
 
-#include "access/Buttons.h"
+#include "skins/Buttons.h"
 
 namespace vellaro {
-
-// Whether the button of `code` is shown; Exit always is, anything that is no button never.
-bool buttonShown(qint16 code, const ControlButtons& controlBut);
-
-// The direct and latch modes (4 and 5) run without Pause and Change Playlist: their entries are
-// cleared in the in-memory copy only, so the settings file keeps the carer's choice.
-void hideDirectModeButtons(ControlButtons& controlBut, qint16 scanType);
 
 // Only step and timed scanning (modes 1 and 2) move a highlight; ScanNext does nothing otherwise.
 bool scanMovesHighlight(qint16 scanType);

@@ -1,24 +1,26 @@
 #include "access/Scanner.h"
 
-#include "access/Buttons.h"
 #include "access/ScanOrder.h"
-#include "app/Vellaro.h"
-#include "playback/MediaEngine.h"
-#include "playback/MediaPlayerControl.h"
+#include "base/RunState.h"
+#include "media/MediaEngine.h"
+#include "media/MediaPlayerControl.h"
+#include "platform/PollLoop.h"
 #include "settings/Options.h"
+#include "skins/Buttons.h"
 #include "skins/PlayerScreen.h"
+#include "speech/Announcement.h"
+#include "speech/SpeechControl.h"
 
 namespace vellaro {
 
 namespace {
 // The shortest time a named button holds the song, so the word is heard over silence.
 constexpr double kWordSeconds = 1.0;
-// The longest: a speech engine that never reports the end must not hold the song or the timed
-// scan for good.
-constexpr double kWordLongestSeconds = 3.0;
 }  // namespace
 
-Scanner::Scanner(Vellaro& window, PlayerScreen& player) : window_(window), player_(player) {
+Scanner::Scanner(PollLoop& loop, RunState& state, const Options& options, SpeechControl& speech,
+                 PlayerScreen& player)
+    : loop_(loop), state_(state), options_(options), speech_(speech), player_(player) {
     connect(&player, &PlayerScreen::buttonClicked, this,
             [this](int code, bool twin) { buttonClicked(static_cast<qint16>(code), twin); });
     connect(&player, &PlayerScreen::buttonHovered, this,
@@ -31,14 +33,14 @@ Scanner::Scanner(Vellaro& window, PlayerScreen& player) : window_(window), playe
 }
 
 const QString& Scanner::wordOf(qint16 code) const {
-    return window_.options().LangText[buttonInfo(code).word];
+    return options_.LangText[buttonInfo(code).word];
 }
 
 void Scanner::ScanNext() {
-    const Options& options = window_.options();
+    const Options& options = options_;
     if (!scanMovesHighlight(options.ScanType))
         return;
-    RunState& s = window_.state();
+    RunState& s = state_;
     do {
         player_.ShowButtons();
         s.ActionCode = nextScanCode(s.ActionCode, options.ControlBut);
@@ -53,14 +55,14 @@ void Scanner::ScanNext() {
 }
 
 void Scanner::AnnounceButton(const QString& word) {
-    const Options& o = window_.options();
-    if (announcesButton(o.ScanType, o.AuditScan, window_.state().QuietScan))
+    const Options& o = options_;
+    if (announcesButton(o.ScanType, o.AuditScan, state_.QuietScan))
         announce(word, AfterWord::PlayOn);
 }
 
 void Scanner::AnnouncePlay(const QString& word) {
-    const Options& o = window_.options();
-    if (announcesResume(o.ScanType, o.AuditScan, window_.state().QuietScan))
+    const Options& o = options_;
+    if (announcesResume(o.ScanType, o.AuditScan, state_.QuietScan))
         announce(word, AfterWord::StayPaused);
 }
 
@@ -70,20 +72,20 @@ void Scanner::announce(const QString& word, AfterWord after) {
     const bool pausedHere = mp.PlayState() == kPlayStatePlaying;
     if (pausedHere)
         mp.Pause();
-    SpeechControl& speech = window_.speech();
+    SpeechControl& speech = speech_;
     speech.StopSpeech();
     speech.SpeakText(word);
 
-    const RunState& s = window_.state();
-    const double start = window_.now();
+    const RunState& s = state_;
+    const double start = loop_.now();
     for (;;) {
-        window_.WaitForEvent();
+        loop_.WaitForEvent();
         if (s.SwitchSelect == 1 || s.SwitchTab == 1)
             break;
-        const double spoken = window_.now() - start;
+        const double spoken = loop_.now() - start;
         if (spoken > kWordSeconds && speech.SpeakingStatus() != kSpeaking)
             break;
-        if (spoken > kWordLongestSeconds)
+        if (spoken > kLongestAnnouncementSeconds)
             break;
     }
     if (after == AfterWord::PlayOn && pausedHere && mp.PlayState() == kPlayStatePaused)
@@ -93,7 +95,7 @@ void Scanner::announce(const QString& word, AfterWord after) {
 void Scanner::buttonClicked(qint16 code, bool twin) {
     if (!twin)
         player_.HighlightButton(code);
-    RunState& s = window_.state();
+    RunState& s = state_;
     s.ActionCode = code;
     s.SwitchSelect = 1;
     switch (buttonInfo(code).clickFlag) {
@@ -110,37 +112,37 @@ void Scanner::buttonClicked(qint16 code, bool twin) {
 
 void Scanner::buttonHovered(qint16 code, bool twin) {
     if (!twin)
-        window_.state().HoverButton = code;
+        state_.HoverButton = code;
     PictureBox* picture = twin ? player_.twinPicture(code) : player_.normalPicture(code);
-    if (window_.options().ScanType == AccessMode::Pointer && picture->isVisible())
+    if (options_.ScanType == AccessMode::Pointer && picture->isVisible())
         picture->setFocus(Qt::MouseFocusReason);
 }
 
 void Scanner::buttonFocused(qint16 code, bool twin) {
     // A normal picture that got the focus some other way than under the pointer names nothing.
-    if (!twin && window_.state().HoverButton != code)
+    if (!twin && state_.HoverButton != code)
         return;
-    if (!twin && window_.options().ScanType == AccessMode::Pointer)
+    if (!twin && options_.ScanType == AccessMode::Pointer)
         player_.HighlightButton(code);
     AnnounceButton(wordOf(code));
-    window_.Yield();
+    loop_.Yield();
 }
 
 void Scanner::resumeClicked() {
-    window_.state().SwitchSelect = 1;
+    state_.SwitchSelect = 1;
 }
 
 void Scanner::resumeHovered() {
-    window_.state().HoverButton = kResumePictureCode;
+    state_.HoverButton = kResumePictureCode;
     if (player_.PicPlayFromPause->isVisible())
         player_.PicPlayFromPause->setFocus(Qt::MouseFocusReason);
 }
 
 void Scanner::resumeFocused() {
-    if (window_.state().HoverButton != kResumePictureCode)
+    if (state_.HoverButton != kResumePictureCode)
         return;
-    AnnouncePlay(window_.options().LangText[kResumeWord]);
-    window_.Yield();
+    AnnouncePlay(options_.LangText[kResumeWord]);
+    loop_.Yield();
 }
 
 }  // namespace vellaro

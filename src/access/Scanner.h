@@ -7,7 +7,10 @@
 namespace vellaro {
 
 class PlayerScreen;
-class Vellaro;
+class PollLoop;
+class SpeechControl;
+struct Options;
+struct RunState;
 
 // The scan highlight over the transport buttons, what the pointer and clicks on the button
 // pictures choose, and auditory scanning: naming the button that the highlight or the pointer
@@ -15,7 +18,8 @@ class Vellaro;
 class Scanner final : public QObject {
   public:
     // Connects the player's button pictures and resume picture to the handlers below.
-    Scanner(Vellaro& window, PlayerScreen& player);
+    Scanner(PollLoop& loop, RunState& state, const Options& options, SpeechControl& speech,
+            PlayerScreen& player);
 
     // Moves the highlight to the next shown button in code order and names it (modes 1 and 2).
     void ScanNext();
@@ -38,7 +42,10 @@ class Scanner final : public QObject {
     void announce(const QString& word, AfterWord after);
     const QString& wordOf(qint16 code) const;
 
-    Vellaro& window_;
+    PollLoop& loop_;
+    RunState& state_;
+    const Options& options_;
+    SpeechControl& speech_;
     PlayerScreen& player_;
 };
 

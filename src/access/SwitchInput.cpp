@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-#include "app/RunState.h"
+#include "base/RunState.h"
 #include "platform/Clock.h"
 #include "settings/AppConfig.h"
 

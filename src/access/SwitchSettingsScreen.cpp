@@ -14,8 +14,8 @@
 #include <cmath>
 
 #include "access/Joysticks.h"
-#include "app/Controls.h"
-#include "app/Twips.h"
+#include "base/Controls.h"
+#include "base/Twips.h"
 #include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
 #include "settings/AppConfig.h"

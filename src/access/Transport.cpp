@@ -1,9 +1,10 @@
 #include "access/Transport.h"
 
-#include "app/Vellaro.h"
-#include "playback/CdAudio.h"
-#include "playback/MediaEngine.h"
-#include "playback/MediaPlayerControl.h"
+#include "base/RunState.h"
+#include "media/CdPlayer.h"
+#include "media/MediaEngine.h"
+#include "media/MediaPlayerControl.h"
+#include "platform/PollLoop.h"
 #include "settings/Settings.h"
 #include "skins/PictureFiles.h"
 #include "skins/PlayerScreen.h"
@@ -25,42 +26,33 @@ qint16 previousSongIndex(qint16 songIndex, qint16 songCount) {
 }
 
 bool Transport::cdMode() const {
-    return window_.state().CdMode == 1;
+    return state_.CdMode == 1;
 }
 
 void Transport::playCdStep(CdStep step) {
-    CdAudio& cd = window_.cdAudio();
-    QString reply;
-    cd.send(QStringLiteral("stop cdaudio"));
-    cd.send(QStringLiteral("status cdaudio current track"), &reply);
-    const int track = cdReplyNumber(reply);
-    cd.send(QStringLiteral("open cdaudio"));
-    cd.send(QStringLiteral("set cdaudio time format tmsf"));
-    const int count = window_.session().cdTrackCount();
-    const int target = cdStepTarget(step, track, window_.session().cdAudioTracks());
-    cd.send(cdPlayCommand(target, count));
+    cd_.playStep(step);
     clearSwitches();
 }
 
 void Transport::clearSwitches() {
-    window_.state().SwitchSelect = 0;
-    window_.state().SwitchTab = 0;
+    state_.SwitchSelect = 0;
+    state_.SwitchTab = 0;
 }
 
 // Stopping ends the loop's wait for the entry; the layout brings back the song arrangement in
 // case a movie was showing.
 void Transport::stopEntry() {
-    MediaPlayerControl& mp = *window_.player().MP1;
+    MediaPlayerControl& mp = *player_.MP1;
     mp.Stop();
-    mp.SetVisible(false);
-    window_.player().LayOutPlayer();
+    player_.HideMovie();
+    player_.LayOutPlayer();
 }
 
 void Transport::SkipSong() {
     if (cdMode())
         return playCdStep(CdStep::Skip);
     stopEntry();
-    window_.Yield();
+    loop_.Yield();
     clearSwitches();
 }
 
@@ -68,7 +60,7 @@ void Transport::ReplaySong() {
     if (cdMode())
         return playCdStep(CdStep::Replay);
     stopEntry();
-    RunState& s = window_.state();
+    RunState& s = state_;
     s.SongIndex = replaySongIndex(s.SongIndex, s.SongCount());
     clearSwitches();
 }
@@ -77,48 +69,43 @@ void Transport::PreviousSong() {
     if (cdMode())
         return playCdStep(CdStep::Previous);
     stopEntry();
-    RunState& s = window_.state();
+    RunState& s = state_;
     s.SongIndex = previousSongIndex(s.SongIndex, s.SongCount());
     clearSwitches();
 }
 
 void Transport::PauseSong() {
-    PlayerScreen& player = window_.player();
+    PlayerScreen& player = player_;
     MediaPlayerControl& mp = *player.MP1;
     if (cdMode())
-        window_.cdAudio().send(QStringLiteral("pause cdaudio"));
+        cd_.pause();
     else if (mp.PlayState() == kPlayStatePlaying)
         mp.Pause();
 
-    TwipFrame& banner = *player.FramePaused;
-    banner.Move((player.PicSkin->Width() - banner.Width()) / 2, 1);
-    banner.raise();
-    banner.show();
+    player.ShowPauseBanner();
 
-    RunState& s = window_.state();
+    RunState& s = state_;
     clearSwitches();
     // No time limit: only a press or the resume picture ends the pause.
     while (s.SwitchSelect != 1 && s.SwitchTab != 1)
-        window_.WaitForEvent();
+        loop_.WaitForEvent();
 
-    banner.hide();
+    player.HidePauseBanner();
     clearSwitches();
     if (cdMode())
-        window_.cdAudio().send(QStringLiteral("resume cdaudio"));
+        cd_.play();
     else if (mp.PlayState() == kPlayStatePaused)
         mp.Play();
 }
 
 void Transport::ChangeSkin() {
-    PlayerScreen& player = window_.player();
+    PlayerScreen& player = player_;
     const MediaPlayerControl& mp = *player.MP1;
     // The media control shows only for a movie, which covers the skin.
     if (!mp.isVisibleTo(mp.parentWidget())) {
-        Options& options = window_.options();
-        options.Skin = static_cast<qint16>(options.Skin % kSkinCount + 1);
-        player.LoadSkinPicture(options.Skin);
-        window_.settings().SelectSkin(options.Skin);
-        window_.settings().SaveOptions();
+        Settings& settings = settings_;
+        settings.SetSkin(static_cast<qint16>(options_.Skin % kSkinCount + 1));
+        settings.SaveOptions();
     }
     clearSwitches();
 }

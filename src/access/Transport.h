@@ -2,11 +2,16 @@
 
 #include <QtGlobal>
 
-#include "playback/CdTracks.h"
+#include "media/CdTracks.h"
 
 namespace vellaro {
 
-class Vellaro;
+class CdPlayer;
+class PlayerScreen;
+class PollLoop;
+class Settings;
+struct Options;
+struct RunState;
 
 // Where Replay and Previous leave SongIndex, so that the play loop's step to the next position
 // (one on, 1 after the last) lands on the wanted song.
@@ -21,7 +26,14 @@ qint16 previousSongIndex(qint16 songIndex, qint16 songCount);
 // For the music CD they start the wanted track themselves, and pause holds the disc.
 class Transport {
   public:
-    explicit Transport(Vellaro& window) : window_(window) {}
+    Transport(PollLoop& loop, RunState& state, const Options& options, PlayerScreen& player,
+              CdPlayer& cd, Settings& settings)
+        : loop_(loop),
+          state_(state),
+          options_(options),
+          player_(player),
+          cd_(cd),
+          settings_(settings) {}
 
     // Shows the pause screen until a switch press or a click on the resume picture.
     void PauseSong();
@@ -38,7 +50,12 @@ class Transport {
     void stopEntry();
     void clearSwitches();
 
-    Vellaro& window_;
+    PollLoop& loop_;
+    RunState& state_;
+    const Options& options_;
+    PlayerScreen& player_;
+    CdPlayer& cd_;
+    Settings& settings_;
 };
 
 }  // namespace vellaro

@@ -5,8 +5,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "app/Controls.h"
-#include "app/Twips.h"
+#include "base/Controls.h"
+#include "base/Twips.h"
 
 namespace vellaro {
 

@@ -7,15 +7,17 @@
 
 namespace vellaro {
 
-UserGuideWindow* UserGuideWindow::Open(Vellaro& main, const QString& path) {
-    auto* w = new UserGuideWindow(main, path);
+UserGuideWindow* UserGuideWindow::Open(QWidget& main, std::function<void()> closed,
+                                       const QString& path) {
+    auto* w = new UserGuideWindow(main, std::move(closed), path);
     w->open();
     return w;
 }
 
-UserGuideWindow::UserGuideWindow(Vellaro& main, const QString& path)
+UserGuideWindow::UserGuideWindow(QWidget& main, std::function<void()> closed, const QString& path)
     // 700 x 600 pixels: within the smallest screen the program runs on, with its title bar.
-    : SecondaryWindow(main, "FormUserGuide", QStringLiteral("User Guide"), 10500, 9000) {
+    : SecondaryWindow(main, std::move(closed), "FormUserGuide", QStringLiteral("User Guide"), 10500,
+                      9000) {
     TextGuide = new QTextBrowser(this);
     TextGuide->setObjectName(QStringLiteral("TextGuide"));
     // The guide's links lead to its own sections; any other goes to the desktop.

@@ -13,13 +13,13 @@ class UserGuideWindow final : public SecondaryWindow {
     Q_OBJECT
   public:
     // Opens a new guide window on the document at `path`.
-    static UserGuideWindow* Open(Vellaro& main, const QString& path);
+    static UserGuideWindow* Open(QWidget& main, std::function<void()> closed, const QString& path);
 
     QTextBrowser* TextGuide;
     QPushButton* CmdCloseGuide;
 
   private:
-    UserGuideWindow(Vellaro& main, const QString& path);
+    UserGuideWindow(QWidget& main, std::function<void()> closed, const QString& path);
 };
 
 }  // namespace vellaro

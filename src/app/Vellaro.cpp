@@ -16,17 +16,17 @@
 #include "access/SwitchInput.h"
 #include "access/Transport.h"
 #include "app/MainMenuPanel.h"
-#include "app/PanelPlacement.h"
 #include "app/ScreenCheck.h"
-#include "app/Twips.h"
 #include "app/UserGuideWindow.h"
+#include "base/Twips.h"
+#include "media/MediaPlayerControl.h"
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramExit.h"
 #include "platform/ShellOpen.h"
-#include "playback/MediaPlayerControl.h"
 #include "playback/Picker.h"
+#include "playlists/ListBox.h"
 #include "settings/Settings.h"
 #include "speech/SpeechInstallWindow.h"
 #include "speech/SpeechTestWindow.h"
@@ -43,9 +43,11 @@ Vellaro::Vellaro(const Platform& platform)
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       platform_(platform),
+      loop_(platform.events, platform.clock),
       speech_(platform.speech, options_),
+      announcement_(speech_, loop_, state_),
       volume_(platform.mixer, platform.messages),
-      playlists_(*this) {
+      playlists_(state_, platform.messages, platform.appDir) {
     setObjectName(QStringLiteral("Vellaro"));
     // The program ends through QuitProgram only. While a secondary window stands in for the
     // hidden main window, Qt would otherwise quit when any other window of the program closes.
@@ -60,12 +62,27 @@ Vellaro::Vellaro(const Platform& platform)
     setFont(QFont(QStringLiteral("Arial"), 9));
     buildPanels();
     connectMainMenu();
-    settings_ = std::make_unique<Settings>(*this);
+    settings_ = std::make_unique<Settings>(options_, *FrameGlobalOptions, *FrameLang, navigator_,
+                                           platform_.messages, platform_.appDir);
+    connect(FramePlaylistName->CmdGlobalOptions, &QPushButton::clicked, settings_.get(),
+            &Settings::OpenSettings);
+    connect(FramePlaylistName->CmdLang, &QPushButton::clicked, settings_.get(),
+            &Settings::OpenLanguage);
     settings_->setLoadButtonPictures([this] { FramePlayer->LoadButtonPictures(); });
-    scanner_ = std::make_unique<Scanner>(*this, *FramePlayer);
-    transport_ = std::make_unique<Transport>(*this);
-    exitConfirmation_ = std::make_unique<ExitConfirmation>(*this, *FrameQuitYesNo);
-    picker_ = std::make_unique<Picker>(*this, *framePickPlaylist);
+    connect(settings_.get(), &Settings::skinChanged, FramePlayer, &PlayerScreen::LoadSkinPicture);
+    scanner_ = std::make_unique<Scanner>(loop_, state_, options_, speech_, *FramePlayer);
+    transport_ =
+        std::make_unique<Transport>(loop_, state_, options_, *FramePlayer, cdPlayer_, *settings_);
+    exitConfirmation_ = std::make_unique<ExitConfirmation>(loop_, state_, options_, *FrameQuitYesNo,
+                                                           *MP1, cdPlayer_, speech_, navigator_);
+    picker_ =
+        std::make_unique<Picker>(loop_, state_, options_, *framePickPlaylist, *FramePlayer,
+                                 cdPlayer_, speech_, announcement_, navigator_, platform_.messages,
+                                 playlists_, [this] { session_->StartPlayer(); });
+    session_ = std::make_unique<PlaySession>(
+        loop_, state_, options_, *FramePlayer, cdPlayer_,
+        PlaySession::Actions{*picker_, *scanner_, *transport_, *exitConfirmation_}, *settings_,
+        playlists_, speech_, announcement_, navigator_, platform_.messages);
     switchInput_ = std::make_unique<SwitchInput>(state_, platform_.clock);
     switchInput_->setSurface(FramePlayer->surfaceWidgets());
     switchInput_->install();
@@ -77,42 +94,74 @@ void Vellaro::buildPanels() {
     // Created back to front, so each later panel lies in front of the earlier ones.
     FrameQuitYesNo = new ExitConfirmationPanel(platform_.appDir, this);
     FramePlaylistName = new MainMenuPanel(platform_.appDir, this);
-    FramePlaylistName->hide();
-    FrameControl = new PlaylistEditor(*this, this);
+    FrameControl =
+        new PlaylistEditor(state_, navigator_, platform_.messages, playlists_, *this, this);
     framePickPlaylist = new PlaylistPickerPanel(this);
-    FramePlayer = new PlayerScreen(*this, this);
+    FramePlayer = new PlayerScreen(platform_.media, platform_.appDir, loop_, options_, this);
     FrameGlobalOptions = new SettingsScreen(platform_.appDir, platform_.messages, this);
 
     QWidget* menu = FramePlaylistName;
-    FrameNewPlaylistName = new NewPlaylistPanel(*this);
-    FrameModName = new ModifyPlaylistPanel(*this);
-    FrameCopyPlaylist = new CopyPlaylistPanel(*this);
-    FrameDeletePlaylist = new DeletePlaylistPanel(*this);
+    const MaintenanceParts parts{*menu, *FramePlaylistName->FrameFileButtons, navigator_,
+                                 platform_.messages, playlists_};
+    FrameNewPlaylistName = new NewPlaylistPanel(parts, state_, *FrameControl);
+    FrameModName = new ModifyPlaylistPanel(parts, state_, *FrameControl);
+    FrameCopyPlaylist = new CopyPlaylistPanel(parts);
+    FrameDeletePlaylist = new DeletePlaylistPanel(parts);
     FrameLang = new LanguagePanel(menu);
+    playlists_.setLists(FrameControl->PlayList, FrameModName->ListModname,
+                        FrameCopyPlaylist->ListCopyPlaylist,
+                        FrameDeletePlaylist->ListDeletePlaylist);
 
     PicSkin = FramePlayer->PicSkin;
     MP1 = FramePlayer->MP1;
+
+    navigator_.add(Screen::MainMenu, FramePlaylistName);
+    navigator_.add(Screen::Settings, FrameGlobalOptions);
+    navigator_.add(Screen::Language, FrameLang);
+    navigator_.add(Screen::Editor, FrameControl);
+    navigator_.add(Screen::Picker, framePickPlaylist);
+    navigator_.add(Screen::Player, FramePlayer);
+    navigator_.add(Screen::ExitQuestion, FrameQuitYesNo);
+    navigator_.add(Screen::NewPlaylist, FrameNewPlaylistName);
+    navigator_.add(Screen::ModifyPlaylist, FrameModName);
+    navigator_.add(Screen::CopyPlaylist, FrameCopyPlaylist);
+    navigator_.add(Screen::DeletePlaylist, FrameDeletePlaylist);
+    QList<QWidget*> menuButtons;
+    for (QPushButton* b : FramePlaylistName->tabOrder())
+        menuButtons.append(b);
+    menuButtons.append(FrameGlobalOptions->CmdTestSpeech);
+    menuButtons.append(FrameGlobalOptions->CmdInstallSpeech);
+    navigator_.setMainMenuControls(menuButtons, FramePlaylistName->ImLogo);
+    navigator_.hide(Screen::MainMenu);
 }
 
 void Vellaro::connectMainMenu() {
+    connect(FramePlaylistName->CmdNewPlaylist, &QPushButton::clicked, FrameNewPlaylistName,
+            &NewPlaylistPanel::Open);
+    connect(FramePlaylistName->CmdEditPlaylist, &QPushButton::clicked, FrameModName,
+            &ModifyPlaylistPanel::Open);
+    connect(FramePlaylistName->CmdCopyPlaylist, &QPushButton::clicked, FrameCopyPlaylist,
+            &CopyPlaylistPanel::Open);
+    connect(FramePlaylistName->CmdDeletePlaylist, &QPushButton::clicked, FrameDeletePlaylist,
+            &DeletePlaylistPanel::Open);
     connect(FramePlaylistName->CmdPlayAll, &QPushButton::clicked, this,
-            [this] { session_.CmdPlayAllClick(); });
+            [this] { session_->CmdPlayAllClick(); });
     connect(FramePlaylistName->CmdUserGuide, &QPushButton::clicked, this, &Vellaro::OpenUserGuide);
     connect(FramePlaylistName->CmdPlaylistMainmenu, &QPushButton::clicked, this,
             &Vellaro::QuitProgram);
-    connect(FrameGlobalOptions->CmdTestSpeech, &QPushButton::clicked, this,
-            [this] { SpeechTestWindow::Open(*this); });
-    connect(FrameGlobalOptions->CmdInstallSpeech, &QPushButton::clicked, this,
-            [this] { SpeechInstallWindow::Open(*this); });
+    connect(FrameGlobalOptions->CmdTestSpeech, &QPushButton::clicked, this, [this] {
+        SpeechTestWindow::Open(
+            *this, [this] { SecondaryWindowClosed(); }, platform_.speech);
+    });
+    connect(FrameGlobalOptions->CmdInstallSpeech, &QPushButton::clicked, this, [this] {
+        SpeechInstallWindow::Open(
+            *this, [this] { SecondaryWindowClosed(); }, platform_.speech.info(),
+            platform_.messages);
+    });
 }
 
 QList<QWidget*> Vellaro::mainMenuButtons() const {
-    QList<QWidget*> all;
-    for (QPushButton* b : FramePlaylistName->tabOrder())
-        all.append(b);
-    all.append(FrameGlobalOptions->CmdTestSpeech);
-    all.append(FrameGlobalOptions->CmdInstallSpeech);
-    return all;
+    return navigator_.mainMenuButtons();
 }
 
 bool Vellaro::Load() {
@@ -173,15 +222,14 @@ void Vellaro::SecondaryWindowClosed() {
 void Vellaro::Activate() {
     state_.QuitClicked = 0;
     playlists_.CreateDefaultPlaylists();
-    PicSkin->hide();
+    FramePlayer->HideSkin();
     FrameGlobalOptions->placeSkinOptions();
 
     FrameControl->move(twipsToPixels(1), twipsToPixels(1));
-    FrameControl->hide();
-    FramePlayer->hide();
-    framePickPlaylist->hide();
-    FramePlaylistName->show();
-    centreInParent(FramePlaylistName);
+    navigator_.hide(Screen::Editor);
+    navigator_.hide(Screen::Player);
+    navigator_.hide(Screen::Picker);
+    navigator_.showCentred(Screen::MainMenu);
 
     state_.KeyReady = 1;
     FramePlaylistName->applyTabOrder();
@@ -193,35 +241,25 @@ void Vellaro::Activate() {
 }
 
 void Vellaro::Yield() {
-    platform_.events.yield();
+    loop_.Yield();
 }
 void Vellaro::WaitForEvent(double wakeBy) {
-    // At least a millisecond, so that a step due now never turns the wait into a spin.
-    platform_.events.waitForEvent(std::max(wakeBy - now(), 0.001));
+    loop_.WaitForEvent(wakeBy);
 }
 double Vellaro::now() const {
-    return platform_.clock.now();
+    return loop_.now();
 }
 
 void Vellaro::EnableMainMenu() {
-    for (QWidget* b : mainMenuButtons())
-        b->setEnabled(true);
-    FramePlaylistName->ImLogo->show();
-    state_.PlaylistChanged = 0;
+    navigator_.EnableMainMenu();
 }
 
 void Vellaro::DisableMainMenu() {
-    for (QWidget* b : mainMenuButtons())
-        b->setEnabled(false);
-    FramePlaylistName->ImLogo->hide();
+    navigator_.DisableMainMenu();
 }
 
 void Vellaro::ShowMainMenu() {
-    FrameNewPlaylistName->hide();
-    FrameDeletePlaylist->hide();
-    FrameModName->hide();
-    FramePlaylistName->show();
-    EnableMainMenu();
+    navigator_.ShowMainMenu();
 }
 
 void Vellaro::OpenUserGuide() {
@@ -232,16 +270,20 @@ void Vellaro::OpenUserGuide() {
     // screen, which the guide must not hide.
     platform_.shell.openDocument(guide, [window = QPointer<Vellaro>(this), guide] {
         if (window && window->FramePlaylistName->isVisible() && QFileInfo::exists(guide))
-            UserGuideWindow::Open(*window, guide);
+            UserGuideWindow::Open(
+                *window,
+                [window] {
+                    if (window)
+                        window->SecondaryWindowClosed();
+                },
+                guide);
     });
 }
 
 void Vellaro::QuitProgram() {
     MP1->Stop();
-    if (state_.CdMode == 1) {
-        cdAudio_.send(QStringLiteral("stop cdaudio"));
-        cdAudio_.send(QStringLiteral("close cdaudio"));
-    }
+    if (state_.CdMode == 1)
+        cdPlayer_.stopAndClose();
     speech_.StopSpeech();
     volume_.RestoreVolume();
     platform_.exit.endProgram();
@@ -249,13 +291,7 @@ void Vellaro::QuitProgram() {
 
 void Vellaro::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // A window manager maximises the window in its own time, often after activation has centred
-    // the screens: the centred screens follow the window's size.
-    for (QWidget* panel :
-         {static_cast<QWidget*>(FramePlaylistName), static_cast<QWidget*>(FrameControl),
-          static_cast<QWidget*>(framePickPlaylist), static_cast<QWidget*>(FrameGlobalOptions)})
-        if (!panel->isHidden())
-            centreInParent(panel);
+    navigator_.recentre();
 }
 
 void Vellaro::moveEvent(QMoveEvent* event) {

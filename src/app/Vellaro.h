@@ -7,8 +7,12 @@
 
 #include "access/ExitConfirmationPanel.h"
 #include "app/Platform.h"
-#include "app/RunState.h"
-#include "playback/CdAudio.h"
+#include "base/Navigator.h"
+#include "base/RunState.h"
+#include "base/WindowSizing.h"
+#include "media/CdAudio.h"
+#include "media/CdPlayer.h"
+#include "platform/PollLoop.h"
 #include "playback/PlaySession.h"
 #include "playback/PlaylistPickerPanel.h"
 #include "playlists/PlaylistEditor.h"
@@ -19,6 +23,7 @@
 #include "settings/Settings.h"
 #include "settings/SettingsScreen.h"
 #include "skins/PlayerScreen.h"
+#include "speech/Announcement.h"
 #include "speech/SpeechControl.h"
 #include "volume/MasterVolume.h"
 
@@ -36,7 +41,7 @@ class Scanner;
 class Transport;
 
 // The one window of the program. It owns the run state, one of each screen, and wires them.
-class Vellaro final : public QWidget {
+class Vellaro final : public QWidget, public WindowSizing {
     Q_OBJECT
   public:
     explicit Vellaro(const Platform& platform);
@@ -58,9 +63,9 @@ class Vellaro final : public QWidget {
     void OpenUserGuide();
     // A fixed window over the whole available screen, the window manager's frame included,
     // maximised in name (which no window manager can do to a window of fixed size).
-    void fillScreen();
+    void fillScreen() override;
     // A normal window whose inside has this fixed size, where the window manager places it.
-    void fitToSize(QSize size);
+    void fitToSize(QSize size) override;
 
     // The polling loops' yields and clock: a pass that only waits uses WaitForEvent.
     void Yield();
@@ -69,7 +74,10 @@ class Vellaro final : public QWidget {
     double now() const;
 
     RunState& state() { return state_; }
+    Navigator& navigator() { return navigator_; }
+    PollLoop& loop() { return loop_; }
     SpeechControl& speech() { return speech_; }
+    Announcement& announcement() { return announcement_; }
     Options& options() { return options_; }
     Settings& settings() { return *settings_; }
     Playlists& playlists() { return playlists_; }
@@ -103,9 +111,9 @@ class Vellaro final : public QWidget {
     // The switches, the playlist picker and the play session.
     SwitchInput& switchInput() { return *switchInput_; }
     Picker& picker() { return *picker_; }
-    PlaySession& session() { return session_; }
-    // The "cdaudio" device: every command to the CD drive goes through it.
-    CdAudio& cdAudio() { return cdAudio_; }
+    PlaySession& session() { return *session_; }
+    // The music CD: everything that drives the disc goes through it.
+    CdPlayer& cdPlayer() { return cdPlayer_; }
 
     // The eleven buttons that enabling and disabling the main menu switch together.
     QList<QWidget*> mainMenuButtons() const;
@@ -125,8 +133,11 @@ class Vellaro final : public QWidget {
 
     Platform platform_;
     RunState state_;
+    Navigator navigator_{state_};
+    PollLoop loop_;
     Options options_;
     SpeechControl speech_;
+    Announcement announcement_;
     MasterVolume volume_;
     std::unique_ptr<Settings> settings_;
     Playlists playlists_;
@@ -136,7 +147,8 @@ class Vellaro final : public QWidget {
     std::unique_ptr<SwitchInput> switchInput_;
     std::unique_ptr<Picker> picker_;
     CdAudio cdAudio_{platform_.cd};
-    PlaySession session_{*this};
+    CdPlayer cdPlayer_{cdAudio_};
+    std::unique_ptr<PlaySession> session_;
     // While the window fills the screen: the frame it made room for.
     std::optional<QMargins> filledWithFrame_;
 };

@@ -4,29 +4,45 @@
 #include <QListWidget>
 
 #include "access/ScanOrder.h"
-#include "app/MainMenuPanel.h"
-#include "app/PanelPlacement.h"
-#include "app/Vellaro.h"
+#include "access/ScanStep.h"
+#include "base/Navigator.h"
+#include "base/RunState.h"
+#include "media/CdPlayer.h"
+#include "media/MediaPlayerControl.h"
 #include "platform/MessageBoxes.h"
-#include "playback/CdAudio.h"
+#include "platform/PollLoop.h"
 #include "playback/EntryNames.h"
 #include "playback/HelpLines.h"
-#include "playback/MediaPlayerControl.h"
-#include "playback/PlaySession.h"
 #include "playback/PlaylistPickerPanel.h"
 #include "playlists/PlaylistStore.h"
 #include "playlists/Playlists.h"
 #include "settings/Options.h"
 #include "skins/PlayerScreen.h"
+#include "speech/Announcement.h"
+#include "speech/SpeechControl.h"
 
 namespace vellaro {
 
 namespace {
 constexpr int kPlaylistWord = 16;
-constexpr double kAnnouncementWait = 3;
 }  // namespace
 
-Picker::Picker(Vellaro& window, PlaylistPickerPanel& panel) : window_(window), panel_(panel) {
+Picker::Picker(PollLoop& loop, RunState& state, const Options& options, PlaylistPickerPanel& panel,
+               PlayerScreen& player, CdPlayer& cd, SpeechControl& speech,
+               Announcement& announcement, Navigator& navigator, MessageBoxes& messages,
+               Playlists& playlists, std::function<void()> startPlayer)
+    : loop_(loop),
+      state_(state),
+      options_(options),
+      panel_(panel),
+      player_(player),
+      cd_(cd),
+      speech_(speech),
+      announcement_(announcement),
+      navigator_(navigator),
+      messages_(messages),
+      playlists_(playlists),
+      startPlayer_(std::move(startPlayer)) {
     // The list has already moved its highlight to the clicked line when these arrive.
     QObject::connect(panel_.ListPickPlaylist, &QListWidget::itemClicked, &panel_,
                      [this] { listClicked(); });
@@ -36,53 +52,42 @@ Picker::Picker(Vellaro& window, PlaylistPickerPanel& panel) : window_(window), p
 
 void Picker::listClicked() {
     // Only the pointer modes choose by a click; the scanning modes choose with a switch.
-    const qint16 mode = window_.options().ScanType;
+    const qint16 mode = options_.ScanType;
     if (mode == AccessMode::Pointer || mode == AccessMode::Direct || mode == AccessMode::Latch)
-        window_.state().SwitchSelect = 1;
+        state_.SwitchSelect = 1;
 }
 
 void Picker::StopPlayback() {
-    RunState& s = window_.state();
+    RunState& s = state_;
     if (s.CdMode == 1) {
-        window_.cdAudio().send(QStringLiteral("stop cdaudio"));
-        window_.cdAudio().send(QStringLiteral("close cdaudio"));
+        cd_.stopAndClose();
     } else {
-        MediaPlayerControl& mp = *window_.player().MP1;
+        MediaPlayerControl& mp = *player_.MP1;
         const int state = mp.PlayState();
         if (state == kPlayStatePaused || state == kPlayStatePlaying)
             mp.Stop();
-        if (window_.speech().SpeakingStatus() == kSpeaking)
-            window_.speech().StopSpeech();
+        if (speech_.SpeakingStatus() == kSpeaking)
+            speech_.StopSpeech();
     }
-    window_.Yield();
+    loop_.Yield();
 }
 
 void Picker::FillPlaylistPicker() {
     QListWidget& list = *panel_.ListPickPlaylist;
     list.clear();
-    CdAudio& cd = window_.cdAudio();
-    cd.send(QStringLiteral("close cdaudio"));
-    cd.send(QStringLiteral("open cdaudio"));
-    // Only an audio disc answers this one.
-    if (cd.send(QStringLiteral("status cdaudio position track 1")) == kCdOk)
-        list.addItem(window_.options().CdName);
-    list.addItems(PlaylistStore(window_.platform().appDir).names());
-    cd.send(QStringLiteral("close cdaudio"));
+    if (cd_.hasAudioDisc())
+        list.addItem(options_.CdName);
+    list.addItems(playlists_.store().names());
 }
 
 void Picker::ShowPlaylistSongs(const QString& name) {
     QListWidget& songs = *panel_.ListShowSongs;
     songs.clear();
-    if (name == window_.options().CdName) {
-        CdAudio& cd = window_.cdAudio();
-        QString tracks;
-        cd.send(QStringLiteral("open cdaudio"));
-        cd.send(QStringLiteral("status cdaudio number of tracks"), &tracks);
-        songs.addItem(QStringLiteral("Number of Tracks: ") + tracks);
-        cd.send(QStringLiteral("close cdaudio"));
+    if (name == options_.CdName) {
+        songs.addItem(QStringLiteral("Number of Tracks: ") + cd_.trackCountText());
         return;
     }
-    for (const QString& entry : PlaylistStore(window_.platform().appDir).load(name).songs)
+    for (const QString& entry : playlists_.store().load(name).songs)
         songs.addItem(songDisplayName(entry));
 }
 
@@ -100,60 +105,62 @@ void Picker::stepHighlight() {
 }
 
 void Picker::announceHighlighted(AnnouncementEnd end, bool firstLine) {
-    RunState& s = window_.state();
-    SpeechControl& speech = window_.speech();
-    speech.StopSpeech();
+    const RunState& s = state_;
+    speech_.StopSpeech();
     if (firstLine)
-        window_.Yield();
-    speech.SpeakText(window_.options().LangText[kPlaylistWord] + u' ' +
-                     speakableName(highlightedText()));
-    const double start = window_.now();
-    s.SpeechDone = 0;
-    while (speech.SpeakingStatus() == kSpeaking && s.SpeechDone == 0) {
-        window_.WaitForEvent();
-        const bool cut =
-            s.SwitchSelect == 1 || (end == AnnouncementEnd::TabOrSelect && s.SwitchTab == 1);
-        if (cut) {
-            speech.StopSpeech();
-            s.SpeechDone = 1;
-        }
-        // After three seconds the picker goes on while the name is still being spoken.
-        if (window_.now() - start > kAnnouncementWait)
-            s.SpeechDone = 1;
-    }
+        loop_.Yield();
+    announcement_.speak(
+        options_.LangText[kPlaylistWord] + u' ' + speakableName(highlightedText()), [&] {
+            return s.SwitchSelect == 1 || (end == AnnouncementEnd::TabOrSelect && s.SwitchTab == 1);
+        });
+}
+
+void Picker::advance(double& stepTime) {
+    RunState& s = state_;
+    const Options& o = options_;
+    const bool timed = o.ScanType == AccessMode::TimedScan;
+    stepHighlight();
+    if (!timed)
+        s.SwitchTab = 0;
+    // In timed scanning only a select cuts the name: there is no tab to move on with.
+    if (o.Synth == 1)
+        announceHighlighted(timed ? AnnouncementEnd::SelectOnly : AnnouncementEnd::TabOrSelect,
+                            false);
+    if (timed)
+        stepTime = loop_.now();
 }
 
 void Picker::ChoosePlaylist() {
-    RunState& s = window_.state();
-    const Options& o = window_.options();
-    PlayerScreen& player = window_.player();
+    RunState& s = state_;
+    const Options& o = options_;
+    PlayerScreen& player = player_;
 
     StopPlayback();
     s.CdMode = 0;
-    player.MP1->hide();
+    player.HideMovie();
     s.PlaylistChangeRequested = 0;
     player.LayOutPlayer();
-    player.PicSong->hide();
-    window_.FrameQuitYesNo->hide();
+    player.HideSongPicture();
+    Navigator& nav = navigator_;
+    nav.hide(Screen::ExitQuestion);
     s.SessionOver = 0;
-    window_.Yield();
+    loop_.Yield();
 
     panel_.LabelPlayKeys->setText(pickerHelpLine(o.ScanType));
     FillPlaylistPicker();
     QListWidget& list = *panel_.ListPickPlaylist;
     if (list.count() == 0) {
-        window_.FramePlayer->hide();
-        window_.platform().messages.show(QStringLiteral("No playlists were found"));
-        window_.FramePlaylistName->show();
+        nav.hide(Screen::Player);
+        messages_.show(QStringLiteral("No playlists were found"));
+        nav.show(Screen::MainMenu);
         s.SessionOver = 1;
         return;
     }
 
-    window_.FramePlaylistName->hide();
-    window_.FramePlayer->hide();
-    window_.FrameControl->hide();
-    centreInParent(&panel_);
-    panel_.show();
+    nav.hide(Screen::MainMenu);
+    nav.hide(Screen::Player);
+    nav.hide(Screen::Editor);
+    nav.showCentred(Screen::Picker);
 
     list.setCurrentRow(0);
     list.setFocus();
@@ -163,22 +170,14 @@ void Picker::ChoosePlaylist() {
     if (o.Synth == 1)
         announceHighlighted(AnnouncementEnd::TabOrSelect, true);
 
-    double stepTime = window_.now();
+    double stepTime = loop_.now();
     for (;;) {
         while (s.SwitchSelect == 0) {
-            window_.WaitForEvent(timedStepDue(o.ScanType, o.ScanSeconds, stepTime));
-            if (o.ScanType == AccessMode::StepScan && s.SwitchTab == 1) {
-                stepHighlight();
-                s.SwitchTab = 0;
-                if (o.Synth == 1)
-                    announceHighlighted(AnnouncementEnd::TabOrSelect, false);
-            }
-            if (o.ScanType == AccessMode::TimedScan && window_.now() - stepTime > o.ScanSeconds) {
-                stepHighlight();
-                if (o.Synth == 1)
-                    announceHighlighted(AnnouncementEnd::SelectOnly, false);
-                stepTime = window_.now();
-            }
+            loop_.WaitForEvent(timedStepDue(o.ScanType, o.ScanSeconds, stepTime));
+            // A select ends the wait at the loop's test, after any step due with it.
+            if (scanStep(o.ScanType, o.ScanSeconds, s.SwitchTab == 1, s.SwitchSelect == 1, stepTime,
+                         loop_.now()) == ScanStep::Advance)
+                advance(stepTime);
         }
         // The choice is known by its text, so a playlist named like the CD is taken as the CD.
         s.PlaylistName = highlightedText();
@@ -186,22 +185,21 @@ void Picker::ChoosePlaylist() {
             s.CdMode = 1;
             break;
         }
-        window_.playlists().LoadPlaylist();
-        if (!window_.playlists().PlayListEmpty()) {
+        playlists_.LoadPlaylist();
+        if (!playlists_.PlayListEmpty()) {
             s.CdMode = 0;
             break;
         }
-        window_.platform().messages.show(
-            QStringLiteral("This playlist does not have any valid songs or movies"));
+        messages_.show(QStringLiteral("This playlist does not have any valid songs or movies"));
         s.SwitchSelect = 0;
     }
 
     s.SwitchSelect = 0;
-    panel_.hide();
+    nav.hide(Screen::Picker);
     s.ActionCode = 0;
     s.SessionOver = 0;
     s.SongIndex = 0;
-    window_.session().StartPlayer();
+    startPlayer_();
 }
 
 }  // namespace vellaro

@@ -1,17 +1,31 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace vellaro {
 
+class Announcement;
+class CdPlayer;
+class MessageBoxes;
+class Navigator;
+class PlayerScreen;
 class PlaylistPickerPanel;
-class Vellaro;
+class Playlists;
+class PollLoop;
+class SpeechControl;
+struct Options;
+struct RunState;
 
 // The playlist picker: a polling loop on its panel in which the user steps through the
 // playlists with the access mode's switches (or clicks one), hears each name, and takes one.
 class Picker {
   public:
-    Picker(Vellaro& window, PlaylistPickerPanel& panel);
+    // `startPlayer` sets the player up for the line taken (the play session's StartPlayer).
+    Picker(PollLoop& loop, RunState& state, const Options& options, PlaylistPickerPanel& panel,
+           PlayerScreen& player, CdPlayer& cd, SpeechControl& speech, Announcement& announcement,
+           Navigator& navigator, MessageBoxes& messages, Playlists& playlists,
+           std::function<void()> startPlayer);
 
     // Runs the picker until a line is taken and the player is set up for it, or until it is
     // clear that there is nothing to choose (the main menu then shows and the session is over).
@@ -26,12 +40,25 @@ class Picker {
 
     void waitForChoice();
     void stepHighlight();
+    // What a scan step means in the picker: the next line, named; a timed step restarts the
+    // period once the name is over.
+    void advance(double& stepTime);
     void announceHighlighted(AnnouncementEnd end, bool firstLine);
     QString highlightedText() const;
     void listClicked();
 
-    Vellaro& window_;
+    PollLoop& loop_;
+    RunState& state_;
+    const Options& options_;
     PlaylistPickerPanel& panel_;
+    PlayerScreen& player_;
+    CdPlayer& cd_;
+    SpeechControl& speech_;
+    Announcement& announcement_;
+    Navigator& navigator_;
+    MessageBoxes& messages_;
+    Playlists& playlists_;
+    std::function<void()> startPlayer_;
 };
 
 }  // namespace vellaro

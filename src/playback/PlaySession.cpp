@@ -5,35 +5,35 @@
 
 #include "access/ExitConfirmation.h"
 #include "access/ScanOrder.h"
+#include "access/ScanStep.h"
 #include "access/Scanner.h"
 #include "access/Transport.h"
-#include "app/MainMenuPanel.h"
-#include "app/PanelPlacement.h"
-#include "app/Twips.h"
-#include "app/Vellaro.h"
+#include "base/Navigator.h"
+#include "base/PanelPlacement.h"
+#include "base/RunState.h"
+#include "base/Twips.h"
+#include "media/CdTracks.h"
+#include "media/MediaPlayerControl.h"
 #include "platform/MessageBoxes.h"
-#include "playback/CdTracks.h"
+#include "platform/PollLoop.h"
 #include "playback/EntryNames.h"
 #include "playback/HelpLines.h"
-#include "playback/MediaPlayerControl.h"
 #include "playback/Picker.h"
 #include "playback/SongOrder.h"
 #include "playlists/Playlists.h"
 #include "settings/Options.h"
 #include "settings/Settings.h"
 #include "skins/PlayerScreen.h"
+#include "speech/Announcement.h"
+#include "speech/SpeechControl.h"
 
 namespace vellaro {
 
 namespace {
 constexpr int kPlayingWord = 10;
 constexpr int kNextPlayingWord = 11;
-constexpr double kAnnouncementWait = 3;
 // The latch period counts as over when the loop starts, so mode 5 pauses the first entry.
 constexpr double kLatchExpired = 1000;
-// The help line is one of three label heights under the skin.
-constexpr int kHelpLineHeights = 3;
-constexpr double kPlayerTop = 10;
 // How long the loop waits before it tries again a playlist in which nothing could play; the
 // wait doubles with each further try up to the longest, so that a playlist which stays
 // unplayable costs next to nothing, and one that becomes playable is soon heard.
@@ -69,62 +69,76 @@ class MediaHold final : public PlayHold {
 };
 }  // namespace
 
-PlaySession::PlaySession(Vellaro& window) : window_(window), cd_(window.cdAudio()) {}
+PlaySession::PlaySession(PollLoop& loop, RunState& state, Options& options, PlayerScreen& player,
+                         CdPlayer& cd, Actions actions, Settings& settings, Playlists& playlists,
+                         SpeechControl& speech, Announcement& announcement, Navigator& navigator,
+                         MessageBoxes& messages)
+    : loop_(loop),
+      state_(state),
+      options_(options),
+      player_(player),
+      cd_(cd),
+      picker_(actions.picker),
+      scanner_(actions.scanner),
+      transport_(actions.transport),
+      exitConfirmation_(actions.exitConfirmation),
+      settings_(settings),
+      playlists_(playlists),
+      speech_(speech),
+      announcement_(announcement),
+      navigator_(navigator),
+      messages_(messages) {}
 
 qint16 PlaySession::NextSongIndex(qint16 i) const {
-    return nextSongIndex(i, window_.state().SongCount());
+    return nextSongIndex(i, state_.SongCount());
 }
 
 void PlaySession::ShuffleSongs() {
-    shuffleSongs(window_.state().Songs, *random_);
+    shuffleSongs(state_.Songs, *random_);
 }
 
 void PlaySession::CmdPlayAllClick() {
-    PlayerScreen& player = window_.player();
-    window_.FrameControl->hide();
-    player.Resize(player.PicSkin->Width(),
-                  kHelpLineHeights * player.LabelKeys->Height() + player.PicSkin->Height());
-    player.Move(centredOffset(widthTwips(&window_), player.Width()), kPlayerTop);
-    player.PicSkin->Move(1, 1);
-    player.PicSkin->show();
+    PlayerScreen& player = player_;
+    navigator_.hide(Screen::Editor);
+    player.PlaceForSession(widthTwips(player.parentWidget()));
 
-    window_.playlists().CreateDefaultPlaylists();
-    window_.settings().LoadOptions();
-    window_.picker().ChoosePlaylist();
-    while (window_.state().SessionOver == 0)
+    playlists_.CreateDefaultPlaylists();
+    settings_.LoadOptions();
+    picker_.ChoosePlaylist();
+    while (state_.SessionOver == 0)
         PlaySongs();
 }
 
 void PlaySession::StartPlayer() {
-    RunState& s = window_.state();
-    const Options& o = window_.options();
-    PlayerScreen& player = window_.player();
+    RunState& s = state_;
+    const Options& o = options_;
+    PlayerScreen& player = player_;
 
     if (s.CdMode == 0) {
-        window_.settings().LoadOptions();
-        window_.playlists().LoadPlaylist();
-        if (window_.playlists().PlayListEmpty()) {
-            window_.platform().messages.show(QStringLiteral("Nothing to Play"));
-            window_.FramePlaylistName->show();
+        settings_.LoadOptions();
+        playlists_.LoadPlaylist();
+        if (playlists_.PlayListEmpty()) {
+            messages_.show(QStringLiteral("Nothing to Play"));
+            navigator_.show(Screen::MainMenu);
             s.SessionOver = 1;
             return;
         }
     }
-    window_.FrameControl->hide();
-    player.show();
+    navigator_.hide(Screen::Editor);
+    navigator_.show(Screen::Player);
     if (o.PlayOrder == 0) {
         // A new order at every start: the clock gives the seed.
-        seeded_.seed(static_cast<quint32>(std::fmod(window_.now() * 1e6, 4294967296.0)));
+        seeded_.seed(static_cast<quint32>(std::fmod(loop_.now() * 1e6, 4294967296.0)));
         if (s.CdMode == 0)
             ShuffleSongs();
     }
-    s.ScanTimer = window_.now();
+    s.ScanTimer = loop_.now();
     player.ShowButtons();
     s.SessionOver = 0;
     if (o.ScanType != AccessMode::Pointer) {
         // The first button is highlighted without its name being spoken.
         s.QuietScan = 1;
-        window_.scanner().ScanNext();
+        scanner_.ScanNext();
         s.QuietScan = 0;
     }
     s.SwitchTab = 0;
@@ -132,51 +146,33 @@ void PlaySession::StartPlayer() {
     s.PlaylistChangeRequested = 0;
 
     player.LoadSkinPicture(o.Skin);
-    // The frame is black from its construction on; here it takes the whole window.
-    player.Move(0, 0);
-    player.Resize(widthTwips(&window_), heightTwips(&window_));
-    player.PicSkin->Move(centredOffset(player.Width(), player.PicSkin->Width()),
-                         centredOffset(player.Height(), player.PicSkin->Height()));
-    player.PicSkin->show();
-    // The picker's list had the focus: a control of the hidden panels keeping it would still
-    // take the switches' keys (a focused button clicks on Space).
-    player.PicSkin->setFocus(Qt::OtherFocusReason);
-    window_.Yield();
-    placeHelpLine();
-}
-
-void PlaySession::placeHelpLine() {
-    const Options& o = window_.options();
-    PlayerScreen& player = window_.player();
-    TwipLabel& keys = *player.LabelKeys;
-    keys.setText(playerHelpLine(window_.state().PlaylistName, o.ScanType, o.LatchSeconds));
-    keys.Move(0, player.Height() - kHelpLineHeights * keys.Height());
-    keys.SetWidth(player.Width());
-    keys.raise();
+    player.FillWindow(widthTwips(player.parentWidget()), heightTwips(player.parentWidget()));
+    loop_.Yield();
+    player.SetHelpLine(playerHelpLine(s.PlaylistName, o.ScanType, o.LatchSeconds));
 }
 
 void PlaySession::DoAction() {
-    switch (window_.state().ActionCode) {
+    switch (state_.ActionCode) {
         case kButtonPause:
-            window_.transport().PauseSong();
+            transport_.PauseSong();
             break;
         case kButtonSkip:
-            window_.transport().SkipSong();
+            transport_.SkipSong();
             break;
         case kButtonReplay:
-            window_.transport().ReplaySong();
+            transport_.ReplaySong();
             break;
         case kButtonPrevious:
-            window_.transport().PreviousSong();
+            transport_.PreviousSong();
             break;
         case kButtonChangePlaylist:
-            window_.picker().ChoosePlaylist();
+            picker_.ChoosePlaylist();
             break;
         case kButtonChangeSkin:
-            window_.transport().ChangeSkin();
+            transport_.ChangeSkin();
             break;
         case kButtonExit:
-            window_.exitConfirmation().ConfirmExit();
+            exitConfirmation_.ConfirmExit();
             break;
         default:
             break;
@@ -184,7 +180,7 @@ void PlaySession::DoAction() {
 }
 
 bool PlaySession::returnTest() const {
-    const RunState& s = window_.state();
+    const RunState& s = state_;
     return s.SessionOver == 1 || s.PlaylistChangeRequested == 1;
 }
 
@@ -195,109 +191,114 @@ bool PlaySession::runAction() {
 }
 
 void PlaySession::writeCaptions(const QString& entry) {
-    const RunState& s = window_.state();
-    const auto& words = window_.options().LangText;
-    PlayerScreen& player = window_.player();
-    player.LabPlaying->setText(playingCaption(words[kPlayingWord], entry));
-    player.LabNextPlaying->setText(
+    const RunState& s = state_;
+    const auto& words = options_.LangText;
+    player_.SetCaptions(
+        playingCaption(words[kPlayingWord], entry),
         playingCaption(words[kNextPlayingWord], s.Songs.value(NextSongIndex(s.SongIndex) - 1)));
 }
 
-bool PlaySession::announce(const QString& text) {
-    RunState& s = window_.state();
-    const Options& o = window_.options();
-    SpeechControl& speech = window_.speech();
+ScanStep PlaySession::scanStepNow() const {
+    const RunState& s = state_;
+    const Options& o = options_;
+    return scanStep(o.ScanType, o.ScanSeconds, s.SwitchTab == 1, s.SwitchSelect == 1, s.ScanTimer,
+                    loop_.now());
+}
 
-    window_.player().PicSong->hide();
-    speech.SpeakText(text);
-    const double start = window_.now();
-    s.SpeechDone = 0;
-    while (speech.SpeakingStatus() == kSpeaking && s.SpeechDone == 0 &&
-           !directOrLatch(o.ScanType)) {
-        window_.WaitForEvent(timedStepDue(o.ScanType, o.ScanSeconds, s.ScanTimer));
-        if (o.ScanType == AccessMode::StepScan && s.SwitchTab == 1) {
-            window_.scanner().ScanNext();
-            s.SwitchTab = 0;
-        }
-        if (o.ScanType == AccessMode::TimedScan && window_.now() - s.ScanTimer > o.ScanSeconds) {
-            window_.scanner().ScanNext();
-            s.ScanTimer = window_.now();
-        }
-        if (s.SwitchSelect == 1) {
+void PlaySession::advanceScan() {
+    RunState& s = state_;
+    scanner_.ScanNext();
+    if (options_.ScanType == AccessMode::TimedScan)
+        s.ScanTimer = loop_.now();
+    else
+        s.SwitchTab = 0;
+}
+
+bool PlaySession::announce(const QString& text) {
+    RunState& s = state_;
+    const Options& o = options_;
+
+    player_.HideSongPicture();
+    if (directOrLatch(o.ScanType)) {
+        // These modes never wait for a name.
+        speech_.SpeakText(text);
+        return false;
+    }
+    const bool cut = announcement_.speak(
+        text,
+        [&] {
+            if (scanStepNow() == ScanStep::Advance)
+                advanceScan();
             // The select cuts the name short; its action runs once the entry plays.
-            speech.StopSpeech();
-            s.SpeechDone = 1;
-            if (s.SessionOver == 1)
-                return true;
-            if (s.PlaylistChangeRequested == 1) {
-                window_.picker().ChoosePlaylist();
-                return true;
-            }
-        }
-        // After three seconds the entry starts while its name is still being spoken.
-        if (window_.now() - start > kAnnouncementWait)
-            s.SpeechDone = 1;
+            return s.SwitchSelect == 1;
+        },
+        [&] { return timedStepDue(o.ScanType, o.ScanSeconds, s.ScanTimer); });
+    if (cut && s.SessionOver == 1)
+        return true;
+    if (cut && s.PlaylistChangeRequested == 1) {
+        picker_.ChoosePlaylist();
+        return true;
     }
     return false;
 }
 
+bool PlaySession::scanPass() {
+    RunState& s = state_;
+    const Options& o = options_;
+    ScanStep step = scanStepNow();
+    if (step == ScanStep::Advance) {
+        const bool selectPending = s.SwitchSelect == 1;
+        advanceScan();
+        if (o.ScanType == AccessMode::StepScan) {
+            // A tab wins over a select pending at the same check, which is dropped; a select
+            // made during the new button's word chose that button and runs at the next pass.
+            if (selectPending)
+                s.SwitchSelect = 0;
+            return false;
+        }
+        // In timed scanning a select pending at the step takes the new button at once.
+        step = scanStepNow();
+    }
+    if (step != ScanStep::Select)
+        return false;
+    if (runAction())
+        return true;
+    if (o.ScanType == AccessMode::TimedScan)
+        s.ScanTimer = loop_.now();
+    s.SwitchTab = 0;
+    s.SwitchSelect = 0;
+    return false;
+}
+
 void PlaySession::nextBarFrame(Run& run) {
-    run.bars->advance(run.pacer.takeDue(window_.now()));
-    window_.player().PicSong->ShowBars(*run.bars);
-    window_.Yield();
+    run.bars->advance(run.pacer.takeDue(loop_.now()));
+    player_.ShowBars(*run.bars);
+    loop_.Yield();
 }
 
 bool PlaySession::pass(EntryKind kind, Run& run) {
-    RunState& s = window_.state();
-    const Options& o = window_.options();
+    RunState& s = state_;
+    const Options& o = options_;
     PlayHold& held = *run.held;
     auto clearSwitches = [&s] {
         s.SwitchTab = 0;
         s.SwitchSelect = 0;
     };
 
-    window_.WaitForEvent(timedStepDue(o.ScanType, o.ScanSeconds, s.ScanTimer));
+    loop_.WaitForEvent(timedStepDue(o.ScanType, o.ScanSeconds, s.ScanTimer));
     switch (o.ScanType) {
         case AccessMode::StepScan:
-            if (s.SwitchTab == 1) {
-                // A tab wins over a select pending at the same check, which is dropped; a select
-                // made during the new button's word chose that button and runs at the next pass.
-                const bool selectPending = s.SwitchSelect == 1;
-                window_.scanner().ScanNext();
-                s.SwitchTab = 0;
-                if (selectPending)
-                    s.SwitchSelect = 0;
-            } else if (s.SwitchSelect == 1) {
-                if (runAction())
-                    return true;
-                clearSwitches();
-            }
-            break;
         case AccessMode::TimedScan:
-            if (window_.now() - s.ScanTimer > o.ScanSeconds) {
-                window_.scanner().ScanNext();
-                s.ScanTimer = window_.now();
-            }
-            if (s.SwitchSelect == 1) {
-                if (runAction())
-                    return true;
-                s.ScanTimer = window_.now();
-                clearSwitches();
-            }
-            break;
         case AccessMode::Pointer:
-            if (s.SwitchSelect == 1) {
-                if (runAction())
-                    return true;
-                clearSwitches();
-            }
+            if (scanPass())
+                return true;
             break;
         case AccessMode::Direct:
             // Direct: the entry plays only while Space or a mouse button is held on the player.
             while (s.SpaceHeld == 0 && s.MouseHeld == 0) {
                 if (held.playing())
                     held.pause();
-                window_.WaitForEvent();
+                loop_.WaitForEvent();
                 if (s.SwitchSelect == 1) {
                     if (runAction())
                         return true;
@@ -317,11 +318,11 @@ bool PlaySession::pass(EntryKind kind, Run& run) {
             // entries and ends in the pause screen.
             if (s.SwitchSelect == 1 && runAction())
                 return true;
-            if (window_.now() - run.latchStart > o.LatchSeconds) {
-                window_.transport().PauseSong();
-                run.latchStart = window_.now();
+            if (loop_.now() - run.latchStart > o.LatchSeconds) {
+                transport_.PauseSong();
+                run.latchStart = loop_.now();
             }
-            window_.Yield();
+            loop_.Yield();
             break;
         default:
             break;
@@ -334,9 +335,9 @@ bool PlaySession::pass(EntryKind kind, Run& run) {
 }
 
 bool PlaySession::passOverUnplayed(const EntryStart& started, Run& run) {
-    RunState& s = window_.state();
+    RunState& s = state_;
     const bool actionEnded = actionsRun_ != started.actions;
-    if (actionEnded || window_.now() - started.at > kEndedAtOnceSeconds) {
+    if (actionEnded || loop_.now() - started.at > kEndedAtOnceSeconds) {
         run.failedInARow = 0;
         return false;
     }
@@ -348,42 +349,32 @@ bool PlaySession::passOverUnplayed(const EntryStart& started, Run& run) {
     if (s.ScanTimer == started.at)
         s.ScanTimer = started.scanTimerBefore;
     ++run.failedInARow;
-    const double retryAt = window_.now() + retryWait(run.failedInARow, s.SongCount());
+    const double retryAt = loop_.now() + retryWait(run.failedInARow, s.SongCount());
     const int actionsBefore = actionsRun_;
     do {
         if (pass(EntryKind::Other, run))
             return true;
-    } while (window_.now() < retryAt && actionsRun_ == actionsBefore);
+    } while (loop_.now() < retryAt && actionsRun_ == actionsBefore);
     return false;
 }
 
-void PlaySession::showSongPicture() {
-    PlayerScreen& player = window_.player();
-    player.MP1->hide();
-    player.LayOutPlayer();
-    player.PicSong->raise();
-    player.PicSong->ClearBars();
-    player.PicSong->show();
-}
-
 void PlaySession::writeCdCaptions(int track) {
-    const auto& words = window_.options().LangText;
-    const QString& cdName = window_.options().CdName;
-    PlayerScreen& player = window_.player();
-    player.LabPlaying->setText(cdTrackCaption(words[kPlayingWord], cdName, track));
-    player.LabNextPlaying->setText(
+    const auto& words = options_.LangText;
+    const QString& cdName = options_.CdName;
+    player_.SetCaptions(
+        cdTrackCaption(words[kPlayingWord], cdName, track),
         cdTrackCaption(words[kNextPlayingWord], cdName, nextCdTrack(track, cd_.audioTracks())));
 }
 
 bool PlaySession::startCdTrack(int track, Run& run) {
-    const Options& o = window_.options();
+    const Options& o = options_;
     writeCdCaptions(track);
     // The disc plays on from track to track, so the name is spoken over the track's start.
     if (o.Synth == 1 && announce(entryIntro(EntryKind::Song, {}, o.LangText) + cdTrackName(track)))
         return true;
-    showSongPicture();
-    window_.state().ScanTimer = window_.now();
-    run.pacer.restart(window_.now());
+    player_.ShowSongPicture();
+    state_.ScanTimer = loop_.now();
+    run.pacer.restart(loop_.now());
     return false;
 }
 
@@ -393,10 +384,10 @@ PlaySession::DiscEnd PlaySession::leaveDisc() {
 }
 
 PlaySession::DiscEnd PlaySession::discRemoved() {
-    window_.cdAudio().send(QStringLiteral("stop cdaudio"));
-    window_.platform().messages.show(QStringLiteral("The music CD was removed"));
+    cd_.stop();
+    messages_.show(QStringLiteral("The music CD was removed"));
     // The picker closes the device and offers what is left to play.
-    window_.picker().ChoosePlaylist();
+    picker_.ChoosePlaylist();
     return DiscEnd::Return;
 }
 
@@ -407,7 +398,7 @@ PlaySession::DiscEnd PlaySession::playDisc(Run& run) {
     run.held = &cd_;
     int shown = 0;
     for (;;) {
-        const CdPlayer::Status disc = cd_.check(window_.now());
+        const CdPlayer::Status disc = cd_.check(loop_.now());
         switch (disc.drive) {
             case CdPlayer::Drive::Closed:
                 // The picker ran inside an action and closed the device: start over with
@@ -434,9 +425,9 @@ PlaySession::DiscEnd PlaySession::playDisc(Run& run) {
 }
 
 void PlaySession::PlaySongs() {
-    RunState& s = window_.state();
-    Options& o = window_.options();
-    PlayerScreen& player = window_.player();
+    RunState& s = state_;
+    Options& o = options_;
+    PlayerScreen& player = player_;
     MediaPlayerControl& mp = *player.MP1;
     MediaHold media(mp);
 
@@ -448,13 +439,13 @@ void PlaySession::PlaySongs() {
     }
     s.SongIndex = 1;
     Run run;
-    run.latchStart = window_.now() - kLatchExpired;
+    run.latchStart = loop_.now() - kLatchExpired;
     run.bars = &bars;
     QString intro;
 
     for (;;) {
         mp.Stop();
-        mp.hide();
+        player.HideMovie();
         if (s.CdMode == 1)
             cd_.stopAndClose();
         player.LayOutPlayer();
@@ -477,20 +468,18 @@ void PlaySession::PlaySongs() {
         mp.SetAutoSize(false);
         mp.SetFileName(entry);
         player.PrepareMovieArea();
-        window_.Yield();
+        loop_.Yield();
         if (kind == EntryKind::Song) {
-            showSongPicture();
+            player.ShowSongPicture();
         } else {
-            player.PicSong->hide();
-            mp.show();
-            player.LayOutMovie();
-            window_.Yield();
+            player.ShowMovie();
+            loop_.Yield();
         }
-        const EntryStart started{s.ScanTimer, window_.now(), actionsRun_};
+        const EntryStart started{s.ScanTimer, loop_.now(), actionsRun_};
         s.ScanTimer = started.at;
         writeCaptions(mp.FileName());
         mp.Play();
-        run.pacer.restart(window_.now());
+        run.pacer.restart(loop_.now());
         while (mp.PlayState() == kPlayStatePlaying)
             if (pass(kind, run))
                 return;

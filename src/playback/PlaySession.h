@@ -3,14 +3,28 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "playback/BarAnimation.h"
-#include "playback/CdPlayer.h"
+#include "access/ScanStep.h"
+#include "media/CdPlayer.h"
+#include "platform/RandomSource.h"
 #include "playback/EntryKind.h"
-#include "playback/RandomSource.h"
+#include "skins/BarAnimation.h"
 
 namespace vellaro {
 
-class Vellaro;
+class Announcement;
+class ExitConfirmation;
+class MessageBoxes;
+class Navigator;
+class Picker;
+class PlayerScreen;
+class Playlists;
+class PollLoop;
+class Scanner;
+class Settings;
+class SpeechControl;
+class Transport;
+struct Options;
+struct RunState;
 
 // A play session: from the main menu's Play through the picker into the player, whose loop
 // plays the entries one after another without end, reads the switches in the way of the access
@@ -18,7 +32,20 @@ class Vellaro;
 // plays its tracks the same way, from the first to the last and round again.
 class PlaySession {
   public:
-    explicit PlaySession(Vellaro& window);
+    // What the switches choose: the scan highlight, the transport actions, the picker again for
+    // Change Playlist, and the exit question.
+    struct Actions {
+        Picker& picker;
+        Scanner& scanner;
+        Transport& transport;
+        ExitConfirmation& exitConfirmation;
+    };
+    // The direct and latch modes switch speech off in `options` for the session; the next load
+    // of the settings puts it back.
+    PlaySession(PollLoop& loop, RunState& state, Options& options, PlayerScreen& player,
+                CdPlayer& cd, Actions actions, Settings& settings, Playlists& playlists,
+                SpeechControl& speech, Announcement& announcement, Navigator& navigator,
+                MessageBoxes& messages);
 
     // The Play button of the main menu: the whole session.
     void CmdPlayAllClick();
@@ -29,10 +56,6 @@ class PlaySession {
     void PlaySongs();
     void DoAction();
     qint16 NextSongIndex(qint16 i) const;
-    // The number of tracks of the music CD being played, and its audio tracks; the CD
-    // transport actions need them.
-    int cdTrackCount() const { return cd_.trackCount(); }
-    const CdAudioTracks& cdAudioTracks() const { return cd_.audioTracks(); }
 
     // Where the play order and the bars take their random numbers; tests put a script here.
     void setRandomSource(RandomSource* random) { random_ = random ? random : &seeded_; }
@@ -57,6 +80,8 @@ class PlaySession {
 
     // Each returns true when PlaySongs has to return.
     bool announce(const QString& text);
+    // The switches of the scanning and pointer modes at one pass: a step or the select's action.
+    bool scanPass();
     bool pass(EntryKind kind, Run& run);
     bool runAction();
     bool returnTest() const;
@@ -69,16 +94,30 @@ class PlaySession {
     DiscEnd leaveDisc();
     DiscEnd discRemoved();
 
-    void showSongPicture();
+    ScanStep scanStepNow() const;
+    // What a step means in the player: the highlight moves on to the next button.
+    void advanceScan();
     void writeCaptions(const QString& entry);
     void writeCdCaptions(int track);
     void nextBarFrame(Run& run);
-    void placeHelpLine();
 
-    Vellaro& window_;
+    PollLoop& loop_;
+    RunState& state_;
+    Options& options_;
+    PlayerScreen& player_;
     SeededRandom seeded_;
     RandomSource* random_ = &seeded_;
-    CdPlayer cd_;
+    CdPlayer& cd_;
+    Picker& picker_;
+    Scanner& scanner_;
+    Transport& transport_;
+    ExitConfirmation& exitConfirmation_;
+    Settings& settings_;
+    Playlists& playlists_;
+    SpeechControl& speech_;
+    Announcement& announcement_;
+    Navigator& navigator_;
+    MessageBoxes& messages_;
     // Counts the actions run, so that an entry which an action ended is told from one that
     // ended by itself.
     int actionsRun_ = 0;

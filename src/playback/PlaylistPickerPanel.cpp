@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include "app/Controls.h"
-#include "app/Twips.h"
+#include "base/Controls.h"
+#include "base/Twips.h"
 
 namespace vellaro {
 

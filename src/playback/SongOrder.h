@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
-#include "playback/RandomSource.h"
+#include "platform/RandomSource.h"
 
 namespace vellaro {
 

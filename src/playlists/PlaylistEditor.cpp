@@ -3,11 +3,12 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/Controls.h"
-#include "app/MainMenuPanel.h"
-#include "app/PanelPlacement.h"
-#include "app/Twips.h"
-#include "app/Vellaro.h"
+#include "base/Controls.h"
+#include "base/Navigator.h"
+#include "base/PanelPlacement.h"
+#include "base/RunState.h"
+#include "base/Twips.h"
+#include "base/WindowSizing.h"
 #include "platform/MessageBoxes.h"
 #include "playlists/ListBox.h"
 #include "playlists/Playlists.h"
@@ -54,7 +55,14 @@ void setPoints(QWidget* widget, double points) {
 
 }  // namespace
 
-PlaylistEditor::PlaylistEditor(Vellaro& window, QWidget* parent) : QFrame(parent), window_(window) {
+PlaylistEditor::PlaylistEditor(RunState& state, Navigator& navigator, MessageBoxes& messages,
+                               Playlists& playlists, WindowSizing& window, QWidget* parent)
+    : QFrame(parent),
+      state_(state),
+      navigator_(navigator),
+      messages_(messages),
+      playlists_(playlists),
+      window_(window) {
     setObjectName(QStringLiteral("FrameControl"));
     setFrameShape(QFrame::NoFrame);
     paintBackground(this, QColor(64, 0, 0));
@@ -110,11 +118,10 @@ PlaylistEditor::PlaylistEditor(Vellaro& window, QWidget* parent) : QFrame(parent
 }
 
 void PlaylistEditor::Open() {
-    window_.FramePlaylistName->hide();
-    LabShowName->setText(window_.state().PlaylistName);
+    navigator_.hide(Screen::MainMenu);
+    LabShowName->setText(state_.PlaylistName);
     FitWindowToEditor();
-    centreInParent(this);
-    show();
+    navigator_.showCentred(Screen::Editor);
     raise();
     PlayList->setFocus();
 }
@@ -130,7 +137,7 @@ void PlaylistEditor::MaximizeWindow() {
 }
 
 void PlaylistEditor::tell(const QString& message) {
-    window_.platform().messages.show(message, MessageButtons::Ok);
+    messages_.show(message, MessageButtons::Ok);
 }
 
 void PlaylistEditor::AddDroppedFiles(const QStringList& names) {
@@ -145,7 +152,7 @@ void PlaylistEditor::AddDroppedFiles(const QStringList& names) {
         }
         PlayList->addItem(name);
     }
-    window_.state().PlaylistChanged = 1;
+    state_.PlaylistChanged = 1;
 }
 
 void PlaylistEditor::RemoveChosen() {
@@ -153,7 +160,7 @@ void PlaylistEditor::RemoveChosen() {
     if (row < 0)
         return;
     delete PlayList->takeItem(row);
-    window_.state().PlaylistChanged = 1;
+    state_.PlaylistChanged = 1;
 }
 
 void PlaylistEditor::MoveChosen(int step) {
@@ -168,12 +175,12 @@ void PlaylistEditor::MoveChosen(int step) {
         PlayList->setCurrentRow(target);
     }
     // Set also when the entry could not move: "Cancel" then asks all the same.
-    window_.state().PlaylistChanged = 1;
+    state_.PlaylistChanged = 1;
 }
 
 void PlaylistEditor::ClearList() {
     PlayList->clear();
-    window_.state().PlaylistChanged = 1;
+    state_.PlaylistChanged = 1;
 }
 
 void PlaylistEditor::SaveAndExit() {
@@ -182,25 +189,25 @@ void PlaylistEditor::SaveAndExit() {
         return;
     }
     // A save that failed has told the carer why; the editor stays open with the list as it was.
-    if (!window_.playlists().SavePlaylist())
+    if (!playlists_.SavePlaylist())
         return;
-    window_.state().PlaylistChanged = 0;
-    window_.ShowMainMenu();
-    hide();
+    state_.PlaylistChanged = 0;
+    navigator_.ShowMainMenu();
+    navigator_.hide(Screen::Editor);
     MaximizeWindow();
 }
 
 void PlaylistEditor::CancelEditing() {
-    if (window_.state().PlaylistChanged == 1) {
-        const MessageAnswer answer = window_.platform().messages.show(
-            QStringLiteral("Changes were made, Are you sure you want to exit?"),
-            MessageButtons::OkCancel);
+    if (state_.PlaylistChanged == 1) {
+        const MessageAnswer answer =
+            messages_.show(QStringLiteral("Changes were made, Are you sure you want to exit?"),
+                           MessageButtons::OkCancel);
         if (answer != MessageAnswer::Ok)
             return;
     }
     MaximizeWindow();
-    window_.ShowMainMenu();
-    hide();
+    navigator_.ShowMainMenu();
+    navigator_.hide(Screen::Editor);
 }
 
 }  // namespace vellaro

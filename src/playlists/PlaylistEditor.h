@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QStringList>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -9,14 +10,20 @@ class QPushButton;
 namespace vellaro {
 
 class FileDropListBox;
-class Vellaro;
+class MessageBoxes;
+class Navigator;
+class Playlists;
+class WindowSizing;
+struct RunState;
 
 // The playlist editor: the carer drops media files from the file manager onto the list, removes
 // them by double-click, moves them, and saves the list to the playlist of state().PlaylistName.
 class PlaylistEditor final : public QFrame {
     Q_OBJECT
   public:
-    PlaylistEditor(Vellaro& window, QWidget* parent);
+    // `window` is the main window, which the editor fits to itself while it is open.
+    PlaylistEditor(RunState& state, Navigator& navigator, MessageBoxes& messages,
+                   Playlists& playlists, WindowSizing& window, QWidget* parent);
 
     // Shows the editor on the playlist of state().PlaylistName, in a window fitted to it, with
     // PlayList as it stands.
@@ -45,7 +52,11 @@ class PlaylistEditor final : public QFrame {
     void CancelEditing();
     void tell(const QString& message);
 
-    Vellaro& window_;
+    RunState& state_;
+    Navigator& navigator_;
+    MessageBoxes& messages_;
+    Playlists& playlists_;
+    WindowSizing& window_;
 };
 
 }  // namespace vellaro

@@ -4,11 +4,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/Controls.h"
-#include "app/MainMenuPanel.h"
-#include "app/PanelPlacement.h"
-#include "app/Twips.h"
-#include "app/Vellaro.h"
+#include "base/Controls.h"
+#include "base/PanelPlacement.h"
+#include "base/RunState.h"
+#include "base/Twips.h"
 #include "platform/MessageBoxes.h"
 #include "playlists/ListBox.h"
 #include "playlists/PlaylistEditor.h"
@@ -30,9 +29,14 @@ ListBox* makeNameList(QWidget* parent, const char* name, const QRect& twips) {
 
 }  // namespace
 
-MaintenancePanel::MaintenancePanel(Vellaro& window, const char* name, QSize twips,
-                                   const QColor& background)
-    : QFrame(window.FramePlaylistName), window_(window) {
+MaintenancePanel::MaintenancePanel(const MaintenanceParts& parts, Screen screen, const char* name,
+                                   QSize twips, const QColor& background)
+    : QFrame(&parts.menu),
+      menuButtons_(parts.menuButtons),
+      navigator_(parts.navigator),
+      messages_(parts.messages),
+      playlists_(parts.playlists),
+      screen_(screen) {
     setObjectName(QString::fromLatin1(name));
     setFrameShape(QFrame::NoFrame);
     paintBackground(this, background);
@@ -41,7 +45,7 @@ MaintenancePanel::MaintenancePanel(Vellaro& window, const char* name, QSize twip
 }
 
 void MaintenancePanel::place() {
-    const QWidget* buttons = window_.FramePlaylistName->FrameFileButtons;
+    const QWidget* buttons = &menuButtons_;
     const double width = widthTwips(buttons);
     const double left = pixelsToTwips(buttons->x()) + width + width / 4;
     const double top = pixelsToTwips(buttons->y()) + (heightTwips(buttons) - heightTwips(this)) / 2;
@@ -49,16 +53,19 @@ void MaintenancePanel::place() {
 }
 
 void MaintenancePanel::ReturnToMainMenu() {
-    hide();
-    window_.EnableMainMenu();
+    navigator_.closeOverMenu(screen_);
 }
 
 void MaintenancePanel::tell(const QString& message) {
-    window_.platform().messages.show(message, MessageButtons::Ok);
+    messages_.show(message, MessageButtons::Ok);
 }
 
-NewPlaylistPanel::NewPlaylistPanel(Vellaro& window)
-    : MaintenancePanel(window, "FrameNewPlaylistName", {3195, 2895}, QColor(0, 64, 64)) {
+NewPlaylistPanel::NewPlaylistPanel(const MaintenanceParts& parts, RunState& state,
+                                   PlaylistEditor& editor)
+    : MaintenancePanel(parts, Screen::NewPlaylist, "FrameNewPlaylistName", {3195, 2895},
+                       QColor(0, 64, 64)),
+      state_(state),
+      editor_(editor) {
     LabNewPlaylistName =
         makeLabel(this, "LabNewPlaylistName",
                   QStringLiteral("Enter a name for your Playlist and then click \"Continue\""),
@@ -70,8 +77,6 @@ NewPlaylistPanel::NewPlaylistPanel(Vellaro& window)
     CmdNewCancel =
         makeButton(this, "CmdNewCancel", QStringLiteral("Main Menu"), {480, 2280, 2235, 450});
 
-    connect(window.FramePlaylistName->CmdNewPlaylist, &QPushButton::clicked, this,
-            &NewPlaylistPanel::Open);
     connect(CmdSubmitNew, &QPushButton::clicked, this, &NewPlaylistPanel::Submit);
     connect(TextNewPlaylistName, &QLineEdit::returnPressed, CmdSubmitNew, &QPushButton::click);
     connect(CmdNewCancel, &QPushButton::clicked, this, &NewPlaylistPanel::ReturnToMainMenu);
@@ -80,28 +85,31 @@ NewPlaylistPanel::NewPlaylistPanel(Vellaro& window)
 void NewPlaylistPanel::Open() {
     TextNewPlaylistName->clear();
     place();
-    show();
-    window_.DisableMainMenu();
+    navigator_.openOverMenu(screen_);
     TextNewPlaylistName->setFocus();
 }
 
 void NewPlaylistPanel::Submit() {
     // The name as typed: a name with spaces around it is refused, not quietly trimmed.
     const QString text = TextNewPlaylistName->text();
-    const QString refusal = checkNewPlaylistName(text, window_.playlists().store().exists(text));
+    const QString refusal = checkNewPlaylistName(text, playlists_.store().exists(text));
     if (!refusal.isEmpty()) {
         tell(refusal);
         return;
     }
-    PlaylistEditor* editor = window_.FrameControl;
+    PlaylistEditor* editor = &editor_;
     editor->PlayList->clear();
-    window_.state().PlaylistName = text;
-    window_.EnableMainMenu();
+    state_.PlaylistName = text;
+    navigator_.EnableMainMenu();
     editor->Open();
 }
 
-ModifyPlaylistPanel::ModifyPlaylistPanel(Vellaro& window)
-    : MaintenancePanel(window, "FrameModName", {3105, 2820}, QColor(0, 0, 128)) {
+ModifyPlaylistPanel::ModifyPlaylistPanel(const MaintenanceParts& parts, RunState& state,
+                                         PlaylistEditor& editor)
+    : MaintenancePanel(parts, Screen::ModifyPlaylist, "FrameModName", {3105, 2820},
+                       QColor(0, 0, 128)),
+      state_(state),
+      editor_(editor) {
     LabModName = makeLabel(this, "LabModName",
                            QStringLiteral("DOUBLE CLICK on the playlist that you wish to modify"),
                            {120, 120, 2865, 540}, kLabelColour, kCentred);
@@ -110,8 +118,6 @@ ModifyPlaylistPanel::ModifyPlaylistPanel(Vellaro& window)
     CancelModname =
         makeButton(this, "CancelModname", QStringLiteral("Main Menu"), {480, 2280, 2145, 420});
 
-    connect(window.FramePlaylistName->CmdEditPlaylist, &QPushButton::clicked, this,
-            &ModifyPlaylistPanel::Open);
     connect(ListModname, &ListBox::doubleClickedAnywhere, this, &ModifyPlaylistPanel::EditChosen);
     connect(ListModname, &ListBox::chosenByKey, this, &ModifyPlaylistPanel::EditChosen);
     connect(CancelModname, &QPushButton::clicked, this, &ModifyPlaylistPanel::ReturnToMainMenu);
@@ -119,13 +125,12 @@ ModifyPlaylistPanel::ModifyPlaylistPanel(Vellaro& window)
 
 void ModifyPlaylistPanel::Open() {
     place();
-    window_.playlists().FillModifyList();
+    playlists_.FillModifyList();
     if (ListModname->count() == 0) {
         tell(QStringLiteral("No Playlists were found to modify"));
         return;
     }
-    show();
-    window_.DisableMainMenu();
+    navigator_.openOverMenu(screen_);
     ListModname->setFocus();
 }
 
@@ -133,16 +138,16 @@ void ModifyPlaylistPanel::EditChosen() {
     const int row = ListModname->selectedRow();
     if (row < 0)
         return;
-    window_.state().PlaylistName = ListModname->item(row)->text();
-    Playlists& playlists = window_.playlists();
+    state_.PlaylistName = ListModname->item(row)->text();
+    Playlists& playlists = playlists_;
     playlists.LoadPlaylist();
     // Plainly no playlist: an editor opened on it could only save over it.
     if (!playlists.LoadRefused().isEmpty()) {
         tell(playlists.LoadRefused());
         return;
     }
-    window_.state().PlaylistChanged = 0;
-    window_.FrameControl->Open();
+    state_.PlaylistChanged = 0;
+    editor_.Open();
     if (playlists.LoadTruncated()) {
         tell(QStringLiteral("This playlist has more than %1 entries. Only the first %1 were "
                             "loaded, and saving it keeps only those.")
@@ -150,8 +155,9 @@ void ModifyPlaylistPanel::EditChosen() {
     }
 }
 
-CopyPlaylistPanel::CopyPlaylistPanel(Vellaro& window)
-    : MaintenancePanel(window, "FrameCopyPlaylist", {3150, 5250}, QColor(128, 64, 64)) {
+CopyPlaylistPanel::CopyPlaylistPanel(const MaintenanceParts& parts)
+    : MaintenancePanel(parts, Screen::CopyPlaylist, "FrameCopyPlaylist", {3150, 5250},
+                       QColor(128, 64, 64)) {
     LabCopyPlaylist = makeLabel(this, "LabCopyPlaylist",
                                 QStringLiteral("To duplicate a playlist, click on the playlist "
                                                "you wish to copy, and enter a new name below to "
@@ -168,8 +174,6 @@ CopyPlaylistPanel::CopyPlaylistPanel(Vellaro& window)
     CmdCopyPlaylistCancel = makeButton(this, "CmdCopyPlaylistCancel", QStringLiteral("Main Menu"),
                                        {1665, 4500, 1245, 450});
 
-    connect(window.FramePlaylistName->CmdCopyPlaylist, &QPushButton::clicked, this,
-            &CopyPlaylistPanel::Open);
     connect(CmdCopyPlaylistFile, &QPushButton::clicked, this, &CopyPlaylistPanel::CopyChosen);
     connect(CmdCopyPlaylistCancel, &QPushButton::clicked, this,
             &CopyPlaylistPanel::ReturnToMainMenu);
@@ -178,19 +182,19 @@ CopyPlaylistPanel::CopyPlaylistPanel(Vellaro& window)
 void CopyPlaylistPanel::Open() {
     // The name box keeps what it held on an earlier visit.
     place();
-    window_.playlists().FillCopyList();
+    playlists_.FillCopyList();
     if (ListCopyPlaylist->count() == 0) {
         tell(QStringLiteral("No playlists were found to copy"));
         return;
     }
-    window_.DisableMainMenu();
-    show();
+    navigator_.DisableMainMenu();
+    navigator_.show(screen_);
 }
 
 void CopyPlaylistPanel::CopyChosen() {
     const QString name = TextCopyPlaylist->text();
     const int row = ListCopyPlaylist->selectedRow();
-    Playlists& playlists = window_.playlists();
+    Playlists& playlists = playlists_;
     const QString refusal = checkCopyPlaylist(name, playlists.store().exists(name), row >= 0);
     if (!refusal.isEmpty()) {
         tell(refusal);
@@ -206,8 +210,9 @@ void CopyPlaylistPanel::CopyChosen() {
     tell(QStringLiteral("Playlist Copied"));
 }
 
-DeletePlaylistPanel::DeletePlaylistPanel(Vellaro& window)
-    : MaintenancePanel(window, "FrameDeletePlaylist", {3420, 5730}, QColor(128, 0, 0)) {
+DeletePlaylistPanel::DeletePlaylistPanel(const MaintenanceParts& parts)
+    : MaintenancePanel(parts, Screen::DeletePlaylist, "FrameDeletePlaylist", {3420, 5730},
+                       QColor(128, 0, 0)) {
     LabDeletePlaylist = makeLabel(this, "LabDeletePlaylist",
                                   QStringLiteral("DOUBLE CLICK on the playlist name to delete."),
                                   {120, 120, 3180, 540}, kLabelColour);
@@ -216,8 +221,6 @@ DeletePlaylistPanel::DeletePlaylistPanel(Vellaro& window)
     CmdDeleteCancel =
         makeButton(this, "CmdDeleteCancel", QStringLiteral("Main Menu"), {600, 5040, 2220, 450});
 
-    connect(window.FramePlaylistName->CmdDeletePlaylist, &QPushButton::clicked, this,
-            &DeletePlaylistPanel::Open);
     connect(ListDeletePlaylist, &ListBox::doubleClickedAnywhere, this,
             &DeletePlaylistPanel::DeleteChosen);
     connect(ListDeletePlaylist, &ListBox::chosenByKey, this, &DeletePlaylistPanel::DeleteChosen);
@@ -226,13 +229,13 @@ DeletePlaylistPanel::DeletePlaylistPanel(Vellaro& window)
 
 void DeletePlaylistPanel::Open() {
     place();
-    window_.playlists().FillDeleteList();
+    playlists_.FillDeleteList();
     if (ListDeletePlaylist->count() == 0) {
         tell(QStringLiteral("No playlists were found to delete"));
         return;
     }
-    window_.DisableMainMenu();
-    show();
+    navigator_.DisableMainMenu();
+    navigator_.show(screen_);
     ListDeletePlaylist->setFocus();
 }
 
@@ -243,12 +246,12 @@ void DeletePlaylistPanel::DeleteChosen() {
         return;
     }
     const QString name = ListDeletePlaylist->item(row)->text();
-    const MessageAnswer answer = window_.platform().messages.show(
-        QStringLiteral("Are you sure you want to delete the playlist ") + name,
-        MessageButtons::OkCancel);
+    const MessageAnswer answer =
+        messages_.show(QStringLiteral("Are you sure you want to delete the playlist ") + name,
+                       MessageButtons::OkCancel);
     if (answer != MessageAnswer::Ok)
         return;
-    Playlists& playlists = window_.playlists();
+    Playlists& playlists = playlists_;
     const QString failure = playlists.store().remove(name);
     // The list shows what is on disk, also when the file could not be deleted.
     playlists.FillDeleteList();

@@ -2,6 +2,8 @@
 
 #include <QFrame>
 
+#include "base/Navigator.h"
+
 class QColor;
 class QLabel;
 class QLineEdit;
@@ -10,28 +12,45 @@ class QPushButton;
 namespace vellaro {
 
 class ListBox;
-class Vellaro;
+class MessageBoxes;
+class PlaylistEditor;
+class Playlists;
+struct RunState;
 
 // What the four playlist maintenance panels share: they stand beside the menu buttons where the
 // logo was, and their "Main Menu" button goes back to the enabled menu. Each is built inside the
 // window's main menu, which must exist already, and opens from its button of that menu.
+struct MaintenanceParts {
+    QWidget& menu;               // the main menu, which holds the panels
+    const QWidget& menuButtons;  // the frame of its buttons, beside which they stand
+    Navigator& navigator;
+    MessageBoxes& messages;
+    Playlists& playlists;
+};
 class MaintenancePanel : public QFrame {
     Q_OBJECT
   protected:
-    MaintenancePanel(Vellaro& window, const char* name, QSize twips, const QColor& background);
+    MaintenancePanel(const MaintenanceParts& parts, Screen screen, const char* name, QSize twips,
+                     const QColor& background);
 
     // Right of the menu buttons, centred on them; done each time the panel opens.
     void place();
     void ReturnToMainMenu();
     void tell(const QString& message);
 
-    Vellaro& window_;
+    const QWidget& menuButtons_;
+    Navigator& navigator_;
+    MessageBoxes& messages_;
+    Playlists& playlists_;
+    const Screen screen_;
 };
 
 class NewPlaylistPanel final : public MaintenancePanel {
     Q_OBJECT
   public:
-    explicit NewPlaylistPanel(Vellaro& window);
+    // A new name opens the editor on an empty list.
+    NewPlaylistPanel(const MaintenanceParts& parts, RunState& state, PlaylistEditor& editor);
+    void Open();
 
     QLabel* LabNewPlaylistName;
     QLineEdit* TextNewPlaylistName;
@@ -39,28 +58,34 @@ class NewPlaylistPanel final : public MaintenancePanel {
     QPushButton* CmdNewCancel;
 
   private:
-    void Open();
     void Submit();
+
+    RunState& state_;
+    PlaylistEditor& editor_;
 };
 
 class ModifyPlaylistPanel final : public MaintenancePanel {
     Q_OBJECT
   public:
-    explicit ModifyPlaylistPanel(Vellaro& window);
+    ModifyPlaylistPanel(const MaintenanceParts& parts, RunState& state, PlaylistEditor& editor);
+    void Open();
 
     QLabel* LabModName;
     ListBox* ListModname;
     QPushButton* CancelModname;
 
   private:
-    void Open();
     void EditChosen();
+
+    RunState& state_;
+    PlaylistEditor& editor_;
 };
 
 class CopyPlaylistPanel final : public MaintenancePanel {
     Q_OBJECT
   public:
-    explicit CopyPlaylistPanel(Vellaro& window);
+    explicit CopyPlaylistPanel(const MaintenanceParts& parts);
+    void Open();
 
     QLabel* LabCopyPlaylist;
     ListBox* ListCopyPlaylist;
@@ -70,21 +95,20 @@ class CopyPlaylistPanel final : public MaintenancePanel {
     QPushButton* CmdCopyPlaylistCancel;
 
   private:
-    void Open();
     void CopyChosen();
 };
 
 class DeletePlaylistPanel final : public MaintenancePanel {
     Q_OBJECT
   public:
-    explicit DeletePlaylistPanel(Vellaro& window);
+    explicit DeletePlaylistPanel(const MaintenanceParts& parts);
+    void Open();
 
     QLabel* LabDeletePlaylist;
     ListBox* ListDeletePlaylist;
     QPushButton* CmdDeleteCancel;
 
   private:
-    void Open();
     void DeleteChosen();
 };
 

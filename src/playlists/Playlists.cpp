@@ -1,45 +1,54 @@
 #include "playlists/Playlists.h"
 
-#include "app/Vellaro.h"
+#include <QListWidget>
+
+#include "base/RunState.h"
 #include "platform/MessageBoxes.h"
 #include "playlists/ListBox.h"
-#include "playlists/PlaylistEditor.h"
-#include "playlists/PlaylistPanels.h"
 
 namespace vellaro {
 
-Playlists::Playlists(Vellaro& window) : window_(window), store_(window.platform().appDir) {}
+Playlists::Playlists(RunState& state, MessageBoxes& messages, const QString& appDir)
+    : state_(state), messages_(messages), store_(appDir) {}
+
+void Playlists::setLists(QListWidget* playList, QListWidget* modify, QListWidget* copy,
+                         QListWidget* remove) {
+    playList_ = playList;
+    modifyList_ = modify;
+    copyList_ = copy;
+    deleteList_ = remove;
+}
 
 void Playlists::CreateDefaultPlaylists() {
     const QString failure = store_.CreateDefaultPlaylists();
     if (!failure.isEmpty())
-        window_.platform().messages.show(failure, MessageButtons::Ok);
+        messages_.show(failure, MessageButtons::Ok);
 }
 
 void Playlists::LoadPlaylist() {
-    LoadedPlaylist loaded = store_.load(window_.state().PlaylistName);
+    LoadedPlaylist loaded = store_.load(state_.PlaylistName);
     truncated_ = loaded.truncated;
     refused_ = loaded.refused;
-    QListWidget* list = window_.FrameControl->PlayList;
+    QListWidget* list = playList_;
     list->clear();
     list->addItems(loaded.songs);
-    window_.state().Songs = std::move(loaded.songs);
+    state_.Songs = std::move(loaded.songs);
 }
 
 bool Playlists::PlayListEmpty() const {
-    return window_.FrameControl->PlayList->count() == 0;
+    return playList_->count() == 0;
 }
 
 bool Playlists::SavePlaylist() {
-    const QListWidget* list = window_.FrameControl->PlayList;
+    const QListWidget* list = playList_;
     QStringList entries;
     entries.reserve(list->count());
     for (int i = 0; i < list->count(); ++i)
         entries.append(list->item(i)->text());
-    const QString failure = store_.save(window_.state().PlaylistName, entries);
+    const QString failure = store_.save(state_.PlaylistName, entries);
     if (failure.isEmpty())
         return true;
-    window_.platform().messages.show(failure, MessageButtons::Ok);
+    messages_.show(failure, MessageButtons::Ok);
     return false;
 }
 
@@ -49,15 +58,15 @@ void Playlists::fillNames(QListWidget* list) const {
 }
 
 void Playlists::FillModifyList() {
-    fillNames(window_.FrameModName->ListModname);
+    fillNames(modifyList_);
 }
 
 void Playlists::FillCopyList() {
-    fillNames(window_.FrameCopyPlaylist->ListCopyPlaylist);
+    fillNames(copyList_);
 }
 
 void Playlists::FillDeleteList() {
-    fillNames(window_.FrameDeletePlaylist->ListDeletePlaylist);
+    fillNames(deleteList_);
 }
 
 }  // namespace vellaro

@@ -6,13 +6,19 @@ class QListWidget;
 
 namespace vellaro {
 
-class Vellaro;
+class MessageBoxes;
+struct RunState;
 
 // The playlist procedures of the window: they work on state().PlaylistName, state().Songs and
 // the editor's list PlayList, which also serves as the loaded copy of the current playlist.
 class Playlists {
   public:
-    explicit Playlists(Vellaro& window);
+    Playlists(RunState& state, MessageBoxes& messages, const QString& appDir);
+
+    // The lists it fills: the editor's PlayList and the name lists of the Modify, Copy and
+    // Delete panels, which are made after it.
+    void setLists(QListWidget* playList, QListWidget* modify, QListWidget* copy,
+                  QListWidget* remove);
 
     // Writes the starter playlists when the application directory holds none; a failure to
     // write them is told.
@@ -43,8 +49,13 @@ class Playlists {
   private:
     void fillNames(QListWidget* list) const;
 
-    Vellaro& window_;
+    RunState& state_;
+    MessageBoxes& messages_;
     PlaylistStore store_;
+    QListWidget* playList_ = nullptr;
+    QListWidget* modifyList_ = nullptr;
+    QListWidget* copyList_ = nullptr;
+    QListWidget* deleteList_ = nullptr;
     bool truncated_ = false;
     QString refused_;
 };

@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/Controls.h"
-#include "app/Twips.h"
+#include "base/Controls.h"
+#include "base/Twips.h"
 
 namespace vellaro {
 

@@ -9,6 +9,8 @@ namespace vellaro {
 
 inline constexpr int kWordCount = 18;
 inline constexpr int kControlButtonCount = 6;
+// The skins a setting may choose, 1..kSkinCount.
+inline constexpr qint16 kSkinCount = 8;
 
 // The access modes: the values of ScanType.
 namespace AccessMode {

@@ -8,10 +8,8 @@
 #include <QRadioButton>
 #include <QSlider>
 
-#include "app/Controls.h"
-#include "app/MainMenuPanel.h"
-#include "app/PanelPlacement.h"
-#include "app/Vellaro.h"
+#include "base/Controls.h"
+#include "base/Navigator.h"
 #include "platform/MessageBoxes.h"
 #include "settings/LanguagePanel.h"
 #include "settings/OptionsFile.h"
@@ -29,31 +27,32 @@ void takeSelected(const QButtonGroup* group, qint16& field) {
 
 }  // namespace
 
-Settings::Settings(Vellaro& window)
-    : window_(window),
-      options_(window.options()),
-      screen_(*window.FrameGlobalOptions),
-      lang_(*window.FrameLang) {
+Settings::Settings(Options& options, SettingsScreen& screen, LanguagePanel& lang,
+                   Navigator& navigator, MessageBoxes& messages, const QString& appDir)
+    : options_(options),
+      screen_(screen),
+      lang_(lang),
+      navigator_(navigator),
+      messages_(messages),
+      appDir_(appDir) {
     connectScreens();
 }
 
 void Settings::connectScreens() {
-    QObject::connect(window_.FramePlaylistName->CmdGlobalOptions, &QPushButton::clicked, &screen_,
-                     [this] { OpenSettings(); });
     QObject::connect(screen_.CmdGlobalSave, &QPushButton::clicked, &screen_,
                      [this] { SaveAndCloseSettings(); });
     QObject::connect(screen_.CmdGlobalCancel, &QPushButton::clicked, &screen_,
                      [this] { CancelSettings(); });
-    QObject::connect(window_.FramePlaylistName->CmdLang, &QPushButton::clicked, &lang_,
-                     [this] { OpenLanguage(); });
     QObject::connect(lang_.CmdLangSave, &QPushButton::clicked, &lang_,
                      [this] { SaveAndCloseLanguage(); });
     QObject::connect(lang_.CmdLangCancel, &QPushButton::clicked, &lang_,
                      [this] { CancelLanguage(); });
+    QObject::connect(this, &Settings::skinChanged, &screen_,
+                     [this](qint16 skin) { SelectSkin(skin); });
 }
 
 void Settings::LoadOptions() {
-    const QString appDir = window_.platform().appDir;
+    const QString appDir = appDir_;
     const OptionsReadResult read = readOptionsFile(appDir);
     options_ = read.options;
     Options& o = options_;
@@ -103,13 +102,18 @@ bool Settings::SaveOptions() {
     for (int i = 1; i <= kWordCount; ++i)
         written.LangText[i] = lang_.TextLang[i]->text();
 
-    const QString error = writeOptionsFile(window_.platform().appDir, written);
+    const QString error = writeOptionsFile(appDir_, written);
     if (!error.isEmpty()) {
-        window_.platform().messages.show(error);
+        messages_.show(error);
         return false;
     }
     problemTold_ = false;
     return true;
+}
+
+void Settings::SetSkin(qint16 skin) {
+    options_.Skin = skin;
+    Q_EMIT skinChanged(skin);
 }
 
 void Settings::SelectSkin(int skin) {
@@ -120,46 +124,42 @@ void Settings::tellOnce(const QString& message) {
     if (problemTold_)
         return;
     problemTold_ = true;
-    window_.platform().messages.show(message);
+    messages_.show(message);
 }
 
 void Settings::OpenSettings() {
     LoadOptions();
-    window_.FramePlaylistName->hide();
-    centreInParent(&screen_);
-    screen_.show();
+    navigator_.hide(Screen::MainMenu);
+    navigator_.showCentred(Screen::Settings);
 }
 
 void Settings::SaveAndCloseSettings() {
     // A failed save keeps the screen open with the carer's changes on it.
     if (!SaveOptions())
         return;
-    window_.ShowMainMenu();
-    screen_.hide();
+    navigator_.ShowMainMenu();
+    navigator_.hide(Screen::Settings);
 }
 
 void Settings::CancelSettings() {
     LoadOptions();
-    window_.ShowMainMenu();
-    screen_.hide();
+    navigator_.ShowMainMenu();
+    navigator_.hide(Screen::Settings);
 }
 
 void Settings::OpenLanguage() {
     LoadOptions();
-    lang_.show();
-    window_.DisableMainMenu();
+    navigator_.openOverMenu(Screen::Language);
 }
 
 void Settings::SaveAndCloseLanguage() {
     if (!SaveOptions())
         return;
-    lang_.hide();
-    window_.EnableMainMenu();
+    navigator_.closeOverMenu(Screen::Language);
 }
 
 void Settings::CancelLanguage() {
-    lang_.hide();
-    window_.EnableMainMenu();
+    navigator_.closeOverMenu(Screen::Language);
 }
 
 }  // namespace vellaro

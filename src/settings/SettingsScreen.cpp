@@ -12,12 +12,12 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
-#include "app/Controls.h"
-#include "app/Twips.h"
+#include "base/Controls.h"
+#include "base/Twips.h"
 #include "platform/MessageBoxes.h"
+#include "settings/Options.h"
 #include "settings/OptionsFile.h"
 #include "settings/WrappedButtons.h"
-#include "skins/PictureFiles.h"
 
 namespace vellaro {
 

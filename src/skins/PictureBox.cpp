@@ -9,7 +9,7 @@
 
 #include <filesystem>
 
-#include "app/Twips.h"
+#include "base/Twips.h"
 
 namespace vellaro {
 

@@ -3,7 +3,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "skins/TwipPlacement.h"
+#include "base/TwipPlacement.h"
 
 namespace vellaro {
 

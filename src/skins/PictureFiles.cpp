@@ -3,7 +3,7 @@
 #include <QLatin1String>
 #include <array>
 
-#include "access/Buttons.h"
+#include "skins/Buttons.h"
 
 namespace vellaro {
 

@@ -3,9 +3,9 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace vellaro {
+#include "settings/Options.h"
 
-inline constexpr qint16 kSkinCount = 8;
+namespace vellaro {
 
 // File names inside the application directory, without a folder.
 

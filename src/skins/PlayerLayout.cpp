@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "access/ScanOrder.h"
+#include "skins/Buttons.h"
 
 namespace vellaro {
 

@@ -3,24 +3,10 @@
 #include <QtGlobal>
 #include <array>
 
-#include "access/Buttons.h"
+#include "base/Twips.h"
+#include "skins/Buttons.h"
 
 namespace vellaro {
-
-// Positions and sizes in twips, measured from the top-left corner of the skin picture.
-struct TwipPoint {
-    double left = 0;
-    double top = 0;
-    friend bool operator==(const TwipPoint&, const TwipPoint&) = default;
-};
-
-struct TwipRect {
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    double height = 0;
-    friend bool operator==(const TwipRect&, const TwipRect&) = default;
-};
 
 // One place per button code 1..7 (index 0 unused).
 using ButtonPositions = std::array<TwipPoint, kButtonCount + 1>;

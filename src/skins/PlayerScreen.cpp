@@ -1,9 +1,9 @@
 #include "skins/PlayerScreen.h"
 
-#include "access/ScanOrder.h"
-#include "app/Controls.h"
-#include "app/Vellaro.h"
-#include "playback/MediaPlayerControl.h"
+#include "base/Controls.h"
+#include "media/MediaPlayerControl.h"
+#include "platform/PollLoop.h"
+#include "skins/Buttons.h"
 #include "skins/PictureFiles.h"
 #include "skins/PlayerLayout.h"
 #include "skins/PlayerStyle.h"
@@ -13,6 +13,11 @@ namespace vellaro {
 namespace {
 
 using Pictures = std::array<PictureBox*, kButtonCount + 1>;
+
+// The help line is one of three label heights under the skin.
+constexpr int kHelpLineHeights = 3;
+// Where the frame stands while the session starts.
+constexpr double kSessionTop = 10;
 
 ButtonPositions placesOf(const Pictures& pictures) {
     ButtonPositions places{};
@@ -28,8 +33,13 @@ void placeAt(const Pictures& pictures, const ButtonPositions& places) {
 
 }  // namespace
 
-PlayerScreen::PlayerScreen(Vellaro& window, QWidget* parent)
-    : QFrame(parent), TwipPlacement(static_cast<QFrame&>(*this)), window_(window) {
+PlayerScreen::PlayerScreen(MediaEngine& media, const QString& appDir, PollLoop& loop,
+                           Options& options, QWidget* parent)
+    : QFrame(parent),
+      TwipPlacement(static_cast<QFrame&>(*this)),
+      appDir_(appDir),
+      loop_(loop),
+      options_(options) {
     setObjectName(QStringLiteral("FramePlayer"));
     setFrameShape(QFrame::NoFrame);
     setAttribute(Qt::WA_NoMousePropagation);
@@ -41,7 +51,7 @@ PlayerScreen::PlayerScreen(Vellaro& window, QWidget* parent)
     // pause banner, the normal pictures and their twins on top.
     PicSkin = new PictureBox(this, 15030, 9600);
     PicSkin->setObjectName(QStringLiteral("PicSkin"));
-    MP1 = new MediaPlayerControl(window.platform().media, PicSkin);
+    MP1 = new MediaPlayerControl(media, PicSkin);
     MP1->setAttribute(Qt::WA_NoMousePropagation);
     PicSong = new SongPicture(PicSkin);
     PicSong->hide();
@@ -136,7 +146,78 @@ void PlayerScreen::connectPictures() {
 }
 
 QString PlayerScreen::appFile(const QString& name) const {
-    return window_.platform().appDir + QLatin1Char('/') + name;
+    return appDir_ + QLatin1Char('/') + name;
+}
+
+void PlayerScreen::PlaceForSession(double windowWidth) {
+    Resize(PicSkin->Width(), kHelpLineHeights * LabelKeys->Height() + PicSkin->Height());
+    Move(centredOffset(windowWidth, Width()), kSessionTop);
+    PicSkin->Move(1, 1);
+    PicSkin->show();
+}
+
+void PlayerScreen::FillWindow(double width, double height) {
+    // The frame is black from its construction on; here it takes the whole window.
+    Move(0, 0);
+    Resize(width, height);
+    PicSkin->Move(centredOffset(Width(), PicSkin->Width()),
+                  centredOffset(Height(), PicSkin->Height()));
+    PicSkin->show();
+    // The picker's list had the focus: a control of the hidden panels keeping it would still
+    // take the switches' keys (a focused button clicks on Space).
+    PicSkin->setFocus(Qt::OtherFocusReason);
+}
+
+void PlayerScreen::HideSkin() {
+    PicSkin->hide();
+}
+
+void PlayerScreen::SetHelpLine(const QString& text) {
+    LabelKeys->setText(text);
+    LabelKeys->Move(0, Height() - kHelpLineHeights * LabelKeys->Height());
+    LabelKeys->SetWidth(Width());
+    LabelKeys->raise();
+}
+
+void PlayerScreen::SetCaptions(const QString& playing, const QString& nextPlaying) {
+    LabPlaying->setText(playing);
+    LabNextPlaying->setText(nextPlaying);
+}
+
+void PlayerScreen::ShowSongPicture() {
+    MP1->hide();
+    LayOutPlayer();
+    PicSong->raise();
+    PicSong->ClearBars();
+    PicSong->show();
+}
+
+void PlayerScreen::HideSongPicture() {
+    PicSong->hide();
+}
+
+void PlayerScreen::ShowBars(const BarAnimation& bars) {
+    PicSong->ShowBars(bars);
+}
+
+void PlayerScreen::ShowMovie() {
+    PicSong->hide();
+    MP1->show();
+    LayOutMovie();
+}
+
+void PlayerScreen::HideMovie() {
+    MP1->hide();
+}
+
+void PlayerScreen::ShowPauseBanner() {
+    FramePaused->Move((PicSkin->Width() - FramePaused->Width()) / 2, 1);
+    FramePaused->raise();
+    FramePaused->show();
+}
+
+void PlayerScreen::HidePauseBanner() {
+    FramePaused->hide();
 }
 
 PictureBox* PlayerScreen::normalPicture(qint16 code) const {
@@ -179,11 +260,11 @@ void PlayerScreen::LoadButtonPictures() {
 void PlayerScreen::RaiseButtons() {
     for (PictureBox* picture : buttonPictures())
         picture->raise();
-    window_.Yield();
+    loop_.Yield();
 }
 
 void PlayerScreen::LayOutPlayer() {
-    const Options& options = window_.options();
+    const Options& options = options_;
     LoadSkinPicture(options.Skin);
     movieShowing_ = false;
     LabPlaying->show();
@@ -214,7 +295,7 @@ void PlayerScreen::LayOutPlayer() {
     LabNextPlaying->Move(layout.labNextPlaying.left, layout.labNextPlaying.top);
 
     RaiseButtons();
-    window_.Yield();
+    loop_.Yield();
 }
 
 void PlayerScreen::PrepareMovieArea() {
@@ -235,7 +316,7 @@ void PlayerScreen::LayOutMovie() {
     movieShowing_ = true;
     RestoreButtons();
     RaiseButtons();
-    window_.Yield();
+    loop_.Yield();
 }
 
 void PlayerScreen::HideButtons() {
@@ -255,7 +336,7 @@ void PlayerScreen::RestoreButtons() {
 }
 
 void PlayerScreen::ShowButtons() {
-    Options& options = window_.options();
+    Options& options = options_;
     // Every scan step comes here: over a movie the labels would cover the picture.
     LabPlaying->setVisible(!movieShowing_);
     LabNextPlaying->setVisible(!movieShowing_);

@@ -4,15 +4,17 @@
 #include <QtGlobal>
 #include <array>
 
-#include "access/Buttons.h"
+#include "base/TwipPlacement.h"
+#include "skins/Buttons.h"
 #include "skins/PictureBox.h"
 #include "skins/SongPicture.h"
-#include "skins/TwipPlacement.h"
 
 namespace vellaro {
 
+class MediaEngine;
 class MediaPlayerControl;
-class Vellaro;
+class PollLoop;
+struct Options;
 
 // The player frame FramePlayer: the skin picture with the transport buttons, the song picture,
 // the two song labels, the pause banner and the movie area on it, and the help line below.
@@ -21,7 +23,10 @@ class Vellaro;
 class PlayerScreen final : public QFrame, public TwipPlacement {
     Q_OBJECT
   public:
-    PlayerScreen(Vellaro& window, QWidget* parent);
+    // The pictures are read from `appDir`; the layout follows `options`, whose buttons
+    // ShowButtons trims for the direct modes; the media control plays through `media`.
+    PlayerScreen(MediaEngine& media, const QString& appDir, PollLoop& loop, Options& options,
+                 QWidget* parent);
 
     // The skin and everything that lies on it.
     PictureBox* PicSkin;
@@ -69,6 +74,25 @@ class PlayerScreen final : public QFrame, public TwipPlacement {
     void HideButtons();
     void RestoreButtons();
 
+    // What the play session asks of the player.
+    // As the session starts: as wide as the skin with the help line's room below it, centred
+    // at the top of a window `windowWidth` wide, the skin showing.
+    void PlaceForSession(double windowWidth);
+    // Over the whole window of that size, the skin in its middle and given the focus.
+    void FillWindow(double width, double height);
+    void HideSkin();
+    // The help line across the bottom of the frame.
+    void SetHelpLine(const QString& text);
+    void SetCaptions(const QString& playing, const QString& nextPlaying);
+    // A song shows the bars in the song arrangement; a movie shows in the movie area.
+    void ShowSongPicture();
+    void HideSongPicture();
+    void ShowBars(const BarAnimation& bars);
+    void ShowMovie();
+    void HideMovie();
+    void ShowPauseBanner();
+    void HidePauseBanner();
+
     // Which buttons show, and the highlight.
     void ShowButtons();
     void HighlightButton(qint16 code);
@@ -99,7 +123,9 @@ class PlayerScreen final : public QFrame, public TwipPlacement {
     void connectPictures();
     QString appFile(const QString& name) const;
 
-    Vellaro& window_;
+    QString appDir_;
+    PollLoop& loop_;
+    Options& options_;
     // The movie arrangement: from LayOutMovie to the next LayOutPlayer.
     bool movieShowing_ = false;
     std::array<PictureBox*, kButtonCount + 1> normal_{};

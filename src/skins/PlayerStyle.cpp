@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "app/Controls.h"
+#include "base/Controls.h"
 
 namespace vellaro {
 

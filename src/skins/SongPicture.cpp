@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "app/Twips.h"
-#include "playback/BarAnimation.h"
+#include "base/Twips.h"
+#include "skins/BarAnimation.h"
 
 namespace vellaro {
 

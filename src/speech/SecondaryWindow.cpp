@@ -4,14 +4,13 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "app/Twips.h"
-#include "app/Vellaro.h"
+#include "base/Twips.h"
 
 namespace vellaro {
 
-SecondaryWindow::SecondaryWindow(Vellaro& main, const char* name, const QString& caption,
-                                 double widthTwips, double heightTwips)
-    : QWidget(nullptr, Qt::Window), main_(&main) {
+SecondaryWindow::SecondaryWindow(QWidget& main, std::function<void()> closed, const char* name,
+                                 const QString& caption, double widthTwips, double heightTwips)
+    : QWidget(nullptr, Qt::Window), main_(&main), closed_(std::move(closed)) {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -36,7 +35,7 @@ void SecondaryWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     hide();
     if (main_)
-        main_->SecondaryWindowClosed();
+        closed_();
 }
 
 }  // namespace vellaro

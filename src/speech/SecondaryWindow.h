@@ -2,10 +2,9 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 namespace vellaro {
-
-class Vellaro;
 
 // A window of its own that takes the main window's place while it is open. It is made afresh
 // for each opening and discarded when it closes, by its button or its title bar; the main
@@ -17,13 +16,15 @@ class SecondaryWindow : public QWidget {
     void open();
 
   protected:
-    SecondaryWindow(Vellaro& main, const char* name, const QString& caption, double widthTwips,
-                    double heightTwips);
+    // `closed` brings the main window back, with its activation steps.
+    SecondaryWindow(QWidget& main, std::function<void()> closed, const char* name,
+                    const QString& caption, double widthTwips, double heightTwips);
     void closeEvent(QCloseEvent* event) override;
 
   private:
     // The main window may be gone when a test tears it down first.
-    QPointer<Vellaro> main_;
+    QPointer<QWidget> main_;
+    std::function<void()> closed_;
 };
 
 }  // namespace vellaro

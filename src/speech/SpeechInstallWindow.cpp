@@ -8,9 +8,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "app/Controls.h"
-#include "app/Twips.h"
-#include "app/Vellaro.h"
+#include "base/Controls.h"
+#include "base/Twips.h"
 #include "platform/MessageBoxes.h"
 #include "speech/SpeechEngine.h"
 
@@ -62,15 +61,18 @@ QString SpeechInstallWindow::installCommand(const SpeechEngineInfo& engine) {
     return QStringLiteral("sudo apt install --reinstall ") + engine.voicesPackage;
 }
 
-SpeechInstallWindow* SpeechInstallWindow::Open(Vellaro& main) {
-    auto* w = new SpeechInstallWindow(main, main.platform().speech.info());
+SpeechInstallWindow* SpeechInstallWindow::Open(QWidget& main, std::function<void()> closed,
+                                               const SpeechEngineInfo& engine,
+                                               MessageBoxes& messages) {
+    auto* w = new SpeechInstallWindow(main, std::move(closed), engine, messages);
     w->open();
     return w;
 }
 
-SpeechInstallWindow::SpeechInstallWindow(Vellaro& main, const SpeechEngineInfo& engine)
-    : SecondaryWindow(main, "FormSpeech", QStringLiteral("Speech"), 6645, 7230),
-      messages_(main.platform().messages),
+SpeechInstallWindow::SpeechInstallWindow(QWidget& main, std::function<void()> closed,
+                                         const SpeechEngineInfo& engine, MessageBoxes& messages)
+    : SecondaryWindow(main, std::move(closed), "FormSpeech", QStringLiteral("Speech"), 6645, 7230),
+      messages_(messages),
       command_(installCommand(engine)) {
     const QColor grey(224, 224, 224);
     setFont(dialogFont());

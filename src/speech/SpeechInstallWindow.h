@@ -19,7 +19,8 @@ class SpeechInstallWindow final : public SecondaryWindow {
     Q_OBJECT
   public:
     // Opens a new install window in the main window's place.
-    static SpeechInstallWindow* Open(Vellaro& main);
+    static SpeechInstallWindow* Open(QWidget& main, std::function<void()> closed,
+                                     const SpeechEngineInfo& engine, MessageBoxes& messages);
 
     // The command that installs the voices, or mends a damaged copy of them.
     static QString installCommand(const SpeechEngineInfo& engine);
@@ -37,7 +38,8 @@ class SpeechInstallWindow final : public SecondaryWindow {
     QPushButton* CmdInstallClose;
 
   private:
-    SpeechInstallWindow(Vellaro& main, const SpeechEngineInfo& engine);
+    SpeechInstallWindow(QWidget& main, std::function<void()> closed, const SpeechEngineInfo& engine,
+                        MessageBoxes& messages);
     // Puts the command on the clipboard and tells the carer what to do with it.
     void CopyInstallCommand();
 

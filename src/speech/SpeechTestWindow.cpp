@@ -5,22 +5,23 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/Controls.h"
-#include "app/Twips.h"
-#include "app/Vellaro.h"
+#include "base/Controls.h"
+#include "base/Twips.h"
 #include "speech/SpeechEngine.h"
 
 namespace vellaro {
 
-SpeechTestWindow* SpeechTestWindow::Open(Vellaro& main) {
-    auto* w = new SpeechTestWindow(main, main.platform().speech);
+SpeechTestWindow* SpeechTestWindow::Open(QWidget& main, std::function<void()> closed,
+                                         SpeechEngine& speech) {
+    auto* w = new SpeechTestWindow(main, std::move(closed), speech);
     w->open();
     return w;
 }
 
-SpeechTestWindow::SpeechTestWindow(Vellaro& main, SpeechEngine& speech)
-    : SecondaryWindow(main, "FormTestSpeech", QStringLiteral("Test Synthesized Speech"), 3330,
-                      4140),
+SpeechTestWindow::SpeechTestWindow(QWidget& main, std::function<void()> closed,
+                                   SpeechEngine& speech)
+    : SecondaryWindow(main, std::move(closed), "FormTestSpeech",
+                      QStringLiteral("Test Synthesized Speech"), 3330, 4140),
       DirectSS1(speech) {
     const QColor grey(192, 192, 192);
     setFont(dialogFont());

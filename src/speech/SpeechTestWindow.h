@@ -15,7 +15,8 @@ class SpeechTestWindow final : public SecondaryWindow {
     Q_OBJECT
   public:
     // Opens a new test window in the main window's place.
-    static SpeechTestWindow* Open(Vellaro& main);
+    static SpeechTestWindow* Open(QWidget& main, std::function<void()> closed,
+                                  SpeechEngine& speech);
 
     QFrame* FrTestSpeech;
     QLabel* Label44;
@@ -28,7 +29,7 @@ class SpeechTestWindow final : public SecondaryWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    SpeechTestWindow(Vellaro& main, SpeechEngine& speech);
+    SpeechTestWindow(QWidget& main, std::function<void()> closed, SpeechEngine& speech);
     void TestSpeech();
 
     // This window's own speech control: the program's engine, used only while the window is

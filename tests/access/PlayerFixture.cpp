@@ -4,7 +4,7 @@
 #include "ShownButtons.h"
 #include "app/MainMenuPanel.h"
 #include "app/Vellaro.h"
-#include "playback/MediaPlayerControl.h"
+#include "media/MediaPlayerControl.h"
 #include "settings/OptionsFile.h"
 #include "skins/PlayerScreen.h"
 

@@ -1,9 +1,9 @@
 #include <QTest>
 
 #include "ShownButtons.h"
-#include "access/Buttons.h"
 #include "access/ScanOrder.h"
 #include "settings/Options.h"
+#include "skins/Buttons.h"
 
 using namespace vellaro;
 using namespace vellaro::test;

@@ -7,8 +7,8 @@
 #include "FakeCdDevice.h"
 #include "Input.h"
 #include "SessionFixture.h"
-#include "app/RunState.h"
 #include "app/Vellaro.h"
+#include "base/RunState.h"
 #include "skins/PlayerScreen.h"
 
 using namespace vellaro;

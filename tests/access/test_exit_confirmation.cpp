@@ -7,10 +7,10 @@
 #include "access/ExitConfirmation.h"
 #include "access/ExitConfirmationPanel.h"
 #include "app/MainMenuPanel.h"
-#include "app/PanelPlacement.h"
 #include "app/Vellaro.h"
-#include "playback/MediaEngine.h"
-#include "playback/MediaPlayerControl.h"
+#include "base/PanelPlacement.h"
+#include "media/MediaEngine.h"
+#include "media/MediaPlayerControl.h"
 #include "skins/PlayerScreen.h"
 
 using namespace vellaro;

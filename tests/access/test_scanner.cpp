@@ -5,11 +5,11 @@
 
 #include "Input.h"
 #include "PlayerFixture.h"
-#include "access/Buttons.h"
 #include "access/Scanner.h"
 #include "app/Vellaro.h"
-#include "playback/MediaEngine.h"
-#include "playback/MediaPlayerControl.h"
+#include "media/MediaEngine.h"
+#include "media/MediaPlayerControl.h"
+#include "skins/Buttons.h"
 #include "skins/PlayerScreen.h"
 
 using namespace vellaro;

@@ -10,9 +10,9 @@
 #include "TestRig.h"
 #include "access/SwitchInput.h"
 #include "app/MainMenuPanel.h"
-#include "app/RunState.h"
 #include "app/Vellaro.h"
-#include "playback/MediaPlayerControl.h"
+#include "base/RunState.h"
+#include "media/MediaPlayerControl.h"
 #include "settings/AppConfig.h"
 #include "skins/PlayerScreen.h"
 

@@ -7,7 +7,7 @@
 #include "FileBytes.h"
 #include "app/AppDirectory.h"
 #include "app/ScreenCheck.h"
-#include "app/Twips.h"
+#include "base/Twips.h"
 
 using namespace vellaro;
 using namespace vellaro::test;

@@ -7,10 +7,10 @@
 
 #include "TestRig.h"
 #include "app/MainMenuPanel.h"
-#include "app/Twips.h"
 #include "app/UserGuideWindow.h"
 #include "app/Vellaro.h"
-#include "playback/MediaPlayerControl.h"
+#include "base/Twips.h"
+#include "media/MediaPlayerControl.h"
 
 using namespace vellaro;
 using namespace vellaro::test;

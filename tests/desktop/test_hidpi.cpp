@@ -13,8 +13,8 @@
 
 #include "TestRig.h"
 #include "app/MainMenuPanel.h"
-#include "app/Twips.h"
 #include "app/Vellaro.h"
+#include "base/Twips.h"
 #include "playback/PlaylistPickerPanel.h"
 #include "playlists/PlaylistEditor.h"
 #include "settings/LanguagePanel.h"

@@ -36,8 +36,15 @@ void answerAndLook(int key, SeenBox& seen) {
 QWidget* raiser(Vellaro& w, const QString& which) {
     if (which == "main window")
         return &w;
-    QWidget* window = which == "test window" ? static_cast<QWidget*>(SpeechTestWindow::Open(w))
-                                             : SpeechInstallWindow::Open(w);
+    // Opened as the Settings screen's buttons open them.
+    const bool test = which == "test window";
+    (test ? w.FrameGlobalOptions->CmdTestSpeech : w.FrameGlobalOptions->CmdInstallSpeech)->click();
+    QWidget* window = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == (test ? "FormTestSpeech" : "FormSpeech") && top->isVisible())
+            window = top;
+    if (!window)
+        return nullptr;
     window->activateWindow();
     return QTest::qWaitForWindowActive(window) ? window : nullptr;
 }

@@ -1,7 +1,7 @@
 #include <QTest>
 
-#include "playback/CdAudio.h"
-#include "playback/CdioCdDevice.h"
+#include "media/CdAudio.h"
+#include "media/CdioCdDevice.h"
 
 using namespace vellaro;
 

@@ -6,8 +6,8 @@
 
 #include "CdLevels.h"
 #include "SinkRecorder.h"
-#include "playback/CdAudio.h"
-#include "playback/CdioCdDevice.h"
+#include "media/CdAudio.h"
+#include "media/CdioCdDevice.h"
 
 using namespace vellaro;
 using namespace vellaro::test;

@@ -13,7 +13,7 @@
 #include "ChildCase.h"
 #include "NoSoundServer.h"
 #include "SinkRecorder.h"
-#include "playback/GstMediaEngine.h"
+#include "media/GstMediaEngine.h"
 
 using namespace vellaro;
 using namespace vellaro::test;

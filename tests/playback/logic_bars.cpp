@@ -1,7 +1,7 @@
 #include <QTest>
 
 #include "logic_scripted_random.h"
-#include "playback/BarAnimation.h"
+#include "skins/BarAnimation.h"
 
 using namespace vellaro;
 using vellaro::test::ScriptedRandom;

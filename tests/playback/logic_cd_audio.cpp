@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "FakeCdDevice.h"
-#include "playback/CdAudio.h"
+#include "media/CdAudio.h"
 
 using namespace vellaro;
 using vellaro::test::FakeCdDevice;

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "playback/CdCommand.h"
+#include "media/CdCommand.h"
 
 using namespace vellaro;
 

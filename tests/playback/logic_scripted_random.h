@@ -3,7 +3,7 @@
 #include <QList>
 #include <QTest>
 
-#include "playback/RandomSource.h"
+#include "platform/RandomSource.h"
 
 namespace vellaro::test {
 

@@ -9,9 +9,9 @@
 #include "ListRows.h"
 #include "SessionFixture.h"
 #include "app/MainMenuPanel.h"
-#include "app/RunState.h"
 #include "app/Vellaro.h"
-#include "playback/MediaPlayerControl.h"
+#include "base/RunState.h"
+#include "media/MediaPlayerControl.h"
 #include "playback/PlaylistPickerPanel.h"
 #include "skins/PlayerScreen.h"
 

@@ -5,12 +5,12 @@
 #include "FakeClock.h"
 #include "Input.h"
 #include "SessionFixture.h"
-#include "app/RunState.h"
 #include "app/Vellaro.h"
-#include "playback/BarAnimation.h"
-#include "playback/MediaPlayerControl.h"
+#include "base/RunState.h"
+#include "media/MediaPlayerControl.h"
+#include "platform/RandomSource.h"
 #include "playback/PlaySession.h"
-#include "playback/RandomSource.h"
+#include "skins/BarAnimation.h"
 #include "skins/PlayerScreen.h"
 
 using namespace vellaro;

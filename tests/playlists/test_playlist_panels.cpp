@@ -8,7 +8,7 @@
 #include "Input.h"
 #include "PlaylistScreens.h"
 #include "app/MainMenuPanel.h"
-#include "app/Twips.h"
+#include "base/Twips.h"
 #include "playlists/ListBox.h"
 #include "playlists/PlaylistEditor.h"
 #include "playlists/PlaylistPanels.h"

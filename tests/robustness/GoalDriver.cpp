@@ -2,11 +2,11 @@
 
 #include "Input.h"
 #include "SessionFixture.h"
-#include "access/Buttons.h"
 #include "access/ExitConfirmationPanel.h"
-#include "app/RunState.h"
 #include "app/Vellaro.h"
+#include "base/RunState.h"
 #include "playback/PlaylistPickerPanel.h"
+#include "skins/Buttons.h"
 #include "skins/PlayerScreen.h"
 
 namespace vellaro::test {

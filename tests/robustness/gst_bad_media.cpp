@@ -12,7 +12,7 @@
 #include <QTest>
 
 #include "StallingDecoder.h"
-#include "playback/GstMediaEngine.h"
+#include "media/GstMediaEngine.h"
 
 using namespace vellaro;
 

@@ -10,11 +10,11 @@
 
 #include "Input.h"
 #include "SessionFixture.h"
-#include "access/Buttons.h"
 #include "access/ExitConfirmationPanel.h"
 #include "app/MainMenuPanel.h"
-#include "app/RunState.h"
 #include "app/Vellaro.h"
+#include "base/RunState.h"
+#include "skins/Buttons.h"
 #include "skins/PlayerScreen.h"
 
 using namespace vellaro;

@@ -12,8 +12,8 @@
 #include "Input.h"
 #include "SessionFixture.h"
 #include "app/MainMenuPanel.h"
-#include "app/RunState.h"
 #include "app/Vellaro.h"
+#include "base/RunState.h"
 #include "playlists/ListBox.h"
 #include "playlists/PlaylistPanels.h"
 

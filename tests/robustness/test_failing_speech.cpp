@@ -7,9 +7,9 @@
 #include "Input.h"
 #include "SessionFixture.h"
 #include "app/MainMenuPanel.h"
-#include "app/RunState.h"
 #include "app/Vellaro.h"
-#include "playback/MediaEngine.h"
+#include "base/RunState.h"
+#include "media/MediaEngine.h"
 #include "skins/PlayerScreen.h"
 
 using namespace vellaro;

@@ -11,8 +11,8 @@
 #include "SettingsControls.h"
 #include "TestRig.h"
 #include "app/MainMenuPanel.h"
-#include "app/Twips.h"
 #include "app/Vellaro.h"
+#include "base/Twips.h"
 #include "settings/OptionsFile.h"
 #include "settings/Settings.h"
 

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "access/Buttons.h"
+#include "skins/Buttons.h"
 #include "skins/PictureFiles.h"
 
 using namespace vellaro;

@@ -10,10 +10,10 @@
 #include "TestRig.h"
 #include "WorkedExample.h"
 #include "access/ExitConfirmationPanel.h"
-#include "app/Twips.h"
 #include "app/Vellaro.h"
-#include "playback/BarAnimation.h"
-#include "playback/MediaPlayerControl.h"
+#include "base/Twips.h"
+#include "media/MediaPlayerControl.h"
+#include "skins/BarAnimation.h"
 #include "skins/PictureFiles.h"
 #include "skins/PlayerScreen.h"
 

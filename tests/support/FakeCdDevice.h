@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "playback/CdDevice.h"
+#include "media/CdDevice.h"
 
 namespace vellaro::test {
 

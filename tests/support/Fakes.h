@@ -7,10 +7,10 @@
 #include <functional>
 #include <optional>
 
+#include "media/MediaEngine.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramExit.h"
 #include "platform/ShellOpen.h"
-#include "playback/MediaEngine.h"
 #include "speech/SpeechEngine.h"
 #include "volume/Mixer.h"
 

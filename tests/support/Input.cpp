@@ -79,6 +79,11 @@ void answerNextBox(int key, std::function<void(QWidget* box)> look) {
         QWidget* box = QApplication::activeModalWidget();
         if (!box || !box->isVisible())
             return;
+        // A busy machine shows the box before it takes the focus; a key sent before then
+        // would go to the window behind it, as a real key would.
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || (focus != box && !box->isAncestorOf(focus)))
+            return;
         poll->stop();
         poll->deleteLater();
         if (look)

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "access/Buttons.h"
+#include "skins/Buttons.h"
 #include "skins/PictureFiles.h"
 
 namespace vellaro::test {

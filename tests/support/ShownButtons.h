@@ -3,7 +3,7 @@
 #include <QList>
 #include <QMetaType>
 
-#include "access/Buttons.h"
+#include "skins/Buttons.h"
 
 namespace vellaro::test {
 

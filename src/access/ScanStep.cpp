@@ -1,0 +1,16 @@
+#include "access/ScanStep.h"
+
+#include "settings/Options.h"
+
+namespace vellaro {
+
+ScanStep scanStep(qint16 scanType, double scanSeconds, bool tabPending, bool selectPending,
+                  double lastStep, double now) {
+    const bool due = (scanType == AccessMode::StepScan && tabPending) ||
+                     (scanType == AccessMode::TimedScan && now - lastStep > scanSeconds);
+    if (due)
+        return ScanStep::Advance;
+    return selectPending ? ScanStep::Select : ScanStep::Nothing;
+}
+
+}  // namespace vellaro

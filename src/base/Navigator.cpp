@@ -1,0 +1,67 @@
+#include "base/Navigator.h"
+
+#include <QWidget>
+
+#include "base/PanelPlacement.h"
+#include "base/RunState.h"
+
+namespace vellaro {
+
+void Navigator::setMainMenuControls(QList<QWidget*> buttons, QWidget* logo) {
+    menuButtons_ = std::move(buttons);
+    logo_ = logo;
+}
+
+void Navigator::show(Screen screen) {
+    widget(screen)->show();
+}
+
+void Navigator::hide(Screen screen) {
+    widget(screen)->hide();
+}
+
+void Navigator::showCentred(Screen screen) {
+    centreInParent(widget(screen));
+    widget(screen)->show();
+}
+
+void Navigator::recentre() {
+    // A window manager maximises the window in its own time, often after activation has centred
+    // the screens: the centred screens follow the window's size.
+    for (Screen screen : {Screen::MainMenu, Screen::Editor, Screen::Picker, Screen::Settings})
+        if (widget(screen) && !widget(screen)->isHidden())
+            centreInParent(widget(screen));
+}
+
+void Navigator::EnableMainMenu() {
+    for (QWidget* b : menuButtons_)
+        b->setEnabled(true);
+    logo_->show();
+    state_.PlaylistChanged = 0;
+}
+
+void Navigator::DisableMainMenu() {
+    for (QWidget* b : menuButtons_)
+        b->setEnabled(false);
+    logo_->hide();
+}
+
+void Navigator::ShowMainMenu() {
+    hide(Screen::NewPlaylist);
+    hide(Screen::DeletePlaylist);
+    hide(Screen::ModifyPlaylist);
+    show(Screen::MainMenu);
+    EnableMainMenu();
+}
+
+void Navigator::openOverMenu(Screen panel) {
+    show(panel);
+    DisableMainMenu();
+}
+
+void Navigator::closeOverMenu(Screen panel) {
+    hide(panel);
+    EnableMainMenu();
+}
+
+}  // namespace vellaro

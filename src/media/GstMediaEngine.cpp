@@ -1,0 +1,390 @@
+#include "media/GstMediaEngine.h"
+
+#include <gst/audio/gstaudiobasesink.h>
+#include <gst/audio/streamvolume.h>
+#include <QFile>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "media/GstHandles.h"
+#include "media/GstVideoHandoff.h"
+#include "media/WatchedPipeline.h"
+
+namespace vellaro {
+
+namespace {
+
+// Ample for a local file to preroll; one that takes longer is passed over like a bad one.
+constexpr GstClockTime kLoadTimeout = 3 * GST_SECOND;
+// How often an entry without a sound output looks for one again; the look costs a connection.
+constexpr int kOutputCheckMs = 1000;
+// An output that fails this often in a row, each time within kSettledMs of being set up
+// again, is taken for a broken engine.
+constexpr int kQuickLossesToGiveUp = 3;
+constexpr qint64 kSettledMs = 5000;
+// A play this soon after the preroll loses no more than this to the stream's running clock,
+// so the usual load-then-play of the next entry keeps its stream and its short gap.
+constexpr qint64 kStaleStreamMs = 40;
+// Debian's small General MIDI soundfont: a fraction of the memory and start-up of the big one.
+constexpr const char* kSoundfont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+// Follows links; false for a FIFO, a device, a folder or a missing file.
+bool isRegularFile(const QString& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(QFile::encodeName(path).toStdString(), error);
+}
+
+// The element that talks to the sound server, inside the automatic sink; null when the
+// automatic sink chose one that is not a sound output (its fake sink).
+ElementRef soundOutput(GstElement* sink) {
+    if (GST_IS_AUDIO_BASE_SINK(sink))
+        return ElementRef(GST_ELEMENT(gst_object_ref(sink)));
+    if (!GST_IS_BIN(sink))
+        return {};
+    ElementRef found;
+    GstIterator* children = gst_bin_iterate_recurse(GST_BIN(sink));
+    GValue child = G_VALUE_INIT;
+    while (!found && gst_iterator_next(children, &child) == GST_ITERATOR_OK) {
+        auto* element = GST_ELEMENT(g_value_get_object(&child));
+        if (GST_IS_AUDIO_BASE_SINK(element))
+            found.reset(GST_ELEMENT(gst_object_ref(element)));
+        g_value_reset(&child);
+    }
+    g_value_unset(&child);
+    gst_iterator_free(children);
+    return found;
+}
+
+// Whether the automatic sink would find a sound output now (it falls back to a fake sink
+// while the sound server is away).
+bool soundOutputAvailable() {
+    ElementRef probe = makeElement("autoaudiosink");
+    if (!probe || gst_element_set_state(probe.get(), GST_STATE_READY) == GST_STATE_CHANGE_FAILURE)
+        return false;
+    const bool found = soundOutput(probe.get()) != nullptr;
+    gst_element_set_state(probe.get(), GST_STATE_NULL);
+    return found;
+}
+
+}  // namespace
+
+struct GstMediaEngine::Pipeline {
+    explicit Pipeline(GstMediaEngine& engine);
+
+    bool usable() const { return playbin.watched(); }
+    // Prerolls the file; None once it can play.
+    MediaError load(const QString& path);
+    void unload();
+    // To READY, dropping the old run's messages so that a late EOS cannot end the next run.
+    void rewind();
+    // None, or the error that a refused state change left on the bus (the file is unloaded).
+    MediaError go(GstState target);
+    MediaError takeError();
+    MediaError sort(GstMessage* error) const;
+    // True from the preroll until the sound server has begun to play the stream.
+    bool soundNotStarted() const;
+    // True once loaded onto the automatic sink's fake fallback (never for a file without
+    // sound, whose output is not set up at all).
+    bool withoutSoundOutput() const;
+
+    static gboolean onBusMessage(GstBus* bus, GstMessage* message, gpointer self);
+    static void onElementSetup(GstElement* playbin, GstElement* element, gpointer);
+
+    GstMediaEngine& owner;
+    GstVideoHandoff video;
+    ElementRef audioSink;
+    WatchedPipeline playbin;
+};
+
+GstMediaEngine::Pipeline::Pipeline(GstMediaEngine& engine)
+    : owner(engine), audioSink(makeElement("autoaudiosink")), playbin(makeElement("playbin")) {
+    if (!playbin.get() || !audioSink || !video.sink())
+        return;
+    // Never playbin's own video sink choice: autovideosink crashes on machines without a
+    // usable one. The audio sink is ours too, so that its errors can be told apart.
+    g_object_set(playbin.get(), "audio-sink", audioSink.get(), "video-sink", video.sink(), nullptr);
+    g_signal_connect(playbin.get(), "element-setup", G_CALLBACK(&Pipeline::onElementSetup),
+                     nullptr);
+    playbin.watch(&Pipeline::onBusMessage, this);
+}
+
+MediaError GstMediaEngine::Pipeline::load(const QString& path) {
+    // Regular files only: opening a FIFO or a device can block for good, inside the state
+    // change and out of reach of the bounded wait below.
+    if (!isRegularFile(path))
+        return MediaError::FileUnplayable;
+    // A URI made from the path, so that "#", "?", "%" and spaces are name, not URI syntax.
+    GCharRef uri(gst_filename_to_uri(QFile::encodeName(path).constData(), nullptr));
+    if (!uri)
+        return MediaError::FileUnplayable;
+    g_object_set(playbin.get(), "uri", uri.get(), nullptr);
+    switch (gst_element_set_state(playbin.get(), GST_STATE_PAUSED)) {
+        case GST_STATE_CHANGE_FAILURE:
+            return takeError();
+        case GST_STATE_CHANGE_ASYNC:
+            break;
+        default:
+            return MediaError::None;
+    }
+    MessageRef error;
+    if (playbin.awaitAsyncDone(kLoadTimeout, &error))
+        return MediaError::None;
+    const MediaError kind = error ? sort(error.get()) : MediaError::FileUnplayable;
+    unload();
+    return kind;
+}
+
+void GstMediaEngine::Pipeline::unload() {
+    gst_element_set_state(playbin.get(), GST_STATE_NULL);  // this flushes the bus too
+    video.dropPending();
+}
+
+void GstMediaEngine::Pipeline::rewind() {
+    playbin.toReadyDroppingMessages();
+}
+
+MediaError GstMediaEngine::Pipeline::go(GstState target) {
+    if (gst_element_set_state(playbin.get(), target) != GST_STATE_CHANGE_FAILURE) {
+        return MediaError::None;
+    }
+    return takeError();
+}
+
+MediaError GstMediaEngine::Pipeline::takeError() {
+    MessageRef message(gst_bus_pop_filtered(playbin.bus(), GST_MESSAGE_ERROR));
+    const MediaError kind = message ? sort(message.get()) : MediaError::FileUnplayable;
+    unload();
+    return kind;
+}
+
+bool GstMediaEngine::Pipeline::soundNotStarted() const {
+    ElementRef output = soundOutput(audioSink.get());
+    if (!output)
+        return false;
+    GstAudioBaseSink* sink = GST_AUDIO_BASE_SINK(output.get());
+    GST_OBJECT_LOCK(sink);
+    GstAudioRingBuffer* buffer = sink->ringbuffer;
+    const bool notStarted = buffer && gst_audio_ring_buffer_is_acquired(buffer) &&
+                            g_atomic_int_get(&buffer->state) == GST_AUDIO_RING_BUFFER_STATE_STOPPED;
+    GST_OBJECT_UNLOCK(sink);
+    return notStarted;
+}
+
+bool GstMediaEngine::Pipeline::withoutSoundOutput() const {
+    GstPad* input = gst_element_get_static_pad(audioSink.get(), "sink");
+    const bool used = input && gst_pad_is_linked(input);
+    if (input)
+        gst_object_unref(input);
+    return used && !soundOutput(audioSink.get());
+}
+
+// A fault of the sound output would fail every file, so the engine is broken; a fault
+// anywhere else, or one about the stream's format even inside the output, is the file's.
+MediaError GstMediaEngine::Pipeline::sort(GstMessage* error) const {
+    GError* details = nullptr;
+    gst_message_parse_error(error, &details, nullptr);
+    const bool aboutFormat = details && details->domain == GST_STREAM_ERROR;
+    g_clear_error(&details);
+    GstObject* source = GST_MESSAGE_SRC(error);
+    const bool inOutput = source && gst_object_has_as_ancestor(source, GST_OBJECT(audioSink.get()));
+    return inOutput && !aboutFormat ? MediaError::EngineBroken : MediaError::FileUnplayable;
+}
+
+gboolean GstMediaEngine::Pipeline::onBusMessage(GstBus*, GstMessage* message, gpointer self) {
+    auto& pipeline = *static_cast<Pipeline*>(self);
+    switch (GST_MESSAGE_TYPE(message)) {
+        case GST_MESSAGE_EOS:
+            pipeline.owner.onEndOfStream();
+            break;
+        case GST_MESSAGE_ERROR: {
+            const MediaError kind = pipeline.sort(message);
+            pipeline.unload();
+            if (kind == MediaError::EngineBroken)
+                pipeline.owner.onOutputLost();
+            else
+                pipeline.owner.onFailure(kind);
+            break;
+        }
+        default:
+            break;
+    }
+    return G_SOURCE_CONTINUE;
+}
+
+void GstMediaEngine::Pipeline::onElementSetup(GstElement*, GstElement* element, gpointer) {
+    GstElementFactory* factory = gst_element_get_factory(element);
+    if (!factory || g_strcmp0(gst_plugin_feature_get_name(factory), "fluiddec") != 0)
+        return;
+    // Left to itself fluiddec takes the first soundfont it finds, which may be a huge one.
+    if (g_file_test(kSoundfont, G_FILE_TEST_EXISTS)) {
+        g_object_set(element, "soundfont", kSoundfont, nullptr);
+    }
+}
+
+GstMediaEngine::GstMediaEngine() {
+    if (!gst_is_initialized())
+        gst_init(nullptr, nullptr);
+    outputCheck_.setInterval(kOutputCheckMs);
+    QObject::connect(&outputCheck_, &QTimer::timeout, [this] { checkOutput(); });
+    // Steps of about 1 dB: smooth to the ear, and few wake-ups.
+    fade_.setInterval(10);
+    QObject::connect(&fade_, &QTimer::timeout, [this] { fadeStep(); });
+    pipeline_ = std::make_unique<Pipeline>(*this);
+    if (!pipeline_->usable())
+        error_ = MediaError::EngineBroken;
+}
+
+GstMediaEngine::~GstMediaEngine() = default;
+
+void GstMediaEngine::setFileName(const QString& path) {
+    fileName_ = path;
+    state_ = kPlayStateStopped;
+    loaded_ = atEnd_ = outputLost_ = false;
+    quickLosses_ = 0;
+    reopened_.invalidate();
+    outputCheck_.stop();
+    if (!pipeline_->usable())
+        return;  // stays EngineBroken
+    pipeline_->unload();
+    error_ = path.isEmpty() ? MediaError::None : pipeline_->load(path);
+    loaded_ = !path.isEmpty() && error_ == MediaError::None;
+    loadedAt_.start();
+    if (loaded_ && pipeline_->withoutSoundOutput())
+        outputCheck_.start();
+}
+
+void GstMediaEngine::play() {
+    if (outputLost_ && state_ != kPlayStatePlaying) {
+        state_ = kPlayStatePlaying;  // once the output is set up again
+        return;
+    }
+    if (!loaded_ || state_ == kPlayStatePlaying)
+        return;
+    // After EOS the pipeline still stands at the end, in PLAYING. And a server stream that was
+    // set up by the preroll but has not played yet runs its clock on meanwhile: the first
+    // sound would come after a silence as long as the wait. Nothing of it has been heard, so
+    // READY lets go of it and the play sets up a new one.
+    const bool stale = loadedAt_.elapsed() > kStaleStreamMs && pipeline_->soundNotStarted();
+    if (atEnd_ || stale)
+        pipeline_->rewind();
+    atEnd_ = false;
+    const MediaError refused = pipeline_->go(GST_STATE_PLAYING);
+    if (refused != MediaError::None)
+        return onFailure(refused);
+    state_ = kPlayStatePlaying;
+}
+
+void GstMediaEngine::pause() {
+    if (state_ != kPlayStatePlaying)
+        return;
+    if (outputLost_) {
+        state_ = kPlayStatePaused;
+        return;
+    }
+    const MediaError refused = pipeline_->go(GST_STATE_PAUSED);
+    if (refused != MediaError::None)
+        return onFailure(refused);
+    state_ = kPlayStatePaused;
+}
+
+void GstMediaEngine::stop() {
+    if (outputLost_)
+        state_ = kPlayStateStopped;
+    if (!loaded_)
+        return;
+    // READY lets go of the sound output at once, and the next play starts from the beginning.
+    pipeline_->rewind();
+    state_ = kPlayStateStopped;
+    atEnd_ = false;
+}
+
+void GstMediaEngine::setVideoOutput(VideoOutput* output) {
+    pipeline_->video.setOutput(output);
+}
+
+void GstMediaEngine::setDucked(bool ducked) {
+    const double target = ducked ? kDuckDecibels : 0.0;
+    if (target == fadeTo_ && (fade_.isActive() || levelDb_ == target))
+        return;
+    fadeFrom_ = levelDb_;
+    fadeTo_ = target;
+    fadeClock_.start();
+    fade_.start();
+    fadeStep();
+}
+
+void GstMediaEngine::fadeStep() {
+    // A fade that turns back half way takes only the time of the way back.
+    const double way = std::abs(fadeTo_ - fadeFrom_) / std::abs(kDuckDecibels);
+    const double part =
+        way <= 0 ? 1.0 : std::min(1.0, double(fadeClock_.elapsed()) / (kDuckFadeMs * way));
+    levelDb_ = fadeFrom_ + (fadeTo_ - fadeFrom_) * part;
+    if (part >= 1.0) {
+        levelDb_ = fadeTo_;
+        fade_.stop();
+    }
+    if (pipeline_->usable())
+        gst_stream_volume_set_volume(GST_STREAM_VOLUME(pipeline_->playbin.get()),
+                                     GST_STREAM_VOLUME_FORMAT_DB, levelDb_);
+}
+
+void GstMediaEngine::onEndOfStream() {
+    state_ = kPlayStateStopped;
+    atEnd_ = true;
+    outputCheck_.stop();
+}
+
+void GstMediaEngine::onFailure(MediaError kind) {
+    error_ = kind;
+    state_ = kPlayStateStopped;
+    loaded_ = outputLost_ = false;
+    outputCheck_.stop();
+}
+
+// The sound server went away (or its stream failed): the file was unloaded, and it is set up
+// again on whatever output there is by the next check, out of this bus callback. The entry's
+// state stays what the loops set, so the entry is not lost.
+void GstMediaEngine::onOutputLost() {
+    const bool quick = reopened_.isValid() && reopened_.elapsed() < kSettledMs;
+    quickLosses_ = quick ? quickLosses_ + 1 : 1;
+    if (quickLosses_ >= kQuickLossesToGiveUp)
+        return onFailure(MediaError::EngineBroken);
+    loaded_ = false;
+    outputLost_ = true;
+    outputCheck_.start();
+}
+
+void GstMediaEngine::checkOutput() {
+    if (outputLost_ || (loaded_ && soundOutputAvailable())) {
+        reopen();
+        return;
+    }
+    if (!loaded_)
+        outputCheck_.stop();
+}
+
+// Loads the entry afresh, so that the automatic sink chooses again, and plays it from its
+// start if it was playing: what was heard of it is gone with the server.
+void GstMediaEngine::reopen() {
+    const int resumeState = state_;
+    outputLost_ = false;
+    outputCheck_.stop();
+    reopened_.start();
+    pipeline_->unload();
+    error_ = pipeline_->load(fileName_);
+    if (error_ != MediaError::None)
+        return onFailure(error_);
+    loaded_ = true;
+    loadedAt_.start();
+    atEnd_ = false;
+    state_ = kPlayStateStopped;
+    if (pipeline_->withoutSoundOutput())
+        outputCheck_.start();
+    if (resumeState == kPlayStatePlaying)
+        play();
+    else if (resumeState == kPlayStatePaused)
+        state_ = kPlayStatePaused;
+}
+
+}  // namespace vellaro

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <memory>
+
+#include "media/MediaEngine.h"
+
+namespace vellaro {
+
+// The media engine on one GStreamer playbin. The play state comes from the calls made and
+// from the pipeline's bus, which Qt's event loop dispatches; GStreamer's own states do not
+// say when a file has ended.
+class GstMediaEngine final : public MediaEngine {
+  public:
+    GstMediaEngine();
+    ~GstMediaEngine() override;
+    GstMediaEngine(const GstMediaEngine&) = delete;
+    GstMediaEngine& operator=(const GstMediaEngine&) = delete;
+
+    void setFileName(const QString& path) override;
+    QString fileName() const override { return fileName_; }
+    void play() override;
+    void pause() override;
+    void stop() override;
+    int playState() const override { return state_; }
+    MediaError lastError() const override { return error_; }
+    void setVideoOutput(VideoOutput* output) override;
+    void setDucked(bool ducked) override;
+
+  private:
+    struct Pipeline;  // keeps GStreamer's types out of this header
+    void onEndOfStream();
+    void onFailure(MediaError kind);
+    void onOutputLost();
+    // While the entry has no sound output: once there is one again, the entry starts over.
+    void checkOutput();
+    void reopen();
+    void fadeStep();
+
+    std::unique_ptr<Pipeline> pipeline_;
+    QString fileName_;
+    int state_ = kPlayStateStopped;
+    MediaError error_ = MediaError::None;
+    bool loaded_ = false;      // prerolled, and no error since
+    bool atEnd_ = false;       // ended: the next play starts from the beginning
+    bool outputLost_ = false;  // the sound output failed and the file was unloaded
+    int quickLosses_ = 0;      // output failures in a row, each soon after the last reopen
+    QElapsedTimer reopened_;
+    QElapsedTimer loadedAt_;  // since the preroll set up the server's stream
+    QTimer outputCheck_;
+    // The fade of a duck: the level in decibels goes from `fadeFrom_` to `fadeTo_`.
+    QTimer fade_;
+    QElapsedTimer fadeClock_;
+    double levelDb_ = 0;
+    double fadeFrom_ = 0;
+    double fadeTo_ = 0;
+};
+
+}  // namespace vellaro

@@ -1,0 +1,28 @@
+#include "speech/Announcement.h"
+
+#include "base/RunState.h"
+#include "platform/PollLoop.h"
+#include "speech/SpeechControl.h"
+
+namespace vellaro {
+
+bool Announcement::speak(const QString& text, const std::function<bool()>& pass,
+                         const std::function<double()>& wakeBy) {
+    speech_.SpeakText(text);
+    const double start = loop_.now();
+    state_.SpeechDone = 0;
+    while (speech_.SpeakingStatus() == kSpeaking && state_.SpeechDone == 0) {
+        loop_.WaitForEvent(wakeBy());
+        if (pass()) {
+            speech_.StopSpeech();
+            state_.SpeechDone = 1;
+            return true;
+        }
+        // Past the longest wait the loop goes on while the name is still being spoken.
+        if (loop_.now() - start > kLongestAnnouncementSeconds)
+            state_.SpeechDone = 1;
+    }
+    return false;
+}
+
+}  // namespace vellaro

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Each library of the program may include only the headers of the layers it stands on and of the
+# libraries it is built with, and each folder of src/ only those of its own and lower folders. The compiler resolves every include of every source and header with
+# the layer's own include folders, so a header found only through another layer's folders fails
+# to compile here, and one reached through a folder that all Qt modules share is caught by name.
+# Usage: check-layers.sh CXX LAYER_DIR SOURCE_DIR (LAYER_DIR as the build writes it)
+set -euo pipefail
+cxx=$1
+dir=$2
+src=$(cd "$3" && pwd)
+
+declare -A layer_of rank
+read -ra folders <"$dir/folders"
+for i in "${!folders[@]}"; do
+    rank[${folders[$i]}]=$i
+done
+for list in "$dir"/*.sources; do
+    layer=$(basename "$list" .sources)
+    while read -r file; do
+        [ -n "$file" ] && layer_of[$file]=$layer
+    done <"$list"
+done
+
+failures=0
+fail() {
+    echo "$1"
+    failures=$((failures + 1))
+}
+
+for list in "$dir"/*.sources; do
+    layer=$(basename "$list" .sources)
+    allowed=" $(tr '\n' ' ' <"$dir/$layer.allow") "
+    read -ra forbidden <"$dir/$layer.forbid"
+    includes=()
+    while read -r folder; do
+        [ -n "$folder" ] && includes+=("-I$folder")
+    done <"$dir/$layer.includes"
+    while read -r file; do
+        [ -n "$file" ] || continue
+        name=${file#"$src"/}
+        folder=${name%%/*}
+        if ! deps=$("$cxx" -std=c++20 -fPIC -x c++ -M "${includes[@]}" "$file" 2>"$dir/errors"); then
+            fail "$name ($layer): does not compile with its layer's include folders:"
+            grep -m 3 'error' "$dir/errors" || true
+            continue
+        fi
+        declare -A told=()
+        for dep in $(tr -d '\\' <<<"$deps" | tr ' ' '\n' | grep -v -e ':$' -e '^$'); do
+            [ "$dep" = "$file" ] && continue
+            if [[ $dep == "$src"/* ]]; then
+                owner=${layer_of[$dep]:-}
+                if [ -z "$owner" ]; then
+                    fail "$name ($layer): reaches ${dep#"$src"/}, which belongs to no layer"
+                elif [[ $allowed != *" $owner "* ]]; then
+                    fail "$name ($layer): reaches ${dep#"$src"/}, a header of $owner"
+                fi
+                up=${dep#"$src"/}
+                up=${up%%/*}
+                if [ "${rank[$up]:-0}" -gt "${rank[$folder]:-0}" ]; then
+                    fail "$name: reaches ${dep#"$src"/}, in $up, above $folder"
+                fi
+                continue
+            fi
+            # The first header of each forbidden folder is enough to point at the include.
+            for pattern in "${forbidden[@]}"; do
+                if [[ $dep == *"$pattern"* && -z ${told[$pattern]:-} ]]; then
+                    told[$pattern]=1
+                    fail "$name ($layer): reaches $dep"
+                fi
+            done
+        done
+    done <"$list"
+done
+rm -f "$dir/errors"
+[ "$failures" -eq 0 ] && echo "every layer includes only what it may"
+[ "$failures" -eq 0 ]
