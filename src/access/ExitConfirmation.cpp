@@ -10,6 +10,7 @@
 #include "media/MediaEngine.h"
 #include "media/MediaPlayerControl.h"
 #include "platform/PollLoop.h"
+#include "settings/AppConfig.h"
 #include "settings/Options.h"
 #include "speech/SpeechControl.h"
 
@@ -80,7 +81,7 @@ void ExitConfirmation::toggle() {
 bool ExitConfirmation::askYesNo() {
     RunState& s = state_;
     const Options& options = options_;
-    s.ScanTimer = loop_.now();
+    s.ScanTimer = scanRestart(loop_.now(), switches_.FirstStepDelayMs);
 
     panel_.LoadPictures();
     panel_.Move((widthTwips(panel_.parentWidget()) - panel_.Width()) / 2, kPanelTop);

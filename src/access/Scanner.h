@@ -6,6 +6,8 @@
 
 namespace vellaro {
 
+struct SoundSettings;
+
 class PlayerScreen;
 class PollLoop;
 class SpeechControl;
@@ -18,8 +20,8 @@ struct RunState;
 class Scanner final : public QObject {
   public:
     // Connects the player's button pictures and resume picture to the handlers below.
-    Scanner(PollLoop& loop, RunState& state, const Options& options, SpeechControl& speech,
-            PlayerScreen& player);
+    Scanner(PollLoop& loop, RunState& state, const Options& options, const SoundSettings& sound,
+            SpeechControl& speech, PlayerScreen& player);
 
     // Moves the highlight to the next shown button in code order and names it (modes 1 and 2).
     void ScanNext();
@@ -45,6 +47,7 @@ class Scanner final : public QObject {
     PollLoop& loop_;
     RunState& state_;
     const Options& options_;
+    const SoundSettings& sound_;
     SpeechControl& speech_;
     PlayerScreen& player_;
 };

@@ -8,6 +8,7 @@
 #include "access/SwitchFilter.h"
 #include "access/SwitchKeys.h"
 #include "access/SwitchMonitor.h"
+#include "platform/PollLoop.h"
 
 class QWidget;
 
@@ -24,7 +25,7 @@ struct SwitchSettings;
 // it afterwards. The keys and buttons of the switches pass the switch filter first: a press that
 // must be held for the acceptance time counts when that time is up, at the first poll() from
 // then on, so the loops wake by nextDue().
-class SwitchInput final : public QObject, public SwitchMonitor {
+class SwitchInput final : public QObject, public SwitchMonitor, public TimedInput {
     Q_OBJECT
   public:
     SwitchInput(RunState& state, const Clock& clock, QObject* parent = nullptr);
@@ -34,9 +35,9 @@ class SwitchInput final : public QObject, public SwitchMonitor {
     void setSettings(const SwitchSettings& settings);
 
     // When a press held now would count, or a hold in its grace would end; infinity for never.
-    double nextDue() const { return filter_.nextDue(); }
+    double nextDue() const override { return filter_.nextDue(); }
     // Sets the flags of what has come due by now.
-    void poll();
+    void poll() override;
 
     // Every key and button as it arrives, before the filters (the switch test).
     void setObserver(std::function<void(const RawSwitchEvent&)> observer) override {

@@ -13,6 +13,7 @@ class MediaEngine;
 class SpeechEngine;
 class Mixer;
 class CdDevice;
+class Joysticks;
 
 // The outside parts the window works through. main.cpp hands in the real ones; tests, fakes.
 struct Platform {
@@ -25,6 +26,7 @@ struct Platform {
     SpeechEngine& speech;
     Mixer& mixer;
     CdDevice& cd;
+    Joysticks& joysticks;
     QString appDir;
 };
 

@@ -18,6 +18,7 @@
 #include "playlists/PlaylistEditor.h"
 #include "playlists/PlaylistPanels.h"
 #include "playlists/Playlists.h"
+#include "settings/AppConfig.h"
 #include "settings/LanguagePanel.h"
 #include "settings/Options.h"
 #include "settings/Settings.h"
@@ -37,6 +38,7 @@ class MainMenuPanel;
 class MediaPlayerControl;
 class Picker;
 class SwitchInput;
+class SwitchSettingsScreen;
 class Scanner;
 class Transport;
 
@@ -82,6 +84,8 @@ class Vellaro final : public QWidget, public WindowSizing {
     Settings& settings() { return *settings_; }
     Playlists& playlists() { return playlists_; }
     const Platform& platform() const { return platform_; }
+    // vellaro.conf: the settings beyond the 32-line file.
+    AppConfig& config() { return config_; }
 
     // Panels, front to back as the table orders them (FrameGlobalOptions in front).
     ExitConfirmationPanel* FrameQuitYesNo;
@@ -90,6 +94,7 @@ class Vellaro final : public QWidget, public WindowSizing {
     PlaylistPickerPanel* framePickPlaylist;
     PlayerScreen* FramePlayer;
     SettingsScreen* FrameGlobalOptions;
+    SwitchSettingsScreen* FrameSwitchSettings;
 
     // Panels inside the main menu.
     NewPlaylistPanel* FrameNewPlaylistName;
@@ -130,8 +135,12 @@ class Vellaro final : public QWidget, public WindowSizing {
     QMargins frameMargins() const;
     void keepFillingScreen();
     void connectMainMenu();
+    void connectSwitches();
+    // Puts what vellaro.conf says into effect.
+    void applyConfig();
 
     Platform platform_;
+    AppConfig config_;
     RunState state_;
     Navigator navigator_{state_};
     PollLoop loop_;

@@ -22,6 +22,7 @@ enum class Screen {
     ModifyPlaylist,
     CopyPlaylist,
     DeletePlaylist,
+    SwitchSettings,
 };
 
 // The one place that shows and hides whole screens. It knows them only as widgets, so every
@@ -56,7 +57,7 @@ class Navigator {
     QWidget* widget(Screen screen) const { return screens_[index(screen)]; }
 
     RunState& state_;
-    std::array<QWidget*, static_cast<std::size_t>(Screen::DeletePlaylist) + 1> screens_{};
+    std::array<QWidget*, static_cast<std::size_t>(Screen::SwitchSettings) + 1> screens_{};
     QList<QWidget*> menuButtons_;
     QWidget* logo_ = nullptr;
 };

@@ -21,6 +21,7 @@
 #include "playback/Picker.h"
 #include "playback/SongOrder.h"
 #include "playlists/Playlists.h"
+#include "settings/AppConfig.h"
 #include "settings/Options.h"
 #include "settings/Settings.h"
 #include "skins/PlayerScreen.h"
@@ -69,13 +70,15 @@ class MediaHold final : public PlayHold {
 };
 }  // namespace
 
-PlaySession::PlaySession(PollLoop& loop, RunState& state, Options& options, PlayerScreen& player,
-                         CdPlayer& cd, Actions actions, Settings& settings, Playlists& playlists,
+PlaySession::PlaySession(PollLoop& loop, RunState& state, Options& options,
+                         const SwitchSettings& switches, PlayerScreen& player, CdPlayer& cd,
+                         Actions actions, Settings& settings, Playlists& playlists,
                          SpeechControl& speech, Announcement& announcement, Navigator& navigator,
                          MessageBoxes& messages)
     : loop_(loop),
       state_(state),
       options_(options),
+      switches_(switches),
       player_(player),
       cd_(cd),
       picker_(actions.picker),
@@ -132,7 +135,7 @@ void PlaySession::StartPlayer() {
         if (s.CdMode == 0)
             ShuffleSongs();
     }
-    s.ScanTimer = loop_.now();
+    s.ScanTimer = scanRestart(loop_.now(), switches_.FirstStepDelayMs);
     player.ShowButtons();
     s.SessionOver = 0;
     if (o.ScanType != AccessMode::Pointer) {
@@ -264,7 +267,7 @@ bool PlaySession::scanPass() {
     if (runAction())
         return true;
     if (o.ScanType == AccessMode::TimedScan)
-        s.ScanTimer = loop_.now();
+        s.ScanTimer = scanRestart(loop_.now(), switches_.FirstStepDelayMs);
     s.SwitchTab = 0;
     s.SwitchSelect = 0;
     return false;

@@ -11,6 +11,8 @@
 
 namespace vellaro {
 
+struct SwitchSettings;
+
 class Announcement;
 class ExitConfirmation;
 class MessageBoxes;
@@ -42,10 +44,10 @@ class PlaySession {
     };
     // The direct and latch modes switch speech off in `options` for the session; the next load
     // of the settings puts it back.
-    PlaySession(PollLoop& loop, RunState& state, Options& options, PlayerScreen& player,
-                CdPlayer& cd, Actions actions, Settings& settings, Playlists& playlists,
-                SpeechControl& speech, Announcement& announcement, Navigator& navigator,
-                MessageBoxes& messages);
+    PlaySession(PollLoop& loop, RunState& state, Options& options, const SwitchSettings& switches,
+                PlayerScreen& player, CdPlayer& cd, Actions actions, Settings& settings,
+                Playlists& playlists, SpeechControl& speech, Announcement& announcement,
+                Navigator& navigator, MessageBoxes& messages);
 
     // The Play button of the main menu: the whole session.
     void CmdPlayAllClick();
@@ -104,6 +106,7 @@ class PlaySession {
     PollLoop& loop_;
     RunState& state_;
     Options& options_;
+    const SwitchSettings& switches_;
     PlayerScreen& player_;
     SeededRandom seeded_;
     RandomSource* random_ = &seeded_;

@@ -53,8 +53,10 @@ class MainWindowTest : public QObject {
         for (QObject* child : w->children())
             if (auto* widget = qobject_cast<QWidget*>(child))
                 order.append(widget->objectName());
+        // The table's panels, then the program's own Switch Settings screen in front of them.
         QCOMPARE(order, (QStringList{"FrameQuitYesNo", "FramePlaylistName", "FrameControl",
-                                     "framePickPlaylist", "FramePlayer", "FrameGlobalOptions"}));
+                                     "framePickPlaylist", "FramePlayer", "FrameGlobalOptions",
+                                     "FrameSwitchSettings"}));
     }
 
     void activationShowsTheCentredMenuAndPlaysTheGong() {

@@ -31,7 +31,7 @@ TestRig::TestRig() : dir_(std::make_unique<Dir>()) {
 TestRig::~TestRig() = default;
 
 Platform TestRig::platform() {
-    return {clock, events, messages, shell, exit, media, speech, mixer, cd, appDir};
+    return {clock, events, messages, shell, exit, media, speech, mixer, cd, joysticks, appDir};
 }
 
 std::unique_ptr<Vellaro> TestRig::makeWindow() {
