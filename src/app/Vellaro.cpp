@@ -129,7 +129,10 @@ void Vellaro::applyConfig() {
     platform_.joysticks.setEnabled(config_.switches().Joystick);
 }
 
-Vellaro::~Vellaro() = default;
+Vellaro::~Vellaro() {
+    // It lets go of the switch input and the joysticks when it goes: before they do.
+    delete FrameSwitchSettings;
+}
 
 void Vellaro::buildPanels() {
     // Created back to front, so each later panel lies in front of the earlier ones.
