@@ -349,7 +349,7 @@ bool PlaySession::passOverUnplayed(const EntryStart& started, Run& run) {
     // moves on. Once every entry has played nothing in turn, each try waits a while, unless an
     // action ends the wait: loading entry after entry at the display's rate would keep a core
     // busy.
-    if (s.ScanTimer == started.at)
+    if (s.ScanTimer == started.scanTimer)
         s.ScanTimer = started.scanTimerBefore;
     ++run.failedInARow;
     const double retryAt = loop_.now() + retryWait(run.failedInARow, s.SongCount());
@@ -376,7 +376,7 @@ bool PlaySession::startCdTrack(int track, Run& run) {
     if (o.Synth == 1 && announce(entryIntro(EntryKind::Song, {}, o.LangText) + cdTrackName(track)))
         return true;
     player_.ShowSongPicture();
-    state_.ScanTimer = loop_.now();
+    state_.ScanTimer = scanRestart(loop_.now(), switches_.FirstStepDelayMs);
     run.pacer.restart(loop_.now());
     return false;
 }
@@ -478,8 +478,11 @@ void PlaySession::PlaySongs() {
             player.ShowMovie();
             loop_.Yield();
         }
-        const EntryStart started{s.ScanTimer, loop_.now(), actionsRun_};
-        s.ScanTimer = started.at;
+        // Each entry starts the highlight's wait again.
+        const double now = loop_.now();
+        const EntryStart started{s.ScanTimer, now, actionsRun_,
+                                 scanRestart(now, switches_.FirstStepDelayMs)};
+        s.ScanTimer = started.scanTimer;
         writeCaptions(mp.FileName());
         mp.Play();
         run.pacer.restart(loop_.now());

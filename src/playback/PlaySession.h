@@ -76,6 +76,7 @@ class PlaySession {
         double scanTimerBefore = 0;
         double at = 0;
         int actions = 0;
+        double scanTimer = 0;  // what the entry's start set the scan timer to
     };
     // How a play of the disc ended: PlaySongs returns, or its loop goes on from the top.
     enum class DiscEnd { Return, Again };
