@@ -273,7 +273,8 @@ class PlayModesTest : public QObject {
     void acceptanceTimeInStepScanning() {
         Options o = sessionOptions(1);
         SessionFixture f(o);
-        configure(f, "AcceptMs=200");
+        // Not a whole number of frames: the pass must wake at the time, not at a frame.
+        configure(f, "AcceptMs=190");
         f.addPlaylist("A", {"a.mp3"});
         // The picker's Enter too must be held.
         f.at(kPicked, [] { keyDown(Qt::Key_Return); });
@@ -291,7 +292,7 @@ class PlayModesTest : public QObject {
         f.at(2.5, [] { keyUp(Qt::Key_Space); });
         QVERIFY(!f.play(3));
         QCOMPARE(steps.size(), 2);  // the first highlight, then the one step
-        QCOMPARE(std::round((steps[1] - downAt) * 1000) / 1000, 0.2);
+        QCOMPARE(std::round((steps[1] - downAt) * 1000) / 1000, 0.19);
     }
 
     // With the music under the words, a button's name no longer pauses the song.
