@@ -23,6 +23,10 @@ end_work() {
   [ -n "$pulse_pid" ] && wait "$pulse_pid" 2>/dev/null || true
   rm -rf "$work"
 }
+# For a test that changes the shared sink's volume: back to full however the test ends.
+restore_volume_at_exit() {
+  trap 'pactl set-sink-volume "$sink" 100% 2>/dev/null || true; end_work' EXIT
+}
 fail() {  # MESSAGE: ends the test, with what the program wrote if it ran
   echo "FAIL: $*" >&2
   if [ -s "$work/app.log" ]; then

@@ -10,6 +10,7 @@
 #include "media/MediaEngine.h"
 #include "media/MediaPlayerControl.h"
 #include "platform/PollLoop.h"
+#include "sessionlog/SessionRecorder.h"
 #include "settings/AppConfig.h"
 #include "settings/Options.h"
 #include "speech/SpeechControl.h"
@@ -65,7 +66,12 @@ bool ExitConfirmation::noShown() const {
     return panel_.PicNoOnYesOff->isVisibleTo(&panel_);
 }
 
+QString ExitConfirmation::shownAnswer() const {
+    return noShown() ? QStringLiteral("No") : QStringLiteral("Yes");
+}
+
 void ExitConfirmation::sayChoice() {
+    log_.highlighted(QStringLiteral("exit"), noShown() ? 1 : 2, shownAnswer());
     SpeechControl& speech = speech_;
     speech.StopSpeech();
     speech.SpeakScanWord(options_.LangText[noShown() ? kWordNo : kWordYes]);
@@ -98,8 +104,10 @@ bool ExitConfirmation::askYesNo() {
     for (;;) {
         loop_.WaitForEvent(timedStepDue(options.ScanType, options.ScanSeconds, s.ScanTimer));
         // The choice shown is taken, also when a step falls due with the select.
-        if (s.SwitchSelect == 1)
+        if (s.SwitchSelect == 1) {
+            log_.chose(QStringLiteral("exit"), shownAnswer());
             break;
+        }
         if (scanStep(options.ScanType, options.ScanSeconds, s.SwitchTab == 1, false, s.ScanTimer,
                      loop_.now()) == ScanStep::Advance) {
             toggle();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace vellaro {
 
 struct SwitchSettings;
@@ -9,6 +11,7 @@ class ExitConfirmationPanel;
 class MediaPlayerControl;
 class Navigator;
 class PollLoop;
+class SessionRecorder;
 class SpeechControl;
 struct Options;
 struct RunState;
@@ -21,7 +24,7 @@ class ExitConfirmation {
     ExitConfirmation(PollLoop& loop, RunState& state, const Options& options,
                      const SwitchSettings& switches, ExitConfirmationPanel& panel,
                      MediaPlayerControl& media, CdPlayer& cd, SpeechControl& speech,
-                     Navigator& navigator)
+                     Navigator& navigator, SessionRecorder& log)
         : loop_(loop),
           state_(state),
           options_(options),
@@ -30,7 +33,8 @@ class ExitConfirmation {
           media_(media),
           cd_(cd),
           speech_(speech),
-          navigator_(navigator) {}
+          navigator_(navigator),
+          log_(log) {}
 
     // Returns with the session untouched (No), or with the main menu showing and SessionOver 1.
     void ConfirmExit();
@@ -42,6 +46,8 @@ class ExitConfirmation {
     bool holdPlay();
     void resumePlay();
     bool noShown() const;
+    // The answer shown, as the session log names it.
+    QString shownAnswer() const;
     void toggle();
     void sayChoice();
     void leavePlayer();
@@ -55,6 +61,7 @@ class ExitConfirmation {
     CdPlayer& cd_;
     SpeechControl& speech_;
     Navigator& navigator_;
+    SessionRecorder& log_;
 };
 
 }  // namespace vellaro

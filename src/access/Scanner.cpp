@@ -5,6 +5,8 @@
 #include "media/MediaEngine.h"
 #include "media/MediaPlayerControl.h"
 #include "platform/PollLoop.h"
+#include "sessionlog/LogLine.h"
+#include "sessionlog/SessionRecorder.h"
 #include "settings/AppConfig.h"
 #include "settings/Options.h"
 #include "skins/Buttons.h"
@@ -20,13 +22,15 @@ constexpr double kWordSeconds = 1.0;
 }  // namespace
 
 Scanner::Scanner(PollLoop& loop, RunState& state, const Options& options,
-                 const SoundSettings& sound, SpeechControl& speech, PlayerScreen& player)
+                 const SoundSettings& sound, SpeechControl& speech, PlayerScreen& player,
+                 SessionRecorder& log)
     : loop_(loop),
       state_(state),
       options_(options),
       sound_(sound),
       speech_(speech),
-      player_(player) {
+      player_(player),
+      log_(log) {
     connect(&player, &PlayerScreen::buttonClicked, this,
             [this](int code, bool twin) { buttonClicked(static_cast<qint16>(code), twin); });
     connect(&player, &PlayerScreen::buttonHovered, this,
@@ -52,6 +56,7 @@ void Scanner::ScanNext() {
         s.ActionCode = nextScanCode(s.ActionCode, options.ControlBut);
         player_.normalPicture(s.ActionCode)->hide();
         player_.twinPicture(s.ActionCode)->show();
+        logHighlight(s.ActionCode);
         // This step answers the tab press, so the word is not cut short by the press that asked
         // for it. A fresh press during the word cuts it and moves on: each press is one step.
         if (options.ScanType == AccessMode::StepScan)
@@ -105,7 +110,12 @@ void Scanner::announce(const QString& word, AfterWord after) {
         mp.Play();
 }
 
+void Scanner::logHighlight(qint16 code) {
+    log_.highlighted(QStringLiteral("player"), code, loggedButtonName(code));
+}
+
 void Scanner::buttonClicked(qint16 code, bool twin) {
+    // The click is the choice; the highlight it shows is no arrival to react to.
     if (!twin)
         player_.HighlightButton(code);
     RunState& s = state_;
@@ -135,8 +145,10 @@ void Scanner::buttonFocused(qint16 code, bool twin) {
     // A normal picture that got the focus some other way than under the pointer names nothing.
     if (!twin && state_.HoverButton != code)
         return;
-    if (!twin && options_.ScanType == AccessMode::Pointer)
+    if (!twin && options_.ScanType == AccessMode::Pointer) {
         player_.HighlightButton(code);
+        logHighlight(code);
+    }
     AnnounceButton(wordOf(code));
     loop_.Yield();
 }

@@ -10,6 +10,7 @@ struct SoundSettings;
 
 class PlayerScreen;
 class PollLoop;
+class SessionRecorder;
 class SpeechControl;
 struct Options;
 struct RunState;
@@ -21,7 +22,7 @@ class Scanner final : public QObject {
   public:
     // Connects the player's button pictures and resume picture to the handlers below.
     Scanner(PollLoop& loop, RunState& state, const Options& options, const SoundSettings& sound,
-            SpeechControl& speech, PlayerScreen& player);
+            SpeechControl& speech, PlayerScreen& player, SessionRecorder& log);
 
     // Moves the highlight to the next shown button in code order and names it (modes 1 and 2).
     void ScanNext();
@@ -40,6 +41,8 @@ class Scanner final : public QObject {
     void resumeFocused();
 
   private:
+    // Tells the session log where the highlight arrived.
+    void logHighlight(qint16 code);
     enum class AfterWord { PlayOn, StayPaused };
     void announce(const QString& word, AfterWord after);
     const QString& wordOf(qint16 code) const;
@@ -50,6 +53,7 @@ class Scanner final : public QObject {
     const SoundSettings& sound_;
     SpeechControl& speech_;
     PlayerScreen& player_;
+    SessionRecorder& log_;
 };
 
 }  // namespace vellaro

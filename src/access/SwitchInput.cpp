@@ -7,13 +7,41 @@
 
 #include "base/RunState.h"
 #include "platform/Clock.h"
+#include "sessionlog/SessionRecorder.h"
 #include "settings/AppConfig.h"
 
 namespace vellaro {
 
-SwitchInput::SwitchInput(RunState& state, const Clock& clock, QObject* parent)
-    : QObject(parent), state_(state), clock_(clock) {
+SwitchInput::SwitchInput(RunState& state, const Clock& clock, SessionRecorder& log, QObject* parent)
+    : QObject(parent), state_(state), clock_(clock), log_(log) {
     setSettings(SwitchSettings{});
+}
+
+LoggedSwitch SwitchInput::loggedSwitch(int key) const {
+    switch (keys_.switchOfKey(key)) {
+        case 1:
+            return LoggedSwitch::Tab;
+        case 2:
+            return LoggedSwitch::Select;
+        default:
+            return LoggedSwitch::Other;
+    }
+}
+
+void SwitchInput::logPress(LoggedSwitch which, bool taken) {
+    std::optional<bool>& down = pressTaken_[static_cast<std::size_t>(which)];
+    if (down)
+        return;
+    down = taken;
+    log_.switchPressed(which);
+}
+
+void SwitchInput::logRelease(LoggedSwitch which) {
+    std::optional<bool>& down = pressTaken_[static_cast<std::size_t>(which)];
+    if (!down)
+        return;
+    log_.switchReleased(which, *down);
+    down.reset();
 }
 
 SwitchInput::~SwitchInput() {
@@ -100,14 +128,18 @@ void SwitchInput::KeyUp(int key) {
 
 void SwitchInput::ButtonDown(int button) {
     observe(RawSwitchEvent::Source::Button, button, true);
-    if (const int sw = keys_.switchOfButton(button); sw != 0)
+    if (const int sw = keys_.switchOfButton(button); sw != 0) {
+        logPress(sw == 1 ? LoggedSwitch::Tab : LoggedSwitch::Select, true);
         apply(filter_.down(sw, clock_.now()));
+    }
 }
 
 void SwitchInput::ButtonUp(int button) {
     observe(RawSwitchEvent::Source::Button, button, false);
-    if (const int sw = keys_.switchOfButton(button); sw != 0)
+    if (const int sw = keys_.switchOfButton(button); sw != 0) {
+        logRelease(sw == 1 ? LoggedSwitch::Tab : LoggedSwitch::Select);
         apply(filter_.up(sw, clock_.now()));
+    }
 }
 
 void SwitchInput::MouseDown() {
@@ -146,23 +178,31 @@ bool SwitchInput::eventFilter(QObject* watched, QEvent* event) {
             const auto* key = static_cast<const QKeyEvent*>(event);
             // The key's own repetition (and the key-ups that X11 sends with it) is no new press.
             // A press that a message box takes answers the box: it is no switch press.
-            if (!key->isAutoRepeat() && !static_cast<QWidget*>(watched)->window()->isModal())
+            if (!key->isAutoRepeat() && !static_cast<QWidget*>(watched)->window()->isModal()) {
+                if (!SwitchKeys::isModifierKey(key->key()))
+                    logPress(loggedSwitch(key->key()), state_.KeyReady == 1);
                 KeyDown(key->key());
+            }
             break;
         }
         case QEvent::KeyRelease:
             // Every key-up re-arms, also one that a box took: the Enter that raised a box comes up
             // inside it, and the next switch press must count.
-            if (const auto* key = static_cast<const QKeyEvent*>(event); !key->isAutoRepeat())
+            if (const auto* key = static_cast<const QKeyEvent*>(event); !key->isAutoRepeat()) {
+                logRelease(loggedSwitch(key->key()));
                 KeyUp(key->key());
+            }
             break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
+            // Anywhere in the window: a press on a button picture chooses it.
+            logPress(LoggedSwitch::Mouse, true);
             // The second press of a double click holds the button down like the first.
             if (pressLandsOnSurface(static_cast<QWidget*>(watched), event))
                 MouseDown();
             break;
         case QEvent::MouseButtonRelease:
+            logRelease(LoggedSwitch::Mouse);
             // The release goes to the control that took the press, wherever the pointer is now.
             if (isSurface(watched))
                 MouseUp();

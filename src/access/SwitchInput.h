@@ -5,6 +5,8 @@
 #include <QSet>
 #include <functional>
 
+#include <array>
+#include <optional>
 #include "access/SwitchFilter.h"
 #include "access/SwitchKeys.h"
 #include "access/SwitchMonitor.h"
@@ -15,6 +17,8 @@ class QWidget;
 namespace vellaro {
 
 class Clock;
+class SessionRecorder;
+enum class LoggedSwitch;
 struct RunState;
 struct SwitchSettings;
 
@@ -28,7 +32,9 @@ struct SwitchSettings;
 class SwitchInput final : public QObject, public SwitchMonitor, public TimedInput {
     Q_OBJECT
   public:
-    SwitchInput(RunState& state, const Clock& clock, QObject* parent = nullptr);
+    // Each press and release that reaches the program is told to `log` too.
+    SwitchInput(RunState& state, const Clock& clock, SessionRecorder& log,
+                QObject* parent = nullptr);
     ~SwitchInput() override;
 
     // The filters' times and the switches' keys and buttons.
@@ -71,6 +77,10 @@ class SwitchInput final : public QObject, public SwitchMonitor, public TimedInpu
     void observe(RawSwitchEvent::Source source, int code, bool down) const;
     bool isSurface(const QObject* widget) const;
     bool pressLandsOnSurface(QWidget* receiver, const QEvent* event) const;
+    // The log sees each press once, and at its release whether the handlers took it.
+    LoggedSwitch loggedSwitch(int key) const;
+    void logPress(LoggedSwitch which, bool taken);
+    void logRelease(LoggedSwitch which);
 
     RunState& state_;
     const Clock& clock_;
@@ -81,6 +91,8 @@ class SwitchInput final : public QObject, public SwitchMonitor, public TimedInpu
     QSet<int> keysDown_;
     std::function<void(const RawSwitchEvent&)> observer_;
     std::function<void(int)> countObserver_;
+    SessionRecorder& log_;
+    std::array<std::optional<bool>, 4> pressTaken_;  // by switch, while it is down
     QList<QWidget*> surface_;
     bool installed_ = false;
 };

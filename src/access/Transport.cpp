@@ -5,6 +5,7 @@
 #include "media/MediaEngine.h"
 #include "media/MediaPlayerControl.h"
 #include "platform/PollLoop.h"
+#include "sessionlog/SessionRecorder.h"
 #include "settings/Settings.h"
 #include "skins/PictureFiles.h"
 #include "skins/PlayerScreen.h"
@@ -89,6 +90,7 @@ void Transport::PauseSong() {
     // No time limit: only a press or the resume picture ends the pause.
     while (s.SwitchSelect != 1 && s.SwitchTab != 1)
         loop_.WaitForEvent();
+    log_.chose(QStringLiteral("pause"), QStringLiteral("Play"));
 
     player.HidePauseBanner();
     clearSwitches();

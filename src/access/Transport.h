@@ -9,6 +9,7 @@ namespace vellaro {
 class CdPlayer;
 class PlayerScreen;
 class PollLoop;
+class SessionRecorder;
 class Settings;
 struct Options;
 struct RunState;
@@ -27,13 +28,14 @@ qint16 previousSongIndex(qint16 songIndex, qint16 songCount);
 class Transport {
   public:
     Transport(PollLoop& loop, RunState& state, const Options& options, PlayerScreen& player,
-              CdPlayer& cd, Settings& settings)
+              CdPlayer& cd, Settings& settings, SessionRecorder& log)
         : loop_(loop),
           state_(state),
           options_(options),
           player_(player),
           cd_(cd),
-          settings_(settings) {}
+          settings_(settings),
+          log_(log) {}
 
     // Shows the pause screen until a switch press or a click on the resume picture.
     void PauseSong();
@@ -56,6 +58,7 @@ class Transport {
     PlayerScreen& player_;
     CdPlayer& cd_;
     Settings& settings_;
+    SessionRecorder& log_;
 };
 
 }  // namespace vellaro

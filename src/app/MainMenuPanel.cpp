@@ -58,6 +58,10 @@ MainMenuPanel::MainMenuPanel(const QString& appDir, QWidget* parent) : QFrame(pa
 
     CmdLang =
         makeButton(f, "CmdLang", QStringLiteral("Language Customization"), {555, 5760, 2355, 495});
+
+    // Under the logo, level with Language Customization.
+    CmdSessionReport = makeButton(this, "CmdSessionReport", QStringLiteral("Session Report"),
+                                  {5722, 6600, 2355, 495});
 }
 
 std::array<QPushButton*, 9> MainMenuPanel::tabOrder() const {

@@ -29,6 +29,8 @@ class MainMenuPanel final : public QFrame {
     QPushButton* CmdCopyPlaylist;
     QPushButton* CmdDeletePlaylist;
     QPushButton* CmdLang;
+    // The program's own, in the free space under the logo.
+    QPushButton* CmdSessionReport;
 
     // The nine menu buttons in their tab order.
     std::array<QPushButton*, 9> tabOrder() const;

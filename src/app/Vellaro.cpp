@@ -30,6 +30,8 @@
 #include "platform/ShellOpen.h"
 #include "playback/Picker.h"
 #include "playlists/ListBox.h"
+#include "sessionlog/LogFiles.h"
+#include "sessionlog/SessionReportScreen.h"
 #include "settings/Settings.h"
 #include "speech/SpeechInstallWindow.h"
 #include "speech/SpeechTestWindow.h"
@@ -47,8 +49,10 @@ Vellaro::Vellaro(const Platform& platform)
                            Qt::WindowCloseButtonHint),
       platform_(platform),
       config_(platform.appDir),
+      sessionLog_(
+          platform.clock, [] { return QDateTime::currentDateTime(); }, logFolder(platform.appDir)),
       loop_(platform.events, platform.clock),
-      speech_(platform.speech, options_),
+      speech_(loggedSpeech_, options_),
       announcement_(speech_, loop_, state_),
       volume_(platform.mixer, platform.messages),
       playlists_(state_, platform.messages, platform.appDir) {
@@ -64,6 +68,7 @@ Vellaro::Vellaro(const Platform& platform)
     resize(twipsToPixels(15735), twipsToPixels(12210));
     // Captions are sized for Arial; fontconfig maps it to its metric twin, Liberation Sans.
     setFont(QFont(QStringLiteral("Arial"), 9));
+    sessionLog_.setEnabled(readLogEnabled(platform_.appDir));
     buildPanels();
     connectMainMenu();
     settings_ = std::make_unique<Settings>(options_, *FrameGlobalOptions, *FrameLang, navigator_,
@@ -74,22 +79,22 @@ Vellaro::Vellaro(const Platform& platform)
             &Settings::OpenLanguage);
     settings_->setLoadButtonPictures([this] { FramePlayer->LoadButtonPictures(); });
     connect(settings_.get(), &Settings::skinChanged, FramePlayer, &PlayerScreen::LoadSkinPicture);
-    scanner_ =
-        std::make_unique<Scanner>(loop_, state_, options_, config_.sound(), speech_, *FramePlayer);
-    transport_ =
-        std::make_unique<Transport>(loop_, state_, options_, *FramePlayer, cdPlayer_, *settings_);
-    exitConfirmation_ =
-        std::make_unique<ExitConfirmation>(loop_, state_, options_, config_.switches(),
-                                           *FrameQuitYesNo, *MP1, cdPlayer_, speech_, navigator_);
+    scanner_ = std::make_unique<Scanner>(loop_, state_, options_, config_.sound(), speech_,
+                                         *FramePlayer, sessionLog_);
+    transport_ = std::make_unique<Transport>(loop_, state_, options_, *FramePlayer, cdPlayer_,
+                                             *settings_, sessionLog_);
+    exitConfirmation_ = std::make_unique<ExitConfirmation>(
+        loop_, state_, options_, config_.switches(), *FrameQuitYesNo, *MP1, cdPlayer_, speech_,
+        navigator_, sessionLog_);
     picker_ = std::make_unique<Picker>(loop_, state_, options_, config_.switches(),
                                        *framePickPlaylist, *FramePlayer, cdPlayer_, speech_,
                                        announcement_, navigator_, platform_.messages, playlists_,
-                                       [this] { session_->StartPlayer(); });
+                                       sessionLog_, [this] { session_->StartPlayer(); });
     session_ = std::make_unique<PlaySession>(
         loop_, state_, options_, config_.switches(), *FramePlayer, cdPlayer_,
         PlaySession::Actions{*picker_, *scanner_, *transport_, *exitConfirmation_}, *settings_,
-        playlists_, speech_, announcement_, navigator_, platform_.messages);
-    switchInput_ = std::make_unique<SwitchInput>(state_, platform_.clock);
+        playlists_, speech_, announcement_, navigator_, platform_.messages, sessionLog_);
+    switchInput_ = std::make_unique<SwitchInput>(state_, platform_.clock, sessionLog_);
     switchInput_->setSurface(FramePlayer->surfaceWidgets());
     switchInput_->install();
     connectSwitches();
@@ -141,8 +146,12 @@ void Vellaro::buildPanels() {
     FrameControl =
         new PlaylistEditor(state_, navigator_, platform_.messages, playlists_, *this, this);
     framePickPlaylist = new PlaylistPickerPanel(this);
-    FramePlayer = new PlayerScreen(platform_.media, platform_.appDir, loop_, options_, this);
+    FramePlayer = new PlayerScreen(loggedMedia_, platform_.appDir, loop_, options_, this);
     FrameGlobalOptions = new SettingsScreen(platform_.appDir, platform_.messages, this);
+    FrameSessionReport = new SessionReportScreen(
+        logFolder(platform_.appDir), logSetting_, platform_.messages, saveChooser_,
+        [] { return QDate::currentDate(); }, this);
+    FrameSessionReport->hide();
 
     QWidget* menu = FramePlaylistName;
     const MaintenanceParts parts{*menu, *FramePlaylistName->FrameFileButtons, navigator_,
@@ -170,6 +179,8 @@ void Vellaro::buildPanels() {
     navigator_.add(Screen::ModifyPlaylist, FrameModName);
     navigator_.add(Screen::CopyPlaylist, FrameCopyPlaylist);
     navigator_.add(Screen::DeletePlaylist, FrameDeletePlaylist);
+    navigator_.add(Screen::SessionReport, FrameSessionReport);
+    navigator_.switchWithMainMenu(FramePlaylistName->CmdSessionReport);
     QList<QWidget*> menuButtons;
     for (QPushButton* b : FramePlaylistName->tabOrder())
         menuButtons.append(b);
@@ -191,6 +202,12 @@ void Vellaro::connectMainMenu() {
     connect(FramePlaylistName->CmdPlayAll, &QPushButton::clicked, this,
             [this] { session_->CmdPlayAllClick(); });
     connect(FramePlaylistName->CmdUserGuide, &QPushButton::clicked, this, &Vellaro::OpenUserGuide);
+    connect(FramePlaylistName->CmdSessionReport, &QPushButton::clicked, this,
+            &Vellaro::OpenSessionReport);
+    connect(FrameSessionReport, &SessionReportScreen::backClicked, this, [this] {
+        navigator_.hide(Screen::SessionReport);
+        navigator_.ShowMainMenu();
+    });
     connect(FramePlaylistName->CmdPlaylistMainmenu, &QPushButton::clicked, this,
             &Vellaro::QuitProgram);
     connect(FrameGlobalOptions->CmdTestSpeech, &QPushButton::clicked, this, [this] {
@@ -202,6 +219,17 @@ void Vellaro::connectMainMenu() {
             *this, [this] { SecondaryWindowClosed(); }, platform_.speech.info(),
             platform_.messages);
     });
+}
+
+void Vellaro::OpenSessionReport() {
+    navigator_.hide(Screen::MainMenu);
+    FrameSessionReport->setGeometry(rect());
+    navigator_.show(Screen::SessionReport);
+    FrameSessionReport->raise();
+    FrameSessionReport->open();
+    // The user was never interrupted when the log stopped; the carer hears of it here, once.
+    if (sessionLog_.takeProblemNotice())
+        platform_.messages.show(sessionLog_.problem());
 }
 
 QList<QWidget*> Vellaro::mainMenuButtons() const {
@@ -326,6 +354,7 @@ void Vellaro::OpenUserGuide() {
 }
 
 void Vellaro::QuitProgram() {
+    sessionLog_.sessionEnded();
     MP1->Stop();
     if (state_.CdMode == 1)
         cdPlayer_.stopAndClose();
@@ -337,6 +366,7 @@ void Vellaro::QuitProgram() {
 void Vellaro::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     navigator_.recentre();
+    FrameSessionReport->setGeometry(rect());
 }
 
 void Vellaro::moveEvent(QMoveEvent* event) {

@@ -13,11 +13,15 @@
 #include "media/CdAudio.h"
 #include "media/CdPlayer.h"
 #include "platform/PollLoop.h"
+#include "playback/LoggedMediaEngine.h"
 #include "playback/PlaySession.h"
 #include "playback/PlaylistPickerPanel.h"
 #include "playlists/PlaylistEditor.h"
 #include "playlists/PlaylistPanels.h"
 #include "playlists/Playlists.h"
+#include "sessionlog/LogConfig.h"
+#include "sessionlog/QtSaveFileChooser.h"
+#include "sessionlog/SessionLog.h"
 #include "settings/AppConfig.h"
 #include "settings/LanguagePanel.h"
 #include "settings/Options.h"
@@ -25,6 +29,7 @@
 #include "settings/SettingsScreen.h"
 #include "skins/PlayerScreen.h"
 #include "speech/Announcement.h"
+#include "speech/LoggedSpeechEngine.h"
 #include "speech/SpeechControl.h"
 #include "volume/MasterVolume.h"
 
@@ -40,6 +45,7 @@ class Picker;
 class SwitchInput;
 class SwitchSettingsScreen;
 class Scanner;
+class SessionReportScreen;
 class Transport;
 
 // The one window of the program. It owns the run state, one of each screen, and wires them.
@@ -95,6 +101,8 @@ class Vellaro final : public QWidget, public WindowSizing {
     PlayerScreen* FramePlayer;
     SettingsScreen* FrameGlobalOptions;
     SwitchSettingsScreen* FrameSwitchSettings;
+    // The carer's report of the session log, over the whole window.
+    SessionReportScreen* FrameSessionReport;
 
     // Panels inside the main menu.
     NewPlaylistPanel* FrameNewPlaylistName;
@@ -138,9 +146,17 @@ class Vellaro final : public QWidget, public WindowSizing {
     void connectSwitches();
     // Puts what vellaro.conf says into effect.
     void applyConfig();
+    void OpenSessionReport();
 
     Platform platform_;
     AppConfig config_;
+    // The session log, and the engines as it sees them: whatever plays or speaks during a
+    // session goes through these.
+    SessionLog sessionLog_;
+    LogSetting logSetting_{sessionLog_, platform_.appDir};
+    LoggedMediaEngine loggedMedia_{platform_.media, sessionLog_};
+    LoggedSpeechEngine loggedSpeech_{platform_.speech, sessionLog_};
+    QtSaveFileChooser saveChooser_{this};
     RunState state_;
     Navigator navigator_{state_};
     PollLoop loop_;

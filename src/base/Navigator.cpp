@@ -35,14 +35,14 @@ void Navigator::recentre() {
 }
 
 void Navigator::EnableMainMenu() {
-    for (QWidget* b : menuButtons_)
+    for (QWidget* b : menuButtons_ + menuExtras_)
         b->setEnabled(true);
     logo_->show();
     state_.PlaylistChanged = 0;
 }
 
 void Navigator::DisableMainMenu() {
-    for (QWidget* b : menuButtons_)
+    for (QWidget* b : menuButtons_ + menuExtras_)
         b->setEnabled(false);
     logo_->hide();
 }

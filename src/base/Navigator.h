@@ -23,6 +23,7 @@ enum class Screen {
     CopyPlaylist,
     DeletePlaylist,
     SwitchSettings,
+    SessionReport,
 };
 
 // The one place that shows and hides whole screens. It knows them only as widgets, so every
@@ -34,6 +35,8 @@ class Navigator {
     void add(Screen screen, QWidget* widget) { screens_[index(screen)] = widget; }
     // What enabling and disabling the main menu switches: its buttons and the logo.
     void setMainMenuControls(QList<QWidget*> buttons, QWidget* logo);
+    // A control beyond the menu's own buttons, switched with them all the same.
+    void switchWithMainMenu(QWidget* control) { menuExtras_.append(control); }
 
     void show(Screen screen);
     void hide(Screen screen);
@@ -57,8 +60,9 @@ class Navigator {
     QWidget* widget(Screen screen) const { return screens_[index(screen)]; }
 
     RunState& state_;
-    std::array<QWidget*, static_cast<std::size_t>(Screen::SwitchSettings) + 1> screens_{};
+    std::array<QWidget*, static_cast<std::size_t>(Screen::SessionReport) + 1> screens_{};
     QList<QWidget*> menuButtons_;
+    QList<QWidget*> menuExtras_;
     QWidget* logo_ = nullptr;
 };
 

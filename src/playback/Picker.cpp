@@ -16,6 +16,7 @@
 #include "playback/PlaylistPickerPanel.h"
 #include "playlists/PlaylistStore.h"
 #include "playlists/Playlists.h"
+#include "sessionlog/SessionRecorder.h"
 #include "settings/AppConfig.h"
 #include "settings/Options.h"
 #include "skins/PlayerScreen.h"
@@ -32,7 +33,7 @@ Picker::Picker(PollLoop& loop, RunState& state, const Options& options,
                const SwitchSettings& switches, PlaylistPickerPanel& panel, PlayerScreen& player,
                CdPlayer& cd, SpeechControl& speech, Announcement& announcement,
                Navigator& navigator, MessageBoxes& messages, Playlists& playlists,
-               std::function<void()> startPlayer)
+               SessionRecorder& log, std::function<void()> startPlayer)
     : loop_(loop),
       state_(state),
       options_(options),
@@ -45,7 +46,14 @@ Picker::Picker(PollLoop& loop, RunState& state, const Options& options,
       navigator_(navigator),
       messages_(messages),
       playlists_(playlists),
+      log_(log),
       startPlayer_(std::move(startPlayer)) {
+    // Every move of the highlight, by a step, the first line or a click, is an arrival.
+    QObject::connect(panel_.ListPickPlaylist, &QListWidget::currentRowChanged, &panel_,
+                     [this](int row) {
+                         if (const QListWidgetItem* item = panel_.ListPickPlaylist->item(row))
+                             log_.highlighted(QStringLiteral("picker"), row + 1, item->text());
+                     });
     // The list has already moved its highlight to the clicked line when these arrive.
     QObject::connect(panel_.ListPickPlaylist, &QListWidget::itemClicked, &panel_,
                      [this] { listClicked(); });
@@ -184,6 +192,7 @@ void Picker::ChoosePlaylist() {
         }
         // The choice is known by its text, so a playlist named like the CD is taken as the CD.
         s.PlaylistName = highlightedText();
+        log_.chose(QStringLiteral("picker"), s.PlaylistName);
         if (s.PlaylistName == o.CdName) {
             s.CdMode = 1;
             break;

@@ -15,6 +15,7 @@ class PlayerScreen;
 class PlaylistPickerPanel;
 class Playlists;
 class PollLoop;
+class SessionRecorder;
 class SpeechControl;
 struct Options;
 struct RunState;
@@ -27,7 +28,7 @@ class Picker {
     Picker(PollLoop& loop, RunState& state, const Options& options, const SwitchSettings& switches,
            PlaylistPickerPanel& panel, PlayerScreen& player, CdPlayer& cd, SpeechControl& speech,
            Announcement& announcement, Navigator& navigator, MessageBoxes& messages,
-           Playlists& playlists, std::function<void()> startPlayer);
+           Playlists& playlists, SessionRecorder& log, std::function<void()> startPlayer);
 
     // Runs the picker until a line is taken and the player is set up for it, or until it is
     // clear that there is nothing to choose (the main menu then shows and the session is over).
@@ -61,6 +62,7 @@ class Picker {
     Navigator& navigator_;
     MessageBoxes& messages_;
     Playlists& playlists_;
+    SessionRecorder& log_;
     std::function<void()> startPlayer_;
 };
 

@@ -21,6 +21,8 @@
 #include "playback/Picker.h"
 #include "playback/SongOrder.h"
 #include "playlists/Playlists.h"
+#include "sessionlog/LogLine.h"
+#include "sessionlog/SessionRecorder.h"
 #include "settings/AppConfig.h"
 #include "settings/Options.h"
 #include "settings/Settings.h"
@@ -74,7 +76,7 @@ PlaySession::PlaySession(PollLoop& loop, RunState& state, Options& options,
                          const SwitchSettings& switches, PlayerScreen& player, CdPlayer& cd,
                          Actions actions, Settings& settings, Playlists& playlists,
                          SpeechControl& speech, Announcement& announcement, Navigator& navigator,
-                         MessageBoxes& messages)
+                         MessageBoxes& messages, SessionRecorder& log)
     : loop_(loop),
       state_(state),
       options_(options),
@@ -90,7 +92,8 @@ PlaySession::PlaySession(PollLoop& loop, RunState& state, Options& options,
       speech_(speech),
       announcement_(announcement),
       navigator_(navigator),
-      messages_(messages) {}
+      messages_(messages),
+      log_(log) {}
 
 qint16 PlaySession::NextSongIndex(qint16 i) const {
     return nextSongIndex(i, state_.SongCount());
@@ -107,9 +110,22 @@ void PlaySession::CmdPlayAllClick() {
 
     playlists_.CreateDefaultPlaylists();
     settings_.LoadOptions();
+    log_.sessionStarted(loggedSettings());
     picker_.ChoosePlaylist();
     while (state_.SessionOver == 0)
         PlaySongs();
+    log_.sessionEnded();
+}
+
+SessionSettings PlaySession::loggedSettings() const {
+    const Options& o = options_;
+    SessionSettings s;
+    s.mode = o.ScanType;
+    s.scanSeconds = o.ScanSeconds;
+    s.latchSeconds = o.LatchSeconds;
+    s.speech = o.Synth == 1;
+    s.auditoryScan = o.AuditScan == 1;
+    return s;
 }
 
 void PlaySession::StartPlayer() {
@@ -129,6 +145,7 @@ void PlaySession::StartPlayer() {
     }
     navigator_.hide(Screen::Editor);
     navigator_.show(Screen::Player);
+    log_.playlistChosen(s.PlaylistName, s.CdMode == 1);
     if (o.PlayOrder == 0) {
         // A new order at every start: the clock gives the seed.
         seeded_.seed(static_cast<quint32>(std::fmod(loop_.now() * 1e6, 4294967296.0)));
@@ -189,6 +206,9 @@ bool PlaySession::returnTest() const {
 
 bool PlaySession::runAction() {
     ++actionsRun_;
+    const QString button = loggedButtonName(state_.ActionCode);
+    if (!button.isEmpty())
+        log_.chose(QStringLiteral("player"), button);
     DoAction();
     return returnTest();
 }

@@ -7,6 +7,7 @@
 #include "media/CdPlayer.h"
 #include "platform/RandomSource.h"
 #include "playback/EntryKind.h"
+#include "sessionlog/SessionRecorder.h"
 #include "skins/BarAnimation.h"
 
 namespace vellaro {
@@ -47,7 +48,7 @@ class PlaySession {
     PlaySession(PollLoop& loop, RunState& state, Options& options, const SwitchSettings& switches,
                 PlayerScreen& player, CdPlayer& cd, Actions actions, Settings& settings,
                 Playlists& playlists, SpeechControl& speech, Announcement& announcement,
-                Navigator& navigator, MessageBoxes& messages);
+                Navigator& navigator, MessageBoxes& messages, SessionRecorder& log);
 
     // The Play button of the main menu: the whole session.
     void CmdPlayAllClick();
@@ -98,6 +99,8 @@ class PlaySession {
     DiscEnd discRemoved();
 
     ScanStep scanStepNow() const;
+    // The settings the session runs with, as its log records them.
+    SessionSettings loggedSettings() const;
     // What a step means in the player: the highlight moves on to the next button.
     void advanceScan();
     void writeCaptions(const QString& entry);
@@ -122,6 +125,7 @@ class PlaySession {
     Announcement& announcement_;
     Navigator& navigator_;
     MessageBoxes& messages_;
+    SessionRecorder& log_;
     // Counts the actions run, so that an entry which an action ended is told from one that
     // ended by itself.
     int actionsRun_ = 0;

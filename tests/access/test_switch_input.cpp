@@ -13,6 +13,7 @@
 #include "app/Vellaro.h"
 #include "base/RunState.h"
 #include "media/MediaPlayerControl.h"
+#include "sessionlog/SessionRecorder.h"
 #include "settings/AppConfig.h"
 #include "skins/PlayerScreen.h"
 
@@ -106,7 +107,8 @@ class SwitchInputTest : public QObject {
         RunState state;
         state.KeyReady = 1;
         FakeClock clock;
-        SwitchInput input(state, clock);
+        NoSessionRecorder noLog;
+        SwitchInput input(state, clock, noLog);
         input.install();
         KeyProbe probe;
         probe.show();
@@ -201,7 +203,8 @@ class SwitchInputTest : public QObject {
         RunState state;
         state.KeyReady = 1;
         FakeClock clock;
-        SwitchInput input(state, clock);
+        NoSessionRecorder noLog;
+        SwitchInput input(state, clock, noLog);
         input.setSettings(config.switches());
         input.install();
         KeyProbe probe;
@@ -244,7 +247,8 @@ class SwitchInputTest : public QObject {
         RunState state;
         state.KeyReady = 1;
         FakeClock clock;
-        SwitchInput input(state, clock);
+        NoSessionRecorder noLog;
+        SwitchInput input(state, clock, noLog);
         input.install();
         QStringList heard;
         input.setObserver([&heard](const RawSwitchEvent& e) {

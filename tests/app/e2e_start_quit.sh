@@ -7,12 +7,7 @@ app_src=$1
 # shellcheck source=tests/lib.sh
 source "$(dirname "$0")/../lib.sh"
 make_work e2e
-# The sink is shared with the other tests: back to full volume however this one ends.
-restore_volume() {
-  pactl set-sink-volume "$sink" 100% 2>/dev/null || true
-  end_work
-}
-trap restore_volume EXIT
+restore_volume_at_exit
 
 cp -r "$app_src" "$work/app"
 start_xvfb

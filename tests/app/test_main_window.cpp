@@ -53,10 +53,11 @@ class MainWindowTest : public QObject {
         for (QObject* child : w->children())
             if (auto* widget = qobject_cast<QWidget*>(child))
                 order.append(widget->objectName());
-        // The table's panels, then the program's own Switch Settings screen in front of them.
+        // The program's own screens, each shown alone, last: the Session Report over the whole
+        // window and the Switch Settings.
         QCOMPARE(order, (QStringList{"FrameQuitYesNo", "FramePlaylistName", "FrameControl",
                                      "framePickPlaylist", "FramePlayer", "FrameGlobalOptions",
-                                     "FrameSwitchSettings"}));
+                                     "FrameSessionReport", "FrameSwitchSettings"}));
     }
 
     void activationShowsTheCentredMenuAndPlaysTheGong() {

@@ -20,7 +20,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ *(.*//')
 for p in gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad \
   gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-pulseaudio timgm6mb-soundfont \
-  espeak-ng-data libpulse0 libcdio19 fonts-liberation2 qt6-qpa-plugins qt6-wayland \
+  espeak-ng-data libpulse0 libcdio19 libqt6charts6 fonts-liberation2 qt6-qpa-plugins qt6-wayland \
   libqt6widgets6 libqt6gui6 libqt6core6 libgstreamer1.0-0 libespeak-ng1; do
   grep -qx -- "$p" <<<"$depends" || fail "Depends lacks $p: $(field Depends)"
 done
@@ -39,6 +39,7 @@ for f in /usr/bin/vellaro /usr/share/applications/vellaro.desktop \
   grep -qx -- "$f" <<<"$contents" || fail "package lacks $f"
 done
 grep -q '\.pln$' <<<"$contents" && fail "package ships playlists"
+grep -q '/share/vellaro/logs' <<<"$contents" && fail "package ships session logs"
 grep -q '^-rw-r--r-- .* \./usr/share/doc/vellaro/copyright$' <<<"$listing" ||
   fail "copyright is not a plain file of mode 0644"
 grep -qv -e '^/usr/' -e '^/$' <<<"$contents" && fail "files outside /usr: $(grep -v '^/usr/' <<<"$contents")"

@@ -9,7 +9,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:?usage: bench.sh BUILD_DIR full|quick}" && pwd)
 mode=${2:-full}
-only=${BENCH_ONLY:-1 2 3 4 5 6 7}
+only=${BENCH_ONLY:-1 2 3 4 5 6 7 8}
 tools=$build/tools/bench
 out=$build/bench
 mkdir -p "$out"
@@ -67,9 +67,10 @@ section_1() {
   row 1 "cpu picker idle" "$(median_of "$runs" measure_picker)" "% core" "" "" "" "<= 1"
 }
 
-# 2. Step scanning: key-down received to the highlighted twin painted. With the switch filters
-# on, the press counts only once held for the acceptance time: from then (the program's
-# "accept" line) to the paint. Acceptance 0 counts at the key-down.
+# 2. Step scanning: key-down received to the highlighted twin painted, with the session log on
+# (the default) and off. With the switch filters on, a press counts only once held for the
+# acceptance time: from then (the program's "accept" line) to the paint. Acceptance 0 counts at
+# the key-down.
 section_2() {
   latency_rows() {  # LABEL
     for p in 50 95 99; do
@@ -77,16 +78,22 @@ section_2() {
         "$(percentile "$p" <"$work/latency")" ms "display frame" 16.7 "" "p95 <= 16.7"
     done
   }
-  app_dir player 1 1 "$song"
-  start_app && enter_player
-  from=$(trace_lines)
-  xdotool key --delay 100 --repeat "$presses" space
-  sleep 1
-  stop_app
-  key_to_twin_ms "$from" >"$work/latency"
-  latency_rows "key to highlight"
-  accept_to_twin_ms "$from" >"$work/latency"
-  latency_rows "accept 0 ms: accepted to highlight"
+  for log in on off; do
+    app_dir player 1 1 "$song"
+    [ $log = off ] && printf '[log]\nEnabled=0\n' >>"$dir/vellaro.conf"
+    start_app && enter_player
+    from=$(trace_lines)
+    xdotool key --delay 100 --repeat "$presses" space
+    sleep 1
+    stop_app
+    [ $log = on ] && ! grep -qs '"ev":"press"' "$dir"/logs/*.jsonl && fail "the log wrote no press"
+    key_to_twin_ms "$from" >"$work/latency"
+    latency_rows "key to highlight with the log $log"
+    if [ $log = on ]; then
+      accept_to_twin_ms "$from" >"$work/latency"
+      latency_rows "accept 0 ms: accepted to highlight"
+    fi
+  done
 
   app_dir player 1 1 "$song"
   printf '[switches]\r\nAcceptMs=100\r\n' >"$dir/vellaro.conf"
@@ -196,6 +203,22 @@ section_7() {
   local n=$((transitions < 40 ? transitions / 2 : 20))
   row 7 "growth first to last $n transitions" "$(memory_growth "$n" "$transitions" <"$out/rss.txt")" \
     MiB "" "" "" "no growth beyond noise"
+}
+
+# 8. The Session Report over a year of daily logs (366 days of a 45-minute timed-scanning
+# session, made once with the log's own writer): the screen opened on the last week, and every
+# day of the year read with its numbers made.
+section_8() {
+  local times=$work/report-year.txt
+  for _ in $(seq "$runs"); do
+    QT_QPA_PLATFORM=offscreen "$tools/vellaro_report_year" "$out/year" 2>/dev/null
+  done >"$times"
+  for what in open_week:"report opened on a week with a year of logs kept" \
+    read_year:"a whole year of logs read and its numbers made"; do
+    IFS=: read -r key measure <<<"$what"
+    row 8 "$measure" "$(awk -v k="$key" '$1 == k { print $2 }' "$times" | percentile 50)" ms \
+      "" "" "" "< 1000"
+  done
 }
 
 for n in $only; do "section_$n"; done

@@ -1,0 +1,76 @@
+#include "playback/LoggedMediaEngine.h"
+
+#include "playback/EntryKind.h"
+#include "sessionlog/SessionRecorder.h"
+
+namespace vellaro {
+
+namespace {
+
+// The log keeps entries' names, never the folders they are in.
+QString entryFileName(const QString& path) {
+    const qsizetype slash =
+        qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return path.mid(slash + 1);
+}
+
+QString kindName(EntryKind kind) {
+    switch (kind) {
+        case EntryKind::Song:
+            return QStringLiteral("song");
+        case EntryKind::Movie:
+            return QStringLiteral("movie");
+        case EntryKind::Other:
+            break;
+    }
+    return QStringLiteral("other");
+}
+
+}  // namespace
+
+void LoggedMediaEngine::end() const {
+    if (started_)
+        log_.mediaEnded();
+    started_ = false;
+}
+
+void LoggedMediaEngine::setFileName(const QString& path) {
+    end();
+    engine_.setFileName(path);
+}
+
+void LoggedMediaEngine::play() {
+    engine_.play();
+    if (engine_.playState() != kPlayStatePlaying)
+        return;
+    if (!started_) {
+        const QString path = engine_.fileName();
+        log_.mediaStarted(entryFileName(path), kindName(entryKind(path)));
+        started_ = true;
+    } else if (paused_) {
+        log_.mediaResumed();
+    }
+    paused_ = false;
+}
+
+void LoggedMediaEngine::pause() {
+    engine_.pause();
+    if (started_ && !paused_) {
+        log_.mediaPaused();
+        paused_ = true;
+    }
+}
+
+void LoggedMediaEngine::stop() {
+    engine_.stop();
+    end();
+}
+
+int LoggedMediaEngine::playState() const {
+    const int state = engine_.playState();
+    if (state == kPlayStateStopped)
+        end();
+    return state;
+}
+
+}  // namespace vellaro

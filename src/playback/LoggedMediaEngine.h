@@ -1,0 +1,35 @@
+#pragma once
+
+#include "media/MediaEngine.h"
+
+namespace vellaro {
+
+class SessionRecorder;
+
+// The media engine, telling the session log when an entry's media starts, pauses, plays on
+// and ends, whoever drives it (the loop, the transport, a button's spoken name). An entry that
+// reaches its end shows only as the play state reading 0, so that reading ends it too.
+class LoggedMediaEngine final : public MediaEngine {
+  public:
+    LoggedMediaEngine(MediaEngine& engine, SessionRecorder& log) : engine_(engine), log_(log) {}
+
+    void setFileName(const QString& path) override;
+    QString fileName() const override { return engine_.fileName(); }
+    void play() override;
+    void pause() override;
+    void stop() override;
+    int playState() const override;
+    MediaError lastError() const override { return engine_.lastError(); }
+    void setVideoOutput(VideoOutput* output) override { engine_.setVideoOutput(output); }
+    void setDucked(bool ducked) override { engine_.setDucked(ducked); }
+
+  private:
+    void end() const;
+
+    MediaEngine& engine_;
+    SessionRecorder& log_;
+    mutable bool started_ = false;
+    bool paused_ = false;
+};
+
+}  // namespace vellaro

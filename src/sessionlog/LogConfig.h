@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include "sessionlog/ReportSeams.h"
+
+namespace vellaro {
+
+// [log] Enabled= of vellaro.conf in the application directory: 1 (the default) keeps the
+// session log, 0 turns it off. A missing file or key, or a value that is neither, means on.
+// Other sections and keys of the file are kept on save.
+bool readLogEnabled(const QString& appDir);
+// False when the file could not be written.
+bool saveLogEnabled(const QString& appDir, bool enabled);
+
+class SessionLog;
+
+// The log's setting as the report's screen changes it: the running log follows at once and
+// vellaro.conf keeps it for the next start.
+class LogSetting final : public SessionLogSwitch {
+  public:
+    LogSetting(SessionLog& log, QString appDir) : log_(log), appDir_(std::move(appDir)) {}
+    bool logEnabled() const override;
+    void setLogEnabled(bool enabled) override;
+    QString logProblem() const override;
+
+  private:
+    SessionLog& log_;
+    QString appDir_;
+};
+
+}  // namespace vellaro

@@ -1,0 +1,65 @@
+#include "sessionlog/LogFiles.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace vellaro {
+
+namespace {
+
+const QString kSuffix = QStringLiteral(".jsonl");
+const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
+
+QStringList logFiles(const QString& folder) {
+    QStringList names;
+    const QStringList all =
+        QDir(folder).entryList({QStringLiteral("*") + kSuffix}, QDir::Files, QDir::Name);
+    for (const QString& name : all)
+        if (logFileDay(name).isValid())
+            names.append(name);
+    return names;
+}
+
+}  // namespace
+
+QString logFolder(const QString& appDir) {
+    return appDir + QStringLiteral("/logs");
+}
+
+QString logFileName(const QDate& day) {
+    return day.toString(kDateFormat) + kSuffix;
+}
+
+QDate logFileDay(const QString& fileName) {
+    if (fileName.size() != 10 + kSuffix.size() || !fileName.endsWith(kSuffix))
+        return {};
+    return QDate::fromString(fileName.left(10), kDateFormat);
+}
+
+bool logDayExpired(const QDate& day, const QDate& today) {
+    return day < today.addYears(-1);
+}
+
+QList<QDate> loggedDays(const QString& folder) {
+    QList<QDate> days;
+    for (const QString& name : logFiles(folder))
+        days.append(logFileDay(name));
+    return days;
+}
+
+void removeExpiredLogs(const QString& folder, const QDate& today) {
+    for (const QString& name : logFiles(folder))
+        if (logDayExpired(logFileDay(name), today))
+            QFile::remove(folder + QLatin1Char('/') + name);
+}
+
+QString clearLogs(const QString& folder) {
+    for (const QString& name : logFiles(folder)) {
+        QFile file(folder + QLatin1Char('/') + name);
+        if (!file.remove())
+            return QStringLiteral("The session log could not be cleared: ") + file.errorString();
+    }
+    return {};
+}
+
+}  // namespace vellaro

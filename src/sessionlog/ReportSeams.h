@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace vellaro {
+
+// Where the carer wants a saved report to go; "" when the carer cancelled.
+class SaveFileChooser {
+  public:
+    virtual ~SaveFileChooser() = default;
+    virtual QString chooseSaveFile(const QString& title, const QString& suggestedPath,
+                                   const QString& filter) = 0;
+};
+
+// What the report's screen may see and change of the log: its setting and its trouble.
+class SessionLogSwitch {
+  public:
+    virtual ~SessionLogSwitch() = default;
+    virtual bool logEnabled() const = 0;
+    virtual void setLogEnabled(bool enabled) = 0;
+    // Why the log stopped writing in this run, or "".
+    virtual QString logProblem() const = 0;
+};
+
+}  // namespace vellaro

@@ -1,0 +1,183 @@
+#include "sessionlog/ReportText.h"
+
+#include <QStringList>
+
+namespace vellaro {
+
+namespace {
+
+QString number(double value, int decimals = 2) {
+    return QString::number(value, 'f', decimals);
+}
+
+QByteArray csvField(const QString& text) {
+    QByteArray utf8 = text.toUtf8();
+    if (!utf8.contains(',') && !utf8.contains('"') && !utf8.contains('\n') && !utf8.contains('\r'))
+        return utf8;
+    utf8.replace("\"", "\"\"");
+    return '"' + utf8 + '"';
+}
+
+class Csv {
+  public:
+    void row(const QStringList& fields) {
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            if (i)
+                bytes_ += ',';
+            bytes_ += csvField(fields[i]);
+        }
+        bytes_ += "\r\n";
+    }
+    void table(const QString& title, const QStringList& header) {
+        if (!bytes_.isEmpty())
+            bytes_ += "\r\n";
+        row({title});
+        row(header);
+    }
+    QByteArray bytes() const { return bytes_; }
+
+  private:
+    QByteArray bytes_;
+};
+
+QString stamp(const QDateTime& t) {
+    return t.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+}  // namespace
+
+QString accessModeName(int mode) {
+    switch (mode) {
+        case 1:
+            return QStringLiteral("Step scanning");
+        case 2:
+            return QStringLiteral("Timed scanning");
+        case 3:
+            return QStringLiteral("Touch window / mouse");
+        case 4:
+            return QStringLiteral("Direct");
+        case 5:
+            return QStringLiteral("Latch with timer");
+        default:
+            return QStringLiteral("Unknown mode %1").arg(mode);
+    }
+}
+
+QString secondsText(double seconds) {
+    return number(seconds) + QStringLiteral(" s");
+}
+
+QString suggestionText(const ScanSuggestion& s) {
+    if (!s.made) {
+        return QStringLiteral(
+                   "No scan period is suggested: %1 choices in timed scanning, at least %2 "
+                   "are needed.")
+            .arg(s.reactions)
+            .arg(kFewestReactionsForASuggestion);
+    }
+    return QStringLiteral(
+               "Suggested scan period: %1 s (set now: %2 s). From %3 choices in timed "
+               "scanning: mean reaction time %4 / 0.65 = %5, plus the acceptance time %6, "
+               "gives %7, rounded up to whole seconds.")
+        .arg(s.seconds)
+        .arg(s.currentSeconds)
+        .arg(s.reactions)
+        .arg(secondsText(s.meanReaction), secondsText(s.meanReaction / kReactionToPeriod),
+             secondsText(s.acceptSeconds), secondsText(s.exact));
+}
+
+QString undoWarningText(const UndoCheck& undo) {
+    if (!undo.warn)
+        return {};
+    return QStringLiteral(
+               "%1 of %2 choices in timed scanning were followed at once by Skip or Previous: "
+               "the scan may be too fast.")
+        .arg(undo.undone)
+        .arg(undo.choices);
+}
+
+QString cyclesText(const Report& r) {
+    if (r.cycles == 0)
+        return QStringLiteral("No complete scan cycle in timed scanning.");
+    return QStringLiteral("%1 of %2 scan cycles (%3 %) passed without a press.")
+        .arg(r.cyclesWithoutPress)
+        .arg(r.cycles)
+        .arg(qRound(100.0 * r.cyclesWithoutPress / r.cycles));
+}
+
+QString privacyText(const QString& logFolder) {
+    return QStringLiteral(
+               "What is recorded: for each play session, when it started and ended, the "
+               "playlist, the access mode and its times, each switch press (which switch, how "
+               "long it was held, whether it counted, what was highlighted and what it did), "
+               "each song or movie played and for how long, and each spoken word. Names of "
+               "playlists and songs only: no other files, nothing about the person. Where: "
+               "one file a day in %1, on this computer only; nothing is sent anywhere. Days "
+               "older than a year are removed.")
+        .arg(logFolder);
+}
+
+QByteArray reportCsv(const Report& r) {
+    Csv csv;
+    csv.table(QStringLiteral("Vellaro session report"),
+              {QStringLiteral("From"), QStringLiteral("To")});
+    csv.row({r.first.toString(Qt::ISODate), r.last.toString(Qt::ISODate)});
+
+    csv.table(QStringLiteral("Sessions"),
+              {QStringLiteral("Started"), QStringLiteral("Minutes"), QStringLiteral("Playlists"),
+               QStringLiteral("Access mode"), QStringLiteral("Scan period (s)"),
+               QStringLiteral("Presses taken"), QStringLiteral("Presses dropped"),
+               QStringLiteral("Choices")});
+    for (const SessionSummary& s : r.sessions) {
+        csv.row({stamp(s.started), number(s.seconds / 60), s.playlists.join(QStringLiteral("; ")),
+                 accessModeName(s.mode), QString::number(s.scanSeconds),
+                 QString::number(s.pressesTaken), QString::number(s.pressesDropped),
+                 QString::number(s.choices)});
+    }
+
+    csv.table(QStringLiteral("Presses per minute"),
+              {QStringLiteral("Session started"), QStringLiteral("Minute"),
+               QStringLiteral("Presses taken"), QStringLiteral("Presses dropped")});
+    for (const SessionSummary& s : r.sessions)
+        for (qsizetype m = 0; m < s.takenPerMinute.size(); ++m)
+            csv.row({stamp(s.started), QString::number(m + 1), QString::number(s.takenPerMinute[m]),
+                     QString::number(s.droppedPerMinute[m])});
+
+    csv.table(QStringLiteral("Reaction time"),
+              {QStringLiteral("From (s)"), QStringLiteral("To (s)"), QStringLiteral("Choices")});
+    for (int i = 0; i < kReactionBins; ++i) {
+        const bool open = i == kReactionBins - 1;
+        csv.row({number(i * kReactionBinSeconds),
+                 open ? QString() : number((i + 1) * kReactionBinSeconds),
+                 QString::number(r.histogram.value(i))});
+    }
+    csv.row({QStringLiteral("Median (s)"), number(r.medianReaction, 3),
+             QString::number(r.reactions.size())});
+
+    csv.table(QStringLiteral("Scan cycles in timed scanning"),
+              {QStringLiteral("Cycles"), QStringLiteral("Without a press")});
+    csv.row({QString::number(r.cycles), QString::number(r.cyclesWithoutPress)});
+
+    csv.table(QStringLiteral("Listening"), {QStringLiteral("Entry"), QStringLiteral("Minutes")});
+    for (const auto& [name, seconds] : r.listening)
+        csv.row({name, number(seconds / 60)});
+
+    const ScanSuggestion& s = r.suggestion;
+    csv.table(
+        QStringLiteral("Scan period for timed scanning"),
+        {QStringLiteral("Reaction times"), QStringLiteral("Mean reaction (s)"),
+         QStringLiteral("Acceptance time (s)"), QStringLiteral("Mean / 0.65 + acceptance (s)"),
+         QStringLiteral("Suggested (s)"), QStringLiteral("Set now (s)")});
+    csv.row({QString::number(s.reactions), s.made ? number(s.meanReaction, 3) : QString(),
+             number(s.acceptSeconds, 3), s.made ? number(s.exact, 3) : QString(),
+             s.made ? QString::number(s.seconds) : QString(), QString::number(s.currentSeconds)});
+
+    csv.table(QStringLiteral("Undo after a choice in timed scanning"),
+              {QStringLiteral("Choices"), QStringLiteral("Followed at once by Skip or Previous"),
+               QStringLiteral("Warning")});
+    csv.row({QString::number(r.undo.choices), QString::number(r.undo.undone),
+             r.undo.warn ? QStringLiteral("yes") : QStringLiteral("no")});
+    return csv.bytes();
+}
+
+}  // namespace vellaro

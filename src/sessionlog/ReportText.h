@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "sessionlog/ReportNumbers.h"
+
+namespace vellaro {
+
+// The words of the report, the same on screen, in the PDF and in the CSV.
+QString accessModeName(int mode);
+QString secondsText(double seconds);
+// The suggested scan period and how it was reached, or why there is none.
+QString suggestionText(const ScanSuggestion& s);
+// The undo warning; "" while no more than a quarter of the choices were undone.
+QString undoWarningText(const UndoCheck& undo);
+QString cyclesText(const Report& r);
+// What the log records and where, for the report's screen and the PDF.
+QString privacyText(const QString& logFolder);
+
+// The report's numbers as CSV (comma-separated, CR LF, UTF-8), one table after another, each
+// with a title row and a header row, for a spreadsheet.
+QByteArray reportCsv(const Report& r);
+
+}  // namespace vellaro

@@ -1,0 +1,160 @@
+#include "sessionlog/SessionReportScreen.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "platform/MessageBoxes.h"
+#include "platform/SafeSave.h"
+#include "sessionlog/LogFiles.h"
+#include "sessionlog/LogReader.h"
+#include "sessionlog/ReportSeams.h"
+#include "sessionlog/ReportText.h"
+#include "sessionlog/ReportView.h"
+
+namespace vellaro {
+
+namespace {
+
+QPushButton* button(const QString& caption, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setAutoDefault(false);
+    return b;
+}
+
+}  // namespace
+
+SessionReportScreen::SessionReportScreen(const QString& logFolder, SessionLogSwitch& log,
+                                         MessageBoxes& messages, SaveFileChooser& chooser,
+                                         Today today, QWidget* parent)
+    : QFrame(parent),
+      folder_(logFolder),
+      log_(log),
+      messages_(messages),
+      chooser_(chooser),
+      today_(std::move(today)) {
+    setObjectName(QStringLiteral("FrameSessionReport"));
+    setAccessibleName(QStringLiteral("Session Report"));
+    // The desktop's usual colours, not the black of the window behind the player.
+    setPalette(style()->standardPalette());
+    setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+
+    auto* top = new QHBoxLayout;
+    auto* title = new QLabel(QStringLiteral("Session Report"), this);
+    QFont big = title->font();
+    big.setPointSize(16);
+    big.setBold(true);
+    title->setFont(big);
+    top->addWidget(title);
+    top->addSpacing(16);
+    OptDay = new QRadioButton(QStringLiteral("Day"), this);
+    OptWeek = new QRadioButton(QStringLiteral("Week up to"), this);
+    OptWeek->setChecked(true);
+    DateReport = new QDateEdit(this);
+    DateReport->setCalendarPopup(true);
+    DateReport->setDisplayFormat(QStringLiteral("ddd d MMM yyyy"));
+    DateReport->setAccessibleName(QStringLiteral("Day of the report"));
+    top->addWidget(OptDay);
+    top->addWidget(OptWeek);
+    top->addWidget(DateReport);
+    top->addStretch(1);
+    CmdSavePdf = button(QStringLiteral("Save as PDF..."), this);
+    CmdSaveCsv = button(QStringLiteral("Save as CSV..."), this);
+    CmdBack = button(QStringLiteral("Back"), this);
+    top->addWidget(CmdSavePdf);
+    top->addWidget(CmdSaveCsv);
+    top->addWidget(CmdBack);
+    layout->addLayout(top);
+
+    view_ = new ReportView(this);
+    layout->addWidget(view_, 1);
+
+    auto* bottom = new QHBoxLayout;
+    CheckLogEnabled = new QCheckBox(QStringLiteral("Keep a session log"), this);
+    CmdClearLog = button(QStringLiteral("Clear the log..."), this);
+    LabLogProblem = new QLabel(this);
+    LabLogProblem->setWordWrap(true);
+    LabLogProblem->setStyleSheet(QStringLiteral("color: rgb(180, 0, 0)"));
+    bottom->addWidget(CheckLogEnabled);
+    bottom->addWidget(CmdClearLog);
+    bottom->addWidget(LabLogProblem, 1);
+    layout->addLayout(bottom);
+
+    connect(OptDay, &QRadioButton::toggled, this, [this] { refresh(); });
+    connect(DateReport, &QDateEdit::dateChanged, this, [this] { refresh(); });
+    connect(CmdSavePdf, &QPushButton::clicked, this, [this] { savePdf(); });
+    connect(CmdSaveCsv, &QPushButton::clicked, this, [this] { saveCsv(); });
+    connect(CmdClearLog, &QPushButton::clicked, this, [this] { clearLog(); });
+    connect(CmdBack, &QPushButton::clicked, this, &SessionReportScreen::backClicked);
+    connect(CheckLogEnabled, &QCheckBox::toggled, this,
+            [this](bool on) { log_.setLogEnabled(on); });
+}
+
+void SessionReportScreen::open() {
+    const QSignalBlocker quiet(DateReport);
+    DateReport->setDate(today_());
+    refresh();
+}
+
+void SessionReportScreen::refresh() {
+    const QDate last = DateReport->date();
+    const QDate first = OptDay->isChecked() ? last : last.addDays(-6);
+    report_ = buildReport(readSessionLogs(folder_, first, last), first, last);
+    view_->setReport(report_, privacyText(QDir::toNativeSeparators(folder_)));
+    const QSignalBlocker quiet(CheckLogEnabled);
+    CheckLogEnabled->setChecked(log_.logEnabled());
+    LabLogProblem->setText(log_.logProblem());
+}
+
+QString SessionReportScreen::suggestedPath(const QString& extension) const {
+    const QString range = report_.first == report_.last
+                              ? report_.first.toString(Qt::ISODate)
+                              : report_.first.toString(Qt::ISODate) + QStringLiteral("-to-") +
+                                    report_.last.toString(Qt::ISODate);
+    return QDir::homePath() + QStringLiteral("/vellaro-report-") + range + extension;
+}
+
+void SessionReportScreen::savePdf() {
+    const QString path = chooser_.chooseSaveFile(QStringLiteral("Save the report as a PDF"),
+                                                 suggestedPath(QStringLiteral(".pdf")),
+                                                 QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    const QString problem = view_->savePdf(path);
+    if (!problem.isEmpty())
+        messages_.show(problem);
+}
+
+void SessionReportScreen::saveCsv() {
+    const QString path = chooser_.chooseSaveFile(QStringLiteral("Save the report's numbers"),
+                                                 suggestedPath(QStringLiteral(".csv")),
+                                                 QStringLiteral("CSV (*.csv)"));
+    if (path.isEmpty())
+        return;
+    const QString problem = saveFileSafely(path, reportCsv(report_), QStringLiteral("The report"));
+    if (!problem.isEmpty())
+        messages_.show(problem);
+}
+
+void SessionReportScreen::clearLog() {
+    const MessageAnswer answer = messages_.show(
+        QStringLiteral("Remove every day of the session log? The reports of those days cannot "
+                       "be made again."),
+        MessageButtons::OkCancel);
+    if (answer != MessageAnswer::Ok)
+        return;
+    const QString problem = clearLogs(folder_);
+    if (!problem.isEmpty())
+        messages_.show(problem);
+    refresh();
+}
+
+}  // namespace vellaro

@@ -1,0 +1,134 @@
+// The session log of the real window on the fake clock: what a timed-scanning session writes,
+// from the picker's first line to the Quit that ends it, what the report makes of it, and a
+// disk that takes nothing, where the session plays on and the carer hears of it once.
+#include <QDate>
+#include <QDir>
+#include <QPushButton>
+#include <QtTest>
+
+#include "FileBytes.h"
+#include "FileSizeLimit.h"
+#include "Input.h"
+#include "SessionFixture.h"
+#include "app/MainMenuPanel.h"
+#include "app/Vellaro.h"
+#include "base/RunState.h"
+#include "sessionlog/LogFiles.h"
+#include "sessionlog/LogReader.h"
+#include "sessionlog/ReportNumbers.h"
+#include "sessionlog/SessionReportScreen.h"
+
+using namespace vellaro;
+using namespace vellaro::test;
+
+namespace {
+
+QList<LoggedSession> todaysSessions(const SessionFixture& f) {
+    return parseSessionLog(
+        fileBytes(logFolder(f.rig.appDir) + '/' + logFileName(QDate::currentDate())));
+}
+
+}  // namespace
+
+class LoggedSessionTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void aTimedScanningSession() {
+        Options o = sessionOptions(2);
+        o.ScanSeconds = 1;
+        SessionFixture f(o);
+        f.media("a.mp3", 20);
+        f.addPlaylist("A", {"a.mp3", "b.mp3"});
+        f.takeFirstLine();
+        f.at(2.5, [] { keyDown(Qt::Key_Return); });
+        f.at(2.6, [] { keyUp(Qt::Key_Return); });
+        f.at(3.0, [] { keyDown(Qt::Key_Space); });
+        f.at(3.2, [] { keyDown(Qt::Key_Return); });  // while Space is held: not taken
+        f.at(3.3, [] { keyUp(Qt::Key_Return); });
+        f.at(3.4, [] { keyUp(Qt::Key_Space); });
+        QVERIFY(!f.play(6));
+
+        const QList<LoggedSession> sessions = todaysSessions(f);
+        QCOMPARE(sessions.size(), 1);
+        const LoggedSession& s = sessions[0];
+        QVERIFY(s.ended);  // Quit ends the session's lines
+        QCOMPARE(s.settings.mode, qint16(2));
+        QCOMPARE(s.settings.scanSeconds, qint16(1));
+        QCOMPARE(s.playlists, QStringList{"A"});
+        QCOMPARE(s.highlights.at(0).where, QStringLiteral("picker"));
+        QCOMPARE(s.highlights.at(0).what, QStringLiteral("A"));
+        QCOMPARE(s.highlights.at(1).what, QStringLiteral("Pause"));
+
+        // The picker's select, the player's, Space, and an Enter while Space was held.
+        QCOMPARE(s.presses.size(), 4);
+        QCOMPARE(s.presses[0].where, QStringLiteral("picker"));
+        QCOMPARE(s.presses[1].which, QStringLiteral("select"));
+        QCOMPARE(qRound(s.presses[1].hold * 10), 1);
+        QCOMPARE(s.presses[2].which, QStringLiteral("tab"));
+        QVERIFY(s.presses[2].taken);
+        QVERIFY(!s.presses[3].taken);
+
+        // The select in the player chose what was highlighted when it went down.
+        QCOMPARE(s.choices.size(), 2);
+        QCOMPARE(s.choices[0].what, QStringLiteral("A"));
+        QCOMPARE(s.choices[1].where, QStringLiteral("player"));
+        QCOMPARE(s.choices[1].what, s.presses[1].highlight);
+        const Report r = buildReport(sessions, QDate::currentDate(), QDate::currentDate());
+        QCOMPARE(r.reactions.size(), 2);
+        for (double reaction : r.reactions)
+            QVERIFY2(reaction > 0 && reaction < 1, qPrintable(QString::number(reaction)));
+
+        // Entry names only, and the time each played.
+        QVERIFY(!s.entries.isEmpty());
+        QCOMPARE(s.entries[0].name, QStringLiteral("a.mp3"));
+        QCOMPARE(s.entries[0].kind, QStringLiteral("song"));
+        QVERIFY(s.entries[0].played > 1);
+        const QByteArray bytes =
+            fileBytes(logFolder(f.rig.appDir) + '/' + logFileName(QDate::currentDate()));
+        QVERIFY(!bytes.contains(f.rig.appDir.toUtf8()));
+    }
+
+    void offInVellaroConfWritesNothing() {
+        SessionFixture f(sessionOptions(1));
+        writeFile(f.rig.appDir + "/vellaro.conf", "[log]\nEnabled=0\n");
+        f.w = f.rig.makeWindow();
+        f.w->ShowAndActivate();
+        f.addPlaylist("A", {"a.mp3"});
+        f.takeFirstLine();
+        QVERIFY(!f.play(3));
+        QVERIFY(f.played().contains("a.mp3"));
+        QVERIFY(!QDir(logFolder(f.rig.appDir)).exists());
+    }
+
+    // As root no permission keeps a file from being written: a limit of no bytes stands in
+    // for a full disk.
+    void aDiskThatTakesNothingDropsTheLogAndTellsTheCarerOnce() {
+        SessionFixture f(sessionOptions(1));
+        f.addPlaylist("A", {"a.mp3", "b.mp3"});
+        f.takeFirstLine();
+        f.at(1.0, [] { tapKey(Qt::Key_Space); });
+        bool played = false;
+        {
+            const FileSizeLimit full(0);
+            played = !f.play(4);
+        }
+        QVERIFY(played);
+        QVERIFY(f.played().contains("a.mp3"));
+        QCOMPARE(f.rig.messages.shown.size(), 0);
+        QVERIFY(todaysSessions(f).isEmpty());
+
+        f.w->ShowMainMenu();
+        f.w->FramePlaylistName->CmdSessionReport->click();
+        QVERIFY(f.w->FrameSessionReport->isVisible());
+        QCOMPARE(f.rig.messages.shown.size(), 1);
+        QVERIFY(f.rig.messages.shown[0].text.startsWith("The session log could not be written"));
+        QVERIFY(!f.w->FrameSessionReport->LabLogProblem->text().isEmpty());
+        f.w->FrameSessionReport->CmdBack->click();
+        QVERIFY(f.w->FramePlaylistName->isVisible());
+        f.w->FramePlaylistName->CmdSessionReport->click();
+        QCOMPARE(f.rig.messages.shown.size(), 1);
+    }
+};
+
+QTEST_MAIN(LoggedSessionTest)
+#include "test_logged_session.moc"

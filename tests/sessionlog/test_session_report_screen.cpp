@@ -1,0 +1,191 @@
+// The Session Report screen over the fixture logs: what it draws for a week and a day, the
+// PDF and CSV it saves, clearing the log and its setting. With VELLARO_SCREENSHOT set, the
+// week is also saved there as a picture for looking at.
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QHorizontalBarSeries>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPieSeries>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "Fakes.h"
+#include "FileBytes.h"
+#include "sessionlog/ReportSeams.h"
+#include "sessionlog/ReportText.h"
+#include "sessionlog/ReportView.h"
+#include "sessionlog/SessionReportScreen.h"
+
+using namespace vellaro;
+using namespace vellaro::test;
+
+namespace {
+
+class FakeChooser final : public SaveFileChooser {
+  public:
+    QString chooseSaveFile(const QString&, const QString& suggested, const QString&) override {
+        suggestions.append(suggested);
+        return answer;
+    }
+    QString answer;
+    QStringList suggestions;
+};
+
+class FakeLogSwitch final : public SessionLogSwitch {
+  public:
+    bool logEnabled() const override { return enabled; }
+    void setLogEnabled(bool on) override { enabled = on; }
+    QString logProblem() const override { return problem; }
+    bool enabled = true;
+    QString problem;
+};
+
+struct ScreenRig {
+    ScreenRig() {
+        QDir().mkpath(folder);
+        for (const QString& name : QDir(kFixture).entryList(QDir::Files))
+            QFile::copy(kFixture + '/' + name, folder + '/' + name);
+        screen.resize(1024, 768);
+        screen.show();
+        screen.open();
+    }
+    QList<qreal> barValues(QChartView* view) const {
+        auto* bars = static_cast<QAbstractBarSeries*>(view->chart()->series().at(0));
+        QList<qreal> values;
+        for (int i = 0; i < bars->barSets().at(0)->count(); ++i)
+            values.append(bars->barSets().at(0)->at(i));
+        return values;
+    }
+    const QString kFixture = QStringLiteral(VELLARO_TEST_DATA "/logs");
+    QTemporaryDir dir;
+    QString folder = dir.path() + "/logs";
+    FakeLogSwitch log;
+    FakeMessageBoxes messages;
+    FakeChooser chooser;
+    SessionReportScreen screen{folder, log, messages, chooser, [] { return QDate(2026, 3, 7); },
+                               nullptr};
+};
+
+}  // namespace
+
+class SessionReportScreenTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void theWeekUpToToday() {
+        ScreenRig rig;
+        ReportView* v = rig.screen.view();
+        QCOMPARE(
+            v->LabRange->text(),
+            QStringLiteral("Session Report from Sunday 1 March 2026 to Saturday 7 March 2026"));
+        QVERIFY2(v->LabSummary->text().startsWith("2 sessions, "),
+                 qPrintable(v->LabSummary->text()));
+        QVERIFY(v->LabSuggestion->text().startsWith(
+            "Timed scanning. Suggested scan period: 2 s (set now: 3 s)."));
+        QVERIFY(!v->LabWarning->isHidden());
+        QCOMPARE(v->LabWarning->text(), undoWarningText(rig.screen.report().undo));
+        QVERIFY(v->LabPrivacy->text().contains(rig.folder));
+
+        QList<qreal> bins;
+        for (int count : rig.screen.report().histogram)
+            bins.append(count);
+        QCOMPARE(rig.barValues(v->ChartReactions), bins);
+        QVERIFY(v->ChartReactions->chart()->title().endsWith("median 1.00 s"));
+        // The median's line stands in the bin of 1.0 s, at its left edge.
+        auto* median = static_cast<QLineSeries*>(v->ChartReactions->chart()->series().at(1));
+        QCOMPARE(median->name(), QStringLiteral("median 1.00 s"));
+        QCOMPARE(median->at(0).x(), 3.5);
+
+        auto* pie = static_cast<QPieSeries*>(v->ChartCycles->chart()->series().at(0));
+        QCOMPARE(pie->slices().at(0)->value(), 7.0);
+        QCOMPARE(pie->slices().at(1)->value(), 2.0);
+
+        // The entry listened to longest is drawn at the top.
+        auto* names =
+            static_cast<QBarCategoryAxis*>(v->ChartListening->chart()->axes(Qt::Vertical).at(0));
+        QCOMPARE(names->categories(), (QStringList{"in_the_garden.mp3", "big_top.mp3"}));
+        QCOMPARE(v->ChartPresses->chart()->series().size(), 2);
+
+        const QString shot = qEnvironmentVariable("VELLARO_SCREENSHOT");
+        if (!shot.isEmpty()) {
+            QCoreApplication::processEvents();
+            QVERIFY(rig.screen.grab().save(shot));
+        }
+    }
+
+    void aDayAlone() {
+        ScreenRig rig;
+        rig.screen.DateReport->setDate(QDate(2026, 3, 4));
+        rig.screen.OptDay->setChecked(true);
+        ReportView* v = rig.screen.view();
+        QCOMPARE(v->LabRange->text(), QStringLiteral("Session Report for Wednesday 4 March 2026"));
+        QVERIFY(v->LabSummary->text().startsWith("1 sessions, "));
+        QVERIFY(v->LabWarning->isHidden());
+        QVERIFY(v->LabSuggestion->text().contains("No scan period is suggested"));
+        rig.screen.DateReport->setDate(QDate(2026, 3, 5));
+        QCOMPARE(v->LabSummary->text(), QStringLiteral("No sessions were logged in these days."));
+        QCOMPARE(v->ChartPresses->chart()->series().size(), 0);
+    }
+
+    void savesThePdfAndTheCsv() {
+        ScreenRig rig;
+        const QString pdf =
+            qEnvironmentVariable("VELLARO_REPORT_PDF", rig.dir.path() + "/report.pdf");
+        rig.chooser.answer = pdf;
+        rig.screen.CmdSavePdf->click();
+        QVERIFY(fileBytes(pdf).startsWith("%PDF-"));
+        QVERIFY(fileBytes(pdf).size() > 10000);
+        const QString csv = rig.dir.path() + "/report.csv";
+        rig.chooser.answer = csv;
+        rig.screen.CmdSaveCsv->click();
+        QCOMPARE(fileBytes(csv), reportCsv(rig.screen.report()));
+        QCOMPARE(rig.chooser.suggestions,
+                 (QStringList{QDir::homePath() + "/vellaro-report-2026-03-01-to-2026-03-07.pdf",
+                              QDir::homePath() + "/vellaro-report-2026-03-01-to-2026-03-07.csv"}));
+        QCOMPARE(rig.messages.shown.size(), 0);
+
+        // Cancelled: nothing written, nothing said. A place that takes no file: the carer is told.
+        rig.chooser.answer.clear();
+        rig.screen.CmdSaveCsv->click();
+        rig.chooser.answer = rig.dir.path();
+        rig.screen.CmdSavePdf->click();
+        rig.screen.CmdSaveCsv->click();
+        QCOMPARE(rig.messages.shown.size(), 2);
+        QVERIFY(rig.messages.shown[0].text.startsWith("The report could not be saved as "));
+        QVERIFY(rig.messages.shown[1].text.startsWith("The report could not be saved: "));
+    }
+
+    void clearingAsksFirst() {
+        ScreenRig rig;
+        rig.messages.answers = {MessageAnswer::Cancel};
+        rig.screen.CmdClearLog->click();
+        QCOMPARE(QDir(rig.folder).entryList(QDir::Files).size(), 2);
+        QCOMPARE(rig.messages.shown.at(0).buttons, MessageButtons::OkCancel);
+        rig.screen.CmdClearLog->click();
+        QCOMPARE(QDir(rig.folder).entryList(QDir::Files).size(), 0);
+        QCOMPARE(rig.screen.view()->LabSummary->text(),
+                 QStringLiteral("No sessions were logged in these days."));
+    }
+
+    void theLogsSettingAndItsTrouble() {
+        ScreenRig rig;
+        QVERIFY(rig.screen.CheckLogEnabled->isChecked());
+        rig.screen.CheckLogEnabled->click();
+        QVERIFY(!rig.log.enabled);
+        rig.log.problem = "The session log could not be written (No space left on device).";
+        rig.screen.open();
+        QVERIFY(!rig.screen.CheckLogEnabled->isChecked());
+        QCOMPARE(rig.screen.LabLogProblem->text(), rig.log.problem);
+    }
+};
+
+QTEST_MAIN(SessionReportScreenTest)
+#include "test_session_report_screen.moc"
