@@ -7,6 +7,7 @@
 #include <malloc.h>
 #endif
 
+#include "access/EvdevJoysticks.h"
 #include "app/AppDirectory.h"
 #include "app/EventTrace.h"
 #include "app/Vellaro.h"
@@ -61,9 +62,10 @@ int main(int argc, char** argv) {
     EspeakSpeechEngine speech;
     PulseMixer mixer;
     CdioCdDevice cd;
+    EvdevJoysticks joysticks;
 
-    Vellaro window(
-        {clock, events, messages, files, shell, exit, media, probe, speech, mixer, cd, appDir});
+    Vellaro window({clock, events, messages, files, shell, exit, media, probe, speech, mixer, cd,
+                    joysticks, appDir});
     // From here on the volume may be read, so a signal must put it back as Quit does.
     TerminationSignals endingSignals([&](int signo) {
         exit.endBySignal(signo);

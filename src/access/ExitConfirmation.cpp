@@ -11,6 +11,7 @@
 #include "media/MediaPlayerControl.h"
 #include "platform/PollLoop.h"
 #include "sessionlog/SessionRecorder.h"
+#include "settings/AppConfig.h"
 #include "settings/Options.h"
 #include "speech/SpeechControl.h"
 
@@ -86,7 +87,7 @@ void ExitConfirmation::toggle() {
 bool ExitConfirmation::askYesNo() {
     RunState& s = state_;
     const Options& options = options_;
-    s.ScanTimer = loop_.now();
+    s.ScanTimer = scanRestart(loop_.now(), switches_.FirstStepDelayMs);
 
     panel_.LoadPictures();
     panel_.Move((widthTwips(panel_.parentWidget()) - panel_.Width()) / 2, kPanelTop);

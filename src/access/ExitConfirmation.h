@@ -4,6 +4,8 @@
 
 namespace vellaro {
 
+struct SwitchSettings;
+
 class CdPlayer;
 class ExitConfirmationPanel;
 class MediaPlayerControl;
@@ -20,11 +22,13 @@ class ExitConfirmation {
   public:
     // What plays is held while the question is up: `media`, or `cd` for the music CD.
     ExitConfirmation(PollLoop& loop, RunState& state, const Options& options,
-                     ExitConfirmationPanel& panel, MediaPlayerControl& media, CdPlayer& cd,
-                     SpeechControl& speech, Navigator& navigator, SessionRecorder& log)
+                     const SwitchSettings& switches, ExitConfirmationPanel& panel,
+                     MediaPlayerControl& media, CdPlayer& cd, SpeechControl& speech,
+                     Navigator& navigator, SessionRecorder& log)
         : loop_(loop),
           state_(state),
           options_(options),
+          switches_(switches),
           panel_(panel),
           media_(media),
           cd_(cd),
@@ -51,6 +55,7 @@ class ExitConfirmation {
     PollLoop& loop_;
     RunState& state_;
     const Options& options_;
+    const SwitchSettings& switches_;
     ExitConfirmationPanel& panel_;
     MediaPlayerControl& media_;
     CdPlayer& cd_;

@@ -13,4 +13,8 @@ ScanStep scanStep(qint16 scanType, double scanSeconds, bool tabPending, bool sel
     return selectPending ? ScanStep::Select : ScanStep::Nothing;
 }
 
+double scanRestart(double now, int firstStepDelayMs) {
+    return now + firstStepDelayMs / 1000.0;
+}
+
 }  // namespace vellaro

@@ -17,4 +17,9 @@ enum class ScanStep {
 ScanStep scanStep(qint16 scanType, double scanSeconds, bool tabPending, bool selectPending,
                   double lastStep, double now);
 
+// The reading of the last step to keep when the highlight (re)starts without a step (a loop
+// begins, a select has run): the first step then waits `firstStepDelayMs` longer than the
+// period, so a slow user has time to find the first item.
+double scanRestart(double now, int firstStepDelayMs);
+
 }  // namespace vellaro

@@ -7,6 +7,7 @@
 #include "platform/PollLoop.h"
 #include "sessionlog/LogLine.h"
 #include "sessionlog/SessionRecorder.h"
+#include "settings/AppConfig.h"
 #include "settings/Options.h"
 #include "skins/Buttons.h"
 #include "skins/PlayerScreen.h"
@@ -20,9 +21,16 @@ namespace {
 constexpr double kWordSeconds = 1.0;
 }  // namespace
 
-Scanner::Scanner(PollLoop& loop, RunState& state, const Options& options, SpeechControl& speech,
-                 PlayerScreen& player, SessionRecorder& log)
-    : loop_(loop), state_(state), options_(options), speech_(speech), player_(player), log_(log) {
+Scanner::Scanner(PollLoop& loop, RunState& state, const Options& options,
+                 const SoundSettings& sound, SpeechControl& speech, PlayerScreen& player,
+                 SessionRecorder& log)
+    : loop_(loop),
+      state_(state),
+      options_(options),
+      sound_(sound),
+      speech_(speech),
+      player_(player),
+      log_(log) {
     connect(&player, &PlayerScreen::buttonClicked, this,
             [this](int code, bool twin) { buttonClicked(static_cast<qint16>(code), twin); });
     connect(&player, &PlayerScreen::buttonHovered, this,
@@ -72,7 +80,12 @@ void Scanner::AnnouncePlay(const QString& word) {
 void Scanner::announce(const QString& word, AfterWord after) {
     MediaPlayerControl& mp = *player_.MP1;
     // Only a song that this word paused plays on: one paused by the pause screen stays paused.
-    const bool pausedHere = mp.PlayState() == kPlayStatePlaying;
+    // The carer may have the song go on under the word instead, lowered.
+    const bool playing = mp.PlayState() == kPlayStatePlaying;
+    const bool ducked = playing && after == AfterWord::PlayOn && sound_.DuckUnderSpeech;
+    const bool pausedHere = playing && !ducked;
+    if (ducked)
+        mp.Duck(true);
     if (pausedHere)
         mp.Pause();
     SpeechControl& speech = speech_;
@@ -91,6 +104,8 @@ void Scanner::announce(const QString& word, AfterWord after) {
         if (spoken > kLongestAnnouncementSeconds)
             break;
     }
+    if (ducked)
+        mp.Duck(false);
     if (after == AfterWord::PlayOn && pausedHere && mp.PlayState() == kPlayStatePaused)
         mp.Play();
 }

@@ -6,6 +6,8 @@
 
 namespace vellaro {
 
+struct SoundSettings;
+
 class PlayerScreen;
 class PollLoop;
 class SessionRecorder;
@@ -19,8 +21,8 @@ struct RunState;
 class Scanner final : public QObject {
   public:
     // Connects the player's button pictures and resume picture to the handlers below.
-    Scanner(PollLoop& loop, RunState& state, const Options& options, SpeechControl& speech,
-            PlayerScreen& player, SessionRecorder& log);
+    Scanner(PollLoop& loop, RunState& state, const Options& options, const SoundSettings& sound,
+            SpeechControl& speech, PlayerScreen& player, SessionRecorder& log);
 
     // Moves the highlight to the next shown button in code order and names it (modes 1 and 2).
     void ScanNext();
@@ -48,6 +50,7 @@ class Scanner final : public QObject {
     PollLoop& loop_;
     RunState& state_;
     const Options& options_;
+    const SoundSettings& sound_;
     SpeechControl& speech_;
     PlayerScreen& player_;
     SessionRecorder& log_;

@@ -6,24 +6,27 @@
 #include <QWidget>
 
 #include "base/RunState.h"
+#include "platform/Clock.h"
 #include "sessionlog/SessionRecorder.h"
+#include "settings/AppConfig.h"
 
 namespace vellaro {
 
-namespace {
-
-LoggedSwitch loggedSwitch(int key) {
-    if (key == Qt::Key_Space)
-        return LoggedSwitch::Tab;
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        return LoggedSwitch::Select;
-    return LoggedSwitch::Other;
+SwitchInput::SwitchInput(RunState& state, const Clock& clock, SessionRecorder& log, QObject* parent)
+    : QObject(parent), state_(state), clock_(clock), log_(log) {
+    setSettings(SwitchSettings{});
 }
 
-}  // namespace
-
-SwitchInput::SwitchInput(RunState& state, SessionRecorder& log, QObject* parent)
-    : QObject(parent), state_(state), log_(log) {}
+LoggedSwitch SwitchInput::loggedSwitch(int key) const {
+    switch (keys_.switchOfKey(key)) {
+        case 1:
+            return LoggedSwitch::Tab;
+        case 2:
+            return LoggedSwitch::Select;
+        default:
+            return LoggedSwitch::Other;
+    }
+}
 
 void SwitchInput::logPress(LoggedSwitch which, bool taken) {
     std::optional<bool>& down = pressTaken_[static_cast<std::size_t>(which)];
@@ -55,29 +58,88 @@ void SwitchInput::install() {
     installed_ = true;
 }
 
-bool SwitchInput::isModifierKey(int key) {
-    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
-           key == Qt::Key_Meta || key == Qt::Key_AltGr || key == Qt::Key_Super_L ||
-           key == Qt::Key_Super_R;
+void SwitchInput::setSettings(const SwitchSettings& settings) {
+    filter_.setTimes({settings.AcceptMs / 1000.0, settings.IgnoreRepeatMs / 1000.0,
+                      settings.HoldGraceMs / 1000.0});
+    keys_ = SwitchKeys::fromNames(settings.Switch1Keys, settings.Switch2Keys,
+                                  settings.Switch1Buttons, settings.Switch2Buttons);
 }
 
-void SwitchInput::KeyDown(int key) {
-    // A modifier pressed on its own only qualifies the next key; taking the press for it would
-    // make Shift+Space or Ctrl+Enter count for nothing.
-    if (state_.KeyReady == 0 || isModifierKey(key))
-        return;
-    state_.KeyReady = 0;
-    if (key == Qt::Key_Space) {
-        state_.SpaceHeld = 1;
-        state_.SwitchTab = 1;
-    } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        state_.SwitchSelect = 1;
+void SwitchInput::observe(RawSwitchEvent::Source source, int code, bool down) const {
+    if (observer_)
+        observer_({source, code, down});
+}
+
+void SwitchInput::apply(const std::vector<SwitchEvent>& events) {
+    for (const SwitchEvent& e : events) {
+        switch (e.kind) {
+            case SwitchEventKind::Counted:
+                if (e.switchNumber == 1)
+                    state_.SwitchTab = 1;
+                else
+                    state_.SwitchSelect = 1;
+                if (countObserver_)
+                    countObserver_(e.switchNumber);
+                break;
+            case SwitchEventKind::HoldStarted:
+                if (e.switchNumber == 1)
+                    state_.SpaceHeld = 1;
+                break;
+            case SwitchEventKind::HoldEnded:
+                if (e.switchNumber == 1)
+                    state_.SpaceHeld = 0;
+                break;
+            case SwitchEventKind::Pressed:
+            case SwitchEventKind::Released:
+                break;
+        }
     }
 }
 
-void SwitchInput::KeyUp() {
+void SwitchInput::poll() {
+    apply(filter_.advance(clock_.now()));
+}
+
+void SwitchInput::KeyDown(int key) {
+    // One event is shown to each parent of a control that ignores it: the watcher hears it once.
+    if (!keysDown_.contains(key)) {
+        keysDown_.insert(key);
+        observe(RawSwitchEvent::Source::Key, key, true);
+    }
+    // A modifier pressed on its own only qualifies the next key; taking the press for it would
+    // make Shift+Space or Ctrl+Enter count for nothing.
+    if (state_.KeyReady == 0 || SwitchKeys::isModifierKey(key))
+        return;
+    state_.KeyReady = 0;
+    keySwitch_ = keys_.switchOfKey(key);
+    if (keySwitch_ != 0)
+        apply(filter_.down(keySwitch_, clock_.now()));
+}
+
+void SwitchInput::KeyUp(int key) {
+    if (keysDown_.remove(key))
+        observe(RawSwitchEvent::Source::Key, key, false);
+    // Any key-up ends the press that took KeyReady, as one key at a time is a switch.
     state_.KeyReady = 1;
-    state_.SpaceHeld = 0;
+    if (keySwitch_ != 0)
+        apply(filter_.up(keySwitch_, clock_.now()));
+    keySwitch_ = 0;
+}
+
+void SwitchInput::ButtonDown(int button) {
+    observe(RawSwitchEvent::Source::Button, button, true);
+    if (const int sw = keys_.switchOfButton(button); sw != 0) {
+        logPress(sw == 1 ? LoggedSwitch::Tab : LoggedSwitch::Select, true);
+        apply(filter_.down(sw, clock_.now()));
+    }
+}
+
+void SwitchInput::ButtonUp(int button) {
+    observe(RawSwitchEvent::Source::Button, button, false);
+    if (const int sw = keys_.switchOfButton(button); sw != 0) {
+        logRelease(sw == 1 ? LoggedSwitch::Tab : LoggedSwitch::Select);
+        apply(filter_.up(sw, clock_.now()));
+    }
 }
 
 void SwitchInput::MouseDown() {
@@ -117,7 +179,7 @@ bool SwitchInput::eventFilter(QObject* watched, QEvent* event) {
             // The key's own repetition (and the key-ups that X11 sends with it) is no new press.
             // A press that a message box takes answers the box: it is no switch press.
             if (!key->isAutoRepeat() && !static_cast<QWidget*>(watched)->window()->isModal()) {
-                if (!isModifierKey(key->key()))
+                if (!SwitchKeys::isModifierKey(key->key()))
                     logPress(loggedSwitch(key->key()), state_.KeyReady == 1);
                 KeyDown(key->key());
             }
@@ -126,9 +188,9 @@ bool SwitchInput::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyRelease:
             // Every key-up re-arms, also one that a box took: the Enter that raised a box comes up
             // inside it, and the next switch press must count.
-            if (!static_cast<const QKeyEvent*>(event)->isAutoRepeat()) {
-                logRelease(loggedSwitch(static_cast<const QKeyEvent*>(event)->key()));
-                KeyUp();
+            if (const auto* key = static_cast<const QKeyEvent*>(event); !key->isAutoRepeat()) {
+                logRelease(loggedSwitch(key->key()));
+                KeyUp(key->key());
             }
             break;
         case QEvent::MouseButtonPress:

@@ -17,6 +17,8 @@ bool isTracedPaint(const QString& name) {
 
 }  // namespace
 
+EventTrace* EventTrace::installed_ = nullptr;
+
 EventTrace::EventTrace(std::FILE* file) : QObject(QCoreApplication::instance()), file_(file) {}
 
 void EventTrace::installFromEnvironment() {
@@ -26,13 +28,23 @@ void EventTrace::installFromEnvironment() {
     std::FILE* file = std::fopen(path.constData(), "a");
     if (!file)
         return;
-    QCoreApplication::instance()->installEventFilter(new EventTrace(file));
+    installed_ = new EventTrace(file);
+    QCoreApplication::instance()->installEventFilter(installed_);
+}
+
+void EventTrace::note(const char* what, const char* name) {
+    if (installed_)
+        installed_->write(what, name);
 }
 
 void EventTrace::write(const char* what, const QObject* watched) {
+    write(what, qPrintable(watched->objectName()));
+}
+
+void EventTrace::write(const char* what, const char* name) {
     const double t =
         std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-    std::fprintf(file_, "%.6f %s %s\n", t, what, qPrintable(watched->objectName()));
+    std::fprintf(file_, "%.6f %s %s\n", t, what, name);
     // A benchmark ends the program with a signal: every line must already be in the file.
     std::fflush(file_);
 }

@@ -12,6 +12,9 @@ class EventTrace final : public QObject {
   public:
     // Reads the variable once; call after the application object exists.
     static void installFromEnvironment();
+    // A line for something that is no event, such as a switch press the filters let through;
+    // nothing when the trace is off.
+    static void note(const char* what, const char* name);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -19,6 +22,8 @@ class EventTrace final : public QObject {
   private:
     explicit EventTrace(std::FILE* file);
     void write(const char* what, const QObject* watched);
+    void write(const char* what, const char* name);
+    static EventTrace* installed_;
 
     std::FILE* file_;
 };

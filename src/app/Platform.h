@@ -15,6 +15,7 @@ class MediaProbe;
 class SpeechEngine;
 class Mixer;
 class CdDevice;
+class Joysticks;
 
 // The outside parts the window works through. main.cpp hands in the real ones; tests, fakes.
 struct Platform {
@@ -29,6 +30,7 @@ struct Platform {
     SpeechEngine& speech;
     Mixer& mixer;
     CdDevice& cd;
+    Joysticks& joysticks;
     QString appDir;
 };
 

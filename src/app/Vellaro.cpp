@@ -12,9 +12,12 @@
 #include <algorithm>
 
 #include "access/ExitConfirmation.h"
+#include "access/Joysticks.h"
 #include "access/Scanner.h"
 #include "access/SwitchInput.h"
+#include "access/SwitchSettingsScreen.h"
 #include "access/Transport.h"
+#include "app/EventTrace.h"
 #include "app/MainMenuPanel.h"
 #include "app/ScreenCheck.h"
 #include "app/UserGuideWindow.h"
@@ -45,6 +48,7 @@ Vellaro::Vellaro(const Platform& platform)
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       platform_(platform),
+      config_(platform.appDir),
       sessionLog_(
           platform.clock, [] { return QDateTime::currentDateTime(); }, logFolder(platform.appDir)),
       loop_(platform.events, platform.clock),
@@ -76,27 +80,65 @@ Vellaro::Vellaro(const Platform& platform)
             &Settings::OpenLanguage);
     settings_->setLoadButtonPictures([this] { FramePlayer->LoadButtonPictures(); });
     connect(settings_.get(), &Settings::skinChanged, FramePlayer, &PlayerScreen::LoadSkinPicture);
-    scanner_ =
-        std::make_unique<Scanner>(loop_, state_, options_, speech_, *FramePlayer, sessionLog_);
+    scanner_ = std::make_unique<Scanner>(loop_, state_, options_, config_.sound(), speech_,
+                                         *FramePlayer, sessionLog_);
     transport_ = std::make_unique<Transport>(loop_, state_, options_, *FramePlayer, cdPlayer_,
                                              *settings_, sessionLog_);
-    exitConfirmation_ =
-        std::make_unique<ExitConfirmation>(loop_, state_, options_, *FrameQuitYesNo, *MP1,
-                                           cdPlayer_, speech_, navigator_, sessionLog_);
-    picker_ =
-        std::make_unique<Picker>(loop_, state_, options_, *framePickPlaylist, *FramePlayer,
-                                 cdPlayer_, speech_, announcement_, navigator_, platform_.messages,
-                                 playlists_, sessionLog_, [this] { session_->StartPlayer(); });
+    exitConfirmation_ = std::make_unique<ExitConfirmation>(
+        loop_, state_, options_, config_.switches(), *FrameQuitYesNo, *MP1, cdPlayer_, speech_,
+        navigator_, sessionLog_);
+    picker_ = std::make_unique<Picker>(loop_, state_, options_, config_.switches(),
+                                       *framePickPlaylist, *FramePlayer, cdPlayer_, speech_,
+                                       announcement_, navigator_, platform_.messages, playlists_,
+                                       sessionLog_, [this] { session_->StartPlayer(); });
     session_ = std::make_unique<PlaySession>(
-        loop_, state_, options_, *FramePlayer, cdPlayer_,
+        loop_, state_, options_, config_.switches(), *FramePlayer, cdPlayer_,
         PlaySession::Actions{*picker_, *scanner_, *transport_, *exitConfirmation_}, *settings_,
         playlists_, speech_, announcement_, navigator_, platform_.messages, sessionLog_);
-    switchInput_ = std::make_unique<SwitchInput>(state_, sessionLog_);
+    switchInput_ = std::make_unique<SwitchInput>(state_, platform_.clock, sessionLog_);
     switchInput_->setSurface(FramePlayer->surfaceWidgets());
     switchInput_->install();
+    connectSwitches();
 }
 
-Vellaro::~Vellaro() = default;
+void Vellaro::connectSwitches() {
+    // Presses that count once held long enough count inside the loops' waits.
+    loop_.setTimedInput(switchInput_.get());
+    platform_.joysticks.setButtonHandler([this](int button, bool down) {
+        if (down)
+            switchInput_->ButtonDown(button);
+        else
+            switchInput_->ButtonUp(button);
+    });
+    switchInput_->setCountObserver(
+        [](int n) { EventTrace::note("accept", n == 1 ? "Switch1" : "Switch2"); });
+    config_.onChange([this] { applyConfig(); });
+
+    FrameSwitchSettings = new SwitchSettingsScreen(config_, *switchInput_, platform_.joysticks,
+                                                   platform_.clock, platform_.messages, this);
+    FrameSwitchSettings->hide();
+    navigator_.add(Screen::SwitchSettings, FrameSwitchSettings);
+    connect(FrameGlobalOptions->CmdSwitchSettings, &QPushButton::clicked, this, [this] {
+        navigator_.hide(Screen::Settings);
+        navigator_.showCentred(Screen::SwitchSettings);
+        FrameSwitchSettings->open();
+    });
+    // The Settings screen comes back as the carer left it.
+    connect(FrameSwitchSettings, &SwitchSettingsScreen::closed, this, [this] {
+        navigator_.hide(Screen::SwitchSettings);
+        navigator_.showCentred(Screen::Settings);
+    });
+}
+
+void Vellaro::applyConfig() {
+    switchInput_->setSettings(config_.switches());
+    platform_.joysticks.setEnabled(config_.switches().Joystick);
+}
+
+Vellaro::~Vellaro() {
+    // It lets go of the switch input and the joysticks when it goes: before they do.
+    delete FrameSwitchSettings;
+}
 
 void Vellaro::buildPanels() {
     // Created back to front, so each later panel lies in front of the earlier ones.
@@ -268,6 +310,7 @@ void Vellaro::Activate() {
     state_.KeyReady = 1;
     FramePlaylistName->applyTabOrder();
     settings_->LoadOptions();
+    config_.load();
     FramePlayer->LoadButtonPictures();
 
     MP1->SetFileName(platform_.appDir + QStringLiteral("/aobj_gong.wav"));

@@ -23,6 +23,7 @@
 #include "sessionlog/LogConfig.h"
 #include "sessionlog/QtSaveFileChooser.h"
 #include "sessionlog/SessionLog.h"
+#include "settings/AppConfig.h"
 #include "settings/LanguagePanel.h"
 #include "settings/Options.h"
 #include "settings/Settings.h"
@@ -43,6 +44,7 @@ class MainMenuPanel;
 class MediaPlayerControl;
 class Picker;
 class SwitchInput;
+class SwitchSettingsScreen;
 class Scanner;
 class SessionReportScreen;
 class Transport;
@@ -89,6 +91,8 @@ class Vellaro final : public QWidget, public WindowSizing {
     Settings& settings() { return *settings_; }
     Playlists& playlists() { return playlists_; }
     const Platform& platform() const { return platform_; }
+    // vellaro.conf: the settings beyond the 32-line file.
+    AppConfig& config() { return config_; }
 
     // Panels, front to back as the table orders them (FrameGlobalOptions in front).
     ExitConfirmationPanel* FrameQuitYesNo;
@@ -97,6 +101,7 @@ class Vellaro final : public QWidget, public WindowSizing {
     PlaylistPickerPanel* framePickPlaylist;
     PlayerScreen* FramePlayer;
     SettingsScreen* FrameGlobalOptions;
+    SwitchSettingsScreen* FrameSwitchSettings;
     // The carer's report of the session log, over the whole window.
     SessionReportScreen* FrameSessionReport;
 
@@ -139,9 +144,13 @@ class Vellaro final : public QWidget, public WindowSizing {
     QMargins frameMargins() const;
     void keepFillingScreen();
     void connectMainMenu();
+    void connectSwitches();
+    // Puts what vellaro.conf says into effect.
+    void applyConfig();
     void OpenSessionReport();
 
     Platform platform_;
+    AppConfig config_;
     // The session log, and the engines as it sees them: whatever plays or speaks during a
     // session goes through these.
     SessionLog sessionLog_;

@@ -22,6 +22,7 @@ enum class Screen {
     ModifyPlaylist,
     CopyPlaylist,
     DeletePlaylist,
+    SwitchSettings,
     SessionReport,
 };
 

@@ -1,8 +1,10 @@
 #include "media/GstMediaEngine.h"
 
 #include <gst/audio/gstaudiobasesink.h>
-
+#include <gst/audio/streamvolume.h>
 #include <QFile>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "media/GstHandles.h"
@@ -225,6 +227,9 @@ GstMediaEngine::GstMediaEngine() {
         gst_init(nullptr, nullptr);
     outputCheck_.setInterval(kOutputCheckMs);
     QObject::connect(&outputCheck_, &QTimer::timeout, [this] { checkOutput(); });
+    // Steps of about 1 dB: smooth to the ear, and few wake-ups.
+    fade_.setInterval(10);
+    QObject::connect(&fade_, &QTimer::timeout, [this] { fadeStep(); });
     pipeline_ = std::make_unique<Pipeline>(*this);
     if (!pipeline_->usable())
         error_ = MediaError::EngineBroken;
@@ -296,6 +301,32 @@ void GstMediaEngine::stop() {
 
 void GstMediaEngine::setVideoOutput(VideoOutput* output) {
     pipeline_->video.setOutput(output);
+}
+
+void GstMediaEngine::setDucked(bool ducked) {
+    const double target = ducked ? kDuckDecibels : 0.0;
+    if (target == fadeTo_ && (fade_.isActive() || levelDb_ == target))
+        return;
+    fadeFrom_ = levelDb_;
+    fadeTo_ = target;
+    fadeClock_.start();
+    fade_.start();
+    fadeStep();
+}
+
+void GstMediaEngine::fadeStep() {
+    // A fade that turns back half way takes only the time of the way back.
+    const double way = std::abs(fadeTo_ - fadeFrom_) / std::abs(kDuckDecibels);
+    const double part =
+        way <= 0 ? 1.0 : std::min(1.0, double(fadeClock_.elapsed()) / (kDuckFadeMs * way));
+    levelDb_ = fadeFrom_ + (fadeTo_ - fadeFrom_) * part;
+    if (part >= 1.0) {
+        levelDb_ = fadeTo_;
+        fade_.stop();
+    }
+    if (pipeline_->usable())
+        gst_stream_volume_set_volume(GST_STREAM_VOLUME(pipeline_->playbin.get()),
+                                     GST_STREAM_VOLUME_FORMAT_DB, levelDb_);
 }
 
 void GstMediaEngine::onEndOfStream() {

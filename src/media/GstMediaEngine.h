@@ -26,6 +26,7 @@ class GstMediaEngine final : public MediaEngine {
     int playState() const override { return state_; }
     MediaError lastError() const override { return error_; }
     void setVideoOutput(VideoOutput* output) override;
+    void setDucked(bool ducked) override;
 
   private:
     struct Pipeline;  // keeps GStreamer's types out of this header
@@ -35,6 +36,7 @@ class GstMediaEngine final : public MediaEngine {
     // While the entry has no sound output: once there is one again, the entry starts over.
     void checkOutput();
     void reopen();
+    void fadeStep();
 
     std::unique_ptr<Pipeline> pipeline_;
     QString fileName_;
@@ -47,6 +49,12 @@ class GstMediaEngine final : public MediaEngine {
     QElapsedTimer reopened_;
     QElapsedTimer loadedAt_;  // since the preroll set up the server's stream
     QTimer outputCheck_;
+    // The fade of a duck: the level in decibels goes from `fadeFrom_` to `fadeTo_`.
+    QTimer fade_;
+    QElapsedTimer fadeClock_;
+    double levelDb_ = 0;
+    double fadeFrom_ = 0;
+    double fadeTo_ = 0;
 };
 
 }  // namespace vellaro

@@ -10,6 +10,10 @@ inline constexpr int kPlayStateStopped = 0;
 inline constexpr int kPlayStatePaused = 1;
 inline constexpr int kPlayStatePlaying = 2;
 
+// How far the sound goes down under a spoken word, and how long its fades take.
+inline constexpr double kDuckDecibels = -15.0;
+inline constexpr int kDuckFadeMs = 150;
+
 // Why the last file did not play: a bad file is passed over; a broken engine plays nothing.
 enum class MediaError { None, FileUnplayable, EngineBroken };
 
@@ -44,6 +48,9 @@ class MediaEngine {
     virtual MediaError lastError() const = 0;
     // Where movie frames go; nullptr drops them.
     virtual void setVideoOutput(VideoOutput* output) = 0;
+    // Lowers the sound (by kDuckDecibels, with a short fade) under a spoken word, or brings it
+    // back; the level holds across files until changed.
+    virtual void setDucked(bool ducked) = 0;
 };
 
 }  // namespace vellaro

@@ -20,6 +20,8 @@ class MediaPlayerControl final : public QWidget, private VideoOutput {
     void Play() { engine_.play(); }
     void Pause() { engine_.pause(); }
     void Stop() { engine_.stop(); }
+    // The sound lowered under a spoken word, or back.
+    void Duck(bool ducked) { engine_.setDucked(ducked); }
     int PlayState() const { return engine_.playState(); }
 
     void SetVisible(bool visible) { setVisible(visible); }

@@ -7,6 +7,17 @@ namespace vellaro {
 class Clock;
 class EventLoop;
 
+// Input that acts at a time of its own, as a switch press that counts once held long enough:
+// the loops wake for it and let it act.
+class TimedInput {
+  public:
+    virtual ~TimedInput() = default;
+    // A clock reading; infinity when nothing waits.
+    virtual double nextDue() const = 0;
+    // Acts on what has come due.
+    virtual void poll() = 0;
+};
+
 // What the polling loops use of the window system and the clock: the two yields and the time.
 class PollLoop {
   public:
@@ -19,9 +30,13 @@ class PollLoop {
     void WaitForEvent(double wakeBy = std::numeric_limits<double>::infinity());
     double now() const;
 
+    // Every yield and wait lets `input` act, and a wait wakes for it.
+    void setTimedInput(TimedInput* input) { input_ = input; }
+
   private:
     EventLoop& events_;
     const Clock& clock_;
+    TimedInput* input_ = nullptr;
 };
 
 }  // namespace vellaro

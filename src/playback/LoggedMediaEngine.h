@@ -21,6 +21,7 @@ class LoggedMediaEngine final : public MediaEngine {
     int playState() const override;
     MediaError lastError() const override { return engine_.lastError(); }
     void setVideoOutput(VideoOutput* output) override { engine_.setVideoOutput(output); }
+    void setDucked(bool ducked) override { engine_.setDucked(ducked); }
 
   private:
     void end() const;

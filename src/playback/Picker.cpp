@@ -17,6 +17,7 @@
 #include "playlists/PlaylistStore.h"
 #include "playlists/Playlists.h"
 #include "sessionlog/SessionRecorder.h"
+#include "settings/AppConfig.h"
 #include "settings/Options.h"
 #include "skins/PlayerScreen.h"
 #include "speech/Announcement.h"
@@ -28,13 +29,15 @@ namespace {
 constexpr int kPlaylistWord = 16;
 }  // namespace
 
-Picker::Picker(PollLoop& loop, RunState& state, const Options& options, PlaylistPickerPanel& panel,
-               PlayerScreen& player, CdPlayer& cd, SpeechControl& speech,
-               Announcement& announcement, Navigator& navigator, MessageBoxes& messages,
-               Playlists& playlists, SessionRecorder& log, std::function<void()> startPlayer)
+Picker::Picker(PollLoop& loop, RunState& state, const Options& options,
+               const SwitchSettings& switches, PlaylistPickerPanel& panel, PlayerScreen& player,
+               CdPlayer& cd, SpeechControl& speech, Announcement& announcement,
+               Navigator& navigator, MessageBoxes& messages, Playlists& playlists,
+               SessionRecorder& log, std::function<void()> startPlayer)
     : loop_(loop),
       state_(state),
       options_(options),
+      switches_(switches),
       panel_(panel),
       player_(player),
       cd_(cd),
@@ -178,7 +181,7 @@ void Picker::ChoosePlaylist() {
     if (o.Synth == 1)
         announceHighlighted(AnnouncementEnd::TabOrSelect, true);
 
-    double stepTime = loop_.now();
+    double stepTime = scanRestart(loop_.now(), switches_.FirstStepDelayMs);
     for (;;) {
         while (s.SwitchSelect == 0) {
             loop_.WaitForEvent(timedStepDue(o.ScanType, o.ScanSeconds, stepTime));

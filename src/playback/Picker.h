@@ -5,6 +5,8 @@
 
 namespace vellaro {
 
+struct SwitchSettings;
+
 class Announcement;
 class CdPlayer;
 class MessageBoxes;
@@ -23,10 +25,10 @@ struct RunState;
 class Picker {
   public:
     // `startPlayer` sets the player up for the line taken (the play session's StartPlayer).
-    Picker(PollLoop& loop, RunState& state, const Options& options, PlaylistPickerPanel& panel,
-           PlayerScreen& player, CdPlayer& cd, SpeechControl& speech, Announcement& announcement,
-           Navigator& navigator, MessageBoxes& messages, Playlists& playlists, SessionRecorder& log,
-           std::function<void()> startPlayer);
+    Picker(PollLoop& loop, RunState& state, const Options& options, const SwitchSettings& switches,
+           PlaylistPickerPanel& panel, PlayerScreen& player, CdPlayer& cd, SpeechControl& speech,
+           Announcement& announcement, Navigator& navigator, MessageBoxes& messages,
+           Playlists& playlists, SessionRecorder& log, std::function<void()> startPlayer);
 
     // Runs the picker until a line is taken and the player is set up for it, or until it is
     // clear that there is nothing to choose (the main menu then shows and the session is over).
@@ -51,6 +53,7 @@ class Picker {
     PollLoop& loop_;
     RunState& state_;
     const Options& options_;
+    const SwitchSettings& switches_;
     PlaylistPickerPanel& panel_;
     PlayerScreen& player_;
     CdPlayer& cd_;

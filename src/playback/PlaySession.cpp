@@ -23,6 +23,7 @@
 #include "playlists/Playlists.h"
 #include "sessionlog/LogLine.h"
 #include "sessionlog/SessionRecorder.h"
+#include "settings/AppConfig.h"
 #include "settings/Options.h"
 #include "settings/Settings.h"
 #include "skins/PlayerScreen.h"
@@ -71,13 +72,15 @@ class MediaHold final : public PlayHold {
 };
 }  // namespace
 
-PlaySession::PlaySession(PollLoop& loop, RunState& state, Options& options, PlayerScreen& player,
-                         CdPlayer& cd, Actions actions, Settings& settings, Playlists& playlists,
+PlaySession::PlaySession(PollLoop& loop, RunState& state, Options& options,
+                         const SwitchSettings& switches, PlayerScreen& player, CdPlayer& cd,
+                         Actions actions, Settings& settings, Playlists& playlists,
                          SpeechControl& speech, Announcement& announcement, Navigator& navigator,
                          MessageBoxes& messages, SessionRecorder& log)
     : loop_(loop),
       state_(state),
       options_(options),
+      switches_(switches),
       player_(player),
       cd_(cd),
       picker_(actions.picker),
@@ -149,7 +152,7 @@ void PlaySession::StartPlayer() {
         if (s.CdMode == 0)
             ShuffleSongs();
     }
-    s.ScanTimer = loop_.now();
+    s.ScanTimer = scanRestart(loop_.now(), switches_.FirstStepDelayMs);
     player.ShowButtons();
     s.SessionOver = 0;
     if (o.ScanType != AccessMode::Pointer) {
@@ -284,7 +287,7 @@ bool PlaySession::scanPass() {
     if (runAction())
         return true;
     if (o.ScanType == AccessMode::TimedScan)
-        s.ScanTimer = loop_.now();
+        s.ScanTimer = scanRestart(loop_.now(), switches_.FirstStepDelayMs);
     s.SwitchTab = 0;
     s.SwitchSelect = 0;
     return false;
@@ -366,7 +369,7 @@ bool PlaySession::passOverUnplayed(const EntryStart& started, Run& run) {
     // moves on. Once every entry has played nothing in turn, each try waits a while, unless an
     // action ends the wait: loading entry after entry at the display's rate would keep a core
     // busy.
-    if (s.ScanTimer == started.at)
+    if (s.ScanTimer == started.scanTimer)
         s.ScanTimer = started.scanTimerBefore;
     ++run.failedInARow;
     const double retryAt = loop_.now() + retryWait(run.failedInARow, s.SongCount());
@@ -393,7 +396,7 @@ bool PlaySession::startCdTrack(int track, Run& run) {
     if (o.Synth == 1 && announce(entryIntro(EntryKind::Song, {}, o.LangText) + cdTrackName(track)))
         return true;
     player_.ShowSongPicture();
-    state_.ScanTimer = loop_.now();
+    state_.ScanTimer = scanRestart(loop_.now(), switches_.FirstStepDelayMs);
     run.pacer.restart(loop_.now());
     return false;
 }
@@ -495,8 +498,11 @@ void PlaySession::PlaySongs() {
             player.ShowMovie();
             loop_.Yield();
         }
-        const EntryStart started{s.ScanTimer, loop_.now(), actionsRun_};
-        s.ScanTimer = started.at;
+        // Each entry starts the highlight's wait again.
+        const double now = loop_.now();
+        const EntryStart started{s.ScanTimer, now, actionsRun_,
+                                 scanRestart(now, switches_.FirstStepDelayMs)};
+        s.ScanTimer = started.scanTimer;
         writeCaptions(mp.FileName());
         mp.Play();
         run.pacer.restart(loop_.now());

@@ -12,6 +12,8 @@
 
 namespace vellaro {
 
+struct SwitchSettings;
+
 class Announcement;
 class ExitConfirmation;
 class MessageBoxes;
@@ -43,10 +45,10 @@ class PlaySession {
     };
     // The direct and latch modes switch speech off in `options` for the session; the next load
     // of the settings puts it back.
-    PlaySession(PollLoop& loop, RunState& state, Options& options, PlayerScreen& player,
-                CdPlayer& cd, Actions actions, Settings& settings, Playlists& playlists,
-                SpeechControl& speech, Announcement& announcement, Navigator& navigator,
-                MessageBoxes& messages, SessionRecorder& log);
+    PlaySession(PollLoop& loop, RunState& state, Options& options, const SwitchSettings& switches,
+                PlayerScreen& player, CdPlayer& cd, Actions actions, Settings& settings,
+                Playlists& playlists, SpeechControl& speech, Announcement& announcement,
+                Navigator& navigator, MessageBoxes& messages, SessionRecorder& log);
 
     // The Play button of the main menu: the whole session.
     void CmdPlayAllClick();
@@ -75,6 +77,7 @@ class PlaySession {
         double scanTimerBefore = 0;
         double at = 0;
         int actions = 0;
+        double scanTimer = 0;  // what the entry's start set the scan timer to
     };
     // How a play of the disc ended: PlaySongs returns, or its loop goes on from the top.
     enum class DiscEnd { Return, Again };
@@ -107,6 +110,7 @@ class PlaySession {
     PollLoop& loop_;
     RunState& state_;
     Options& options_;
+    const SwitchSettings& switches_;
     PlayerScreen& player_;
     SeededRandom seeded_;
     RandomSource* random_ = &seeded_;

@@ -252,6 +252,9 @@ void SettingsScreen::buildSynth() {
 }
 
 void SettingsScreen::buildSmallGroups() {
+    // In the free space between the speech and the auditory scanning groups.
+    CmdSwitchSettings = makeButton(this, "CmdSwitchSettings", QStringLiteral("Switch Settings..."),
+                                   6150, 5715, 3495, 270);
     FrameAuditScan = makeGroup(this, "FrameAuditScan", QStringLiteral("Auditory Scanning"), 6150,
                                6000, 3495, 630);
     OptAuditScan[1] = makeOption<QRadioButton>(FrameAuditScan, "OptAuditScan", auditScanGroup, 1,

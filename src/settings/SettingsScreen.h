@@ -58,6 +58,8 @@ class SettingsScreen final : public QFrame {
 
     QPushButton* CmdTestSpeech;
     QPushButton* CmdInstallSpeech;
+    // Opens the Switch Settings screen.
+    QPushButton* CmdSwitchSettings;
     QPushButton* CmdGlobalSave;
     QPushButton* CmdGlobalCancel;
 

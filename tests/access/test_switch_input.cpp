@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QtTest>
 
+#include "FakeClock.h"
+#include "FileBytes.h"
 #include "Input.h"
 #include "PlayerPictures.h"
 #include "TestRig.h"
@@ -12,6 +14,7 @@
 #include "base/RunState.h"
 #include "media/MediaPlayerControl.h"
 #include "sessionlog/SessionRecorder.h"
+#include "settings/AppConfig.h"
 #include "skins/PlayerScreen.h"
 
 using namespace vellaro;
@@ -103,8 +106,9 @@ class SwitchInputTest : public QObject {
         QFETCH(QString, script);
         RunState state;
         state.KeyReady = 1;
+        FakeClock clock;
         NoSessionRecorder noLog;
-        SwitchInput input(state, noLog);
+        SwitchInput input(state, clock, noLog);
         input.install();
         KeyProbe probe;
         probe.show();
@@ -133,6 +137,139 @@ class SwitchInputTest : public QObject {
         // Nothing is consumed: the focused control sees every key.
         QCOMPARE(probe.pressed.size() + probe.released.size(),
                  parseScript(script).size() - script.count("clear"));
+    }
+
+    // The settings of vellaro.conf: learned keys, joystick buttons and the filters, on real key
+    // events and the fake clock. Steps: "dn:F7", "up:F7", "btn:1" and "btnup:1" (a joystick
+    // button), "+50" (50 ms pass, then the loops' poll).
+    void filteredSwitches_data() {
+        QTest::addColumn<QString>("conf");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("select");
+        QTest::addColumn<int>("spaceHeld");
+        QTest::newRow("defaults: Space, Enter, keypad Enter")
+            << ""
+            << "dn:Space up:Space dn:Enter" << 1 << 1 << 0;
+        QTest::newRow("F7 learned as switch 1: Space is no switch")
+            << "Switch1Keys=F7"
+            << "dn:Space up:Space" << 0 << 0 << 0;
+        QTest::newRow("F7 learned as switch 1 steps") << "Switch1Keys=F7"
+                                                      << "dn:F7" << 1 << 0 << 1;
+        QTest::newRow("several keys a switch, both switches learned")
+            << "Switch1Keys=F7, 1\nSwitch2Keys=2"
+            << "dn:1 up:1 dn:Return up:Return dn:2" << 1 << 1 << 0;
+        QTest::newRow("a key named for both switches is switch 1's")
+            << "Switch1Keys=Return"
+            << "dn:Return up:Return dn:Enter" << 1 << 1 << 0;
+        QTest::newRow("accept: a short press counts for nothing")
+            << "AcceptMs=100"
+            << "dn:Space +50 up:Space +100" << 0 << 0 << 0;
+        QTest::newRow("accept: not before its time") << "AcceptMs=100"
+                                                     << "dn:Return +99" << 0 << 0 << 0;
+        QTest::newRow("accept: at the poll of its time") << "AcceptMs=100"
+                                                         << "dn:Space +99 +1" << 1 << 0 << 1;
+        QTest::newRow("ignore repeats: a bounce is dropped")
+            << "IgnoreRepeatMs=300"
+            << "dn:Space up:Space clear +100 dn:Space" << 0 << 0 << 0;
+        QTest::newRow("hold grace: a short release keeps Space held")
+            << "HoldGraceMs=200"
+            << "dn:Space up:Space +150" << 1 << 0 << 1;
+        QTest::newRow("hold grace: a longer one does not")
+            << "HoldGraceMs=200"
+            << "dn:Space up:Space +150 +50" << 1 << 0 << 0;
+        QTest::newRow("joystick: button 1 steps and holds, 2 selects, 3 nothing")
+            << ""
+            << "btn:3 btnup:3 btn:1 btn:2" << 1 << 1 << 1;
+        QTest::newRow("joystick: a key pressed meanwhile does not end the button's hold")
+            << ""
+            << "btn:1 dn:A up:A" << 1 << 0 << 1;
+        QTest::newRow("joystick: button 3 learned for switch 2, button 2 is none")
+            << "Switch2Buttons=3"
+            << "btn:2 btnup:2 btn:3" << 0 << 1 << 0;
+        QTest::newRow("joystick: the filters apply")
+            << "AcceptMs=100"
+            << "btn:2 +50 btnup:2 btn:1 +100" << 1 << 0 << 1;
+    }
+
+    void filteredSwitches() {
+        QFETCH(QString, conf);
+        QFETCH(QString, script);
+        QTemporaryDir dir;
+        writeFile(dir.filePath(AppConfig::fileName()),
+                  "[switches]\n" + conf.replace("\\n", "\n").toUtf8() + "\n");
+        AppConfig config(dir.path());
+        config.load();
+        RunState state;
+        state.KeyReady = 1;
+        FakeClock clock;
+        NoSessionRecorder noLog;
+        SwitchInput input(state, clock, noLog);
+        input.setSettings(config.switches());
+        input.install();
+        KeyProbe probe;
+        probe.show();
+        probe.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&probe));
+        probe.setFocus();
+
+        static const QMap<QString, int> keys = {
+            {"Space", Qt::Key_Space}, {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter},
+            {"F7", Qt::Key_F7},       {"1", Qt::Key_1},           {"2", Qt::Key_2},
+            {"A", Qt::Key_A}};
+        for (const QString& step : script.split(' ')) {
+            const QString arg = step.section(':', 1);
+            if (step == "clear") {
+                state.SwitchTab = state.SwitchSelect = 0;
+            } else if (step.startsWith('+')) {
+                clock.t += step.mid(1).toInt() / 1000.0;
+                input.poll();
+            } else if (step.startsWith("dn:")) {
+                keyDown(keys.value(arg));
+            } else if (step.startsWith("up:")) {
+                keyUp(keys.value(arg));
+            } else if (step.startsWith("btn:")) {
+                input.ButtonDown(arg.toInt());
+            } else if (step.startsWith("btnup:")) {
+                input.ButtonUp(arg.toInt());
+            }
+        }
+        QFETCH(int, tab);
+        QFETCH(int, select);
+        QFETCH(int, spaceHeld);
+        QCOMPARE(state.SwitchTab, qint16(tab));
+        QCOMPARE(state.SwitchSelect, qint16(select));
+        QCOMPARE(state.SpaceHeld, qint16(spaceHeld));
+    }
+
+    // The switch test hears each key once, however many parents the event visits.
+    void theWatcherHearsEveryKeyOnce() {
+        RunState state;
+        state.KeyReady = 1;
+        FakeClock clock;
+        NoSessionRecorder noLog;
+        SwitchInput input(state, clock, noLog);
+        input.install();
+        QStringList heard;
+        input.setObserver([&heard](const RawSwitchEvent& e) {
+            heard << QStringLiteral("%1%2 %3")
+                         .arg(e.source == RawSwitchEvent::Source::Key ? "key" : "button")
+                         .arg(e.code)
+                         .arg(e.down ? "down" : "up");
+        });
+        QWidget parent;
+        auto* child = new QWidget(&parent);  // takes the focus and ignores every key
+        child->setFocusPolicy(Qt::StrongFocus);
+        parent.show();
+        parent.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&parent));
+        child->setFocus();
+        keyDown(Qt::Key_F5);
+        keyDown(Qt::Key_F5, Qt::NoModifier, true);
+        keyUp(Qt::Key_F5);
+        input.ButtonDown(4);
+        QCOMPARE(heard, (QStringList{QString("key%1 down").arg(Qt::Key_F5),
+                                     QString("key%1 up").arg(Qt::Key_F5), "button4 down"}));
     }
 
     void theWindowPreviewsKeysAndActivationReArmsThem() {

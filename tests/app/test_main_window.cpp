@@ -53,10 +53,11 @@ class MainWindowTest : public QObject {
         for (QObject* child : w->children())
             if (auto* widget = qobject_cast<QWidget*>(child))
                 order.append(widget->objectName());
-        // The program's own Session Report, which shows alone over the whole window, last.
+        // The program's own screens, each shown alone, last: the Session Report over the whole
+        // window and the Switch Settings.
         QCOMPARE(order, (QStringList{"FrameQuitYesNo", "FramePlaylistName", "FrameControl",
                                      "framePickPlaylist", "FramePlayer", "FrameGlobalOptions",
-                                     "FrameSessionReport"}));
+                                     "FrameSessionReport", "FrameSwitchSettings"}));
     }
 
     void activationShowsTheCentredMenuAndPlaysTheGong() {

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <cmath>
 #include <memory>
 
 #include "ChildCase.h"
@@ -22,6 +23,22 @@ namespace {
 constexpr double kHeard = 0.01;  // the quietest fixture, the MIDI tune, records about 0.04
 // Every fixture lasts about a second; a file still playing after this will never end.
 constexpr int kEndsWithinMs = 5000;
+
+// A steady 440 Hz sine of `seconds`, 16-bit mono at 22050 Hz, long enough to measure levels in.
+QByteArray sineWav(double seconds) {
+    const int rate = 22050;
+    const auto samples = static_cast<quint32>(seconds * rate);
+    QByteArray pcm;
+    for (quint32 i = 0; i < samples; ++i) {
+        const auto v = static_cast<qint16>(12000 * std::sin(2 * M_PI * 440 * i / rate));
+        pcm.append(reinterpret_cast<const char*>(&v), 2);
+    }
+    auto u32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); };
+    return "RIFF" + u32(36 + static_cast<quint32>(pcm.size())) + "WAVEfmt " + u32(16) + u16(1) +
+           u16(1) + u32(rate) + u32(rate * 2) + u16(2) + u16(16) + "data" +
+           u32(static_cast<quint32>(pcm.size())) + pcm;
+}
 
 QString fixture(const QString& name) {
     return QStringLiteral(VELLARO_MEDIA_FIXTURES "/") + name;
@@ -63,6 +80,7 @@ class GstMediaEngineTest : public QObject {
     void playsAgainFromTheStart_data();
     void playsAgainFromTheStart();
     void unloadingStopsTheSound();
+    void duckedSoundStaysAudibleFifteenDecibelsDown();
     void badFilesNeverPlay_data();
     void badFilesNeverPlay();
     void pathWithUriCharactersPlays();
@@ -250,6 +268,38 @@ void GstMediaEngineTest::unloadingStopsTheSound() {
     engine_.play();
     QCOMPARE(engine_.playState(), kPlayStateStopped);
     verifyQuietFromNowOn(*recorder_);
+}
+
+// Under a word the music goes down by about 15 dB and comes back, and is heard all the while.
+void GstMediaEngineTest::duckedSoundStaysAudibleFifteenDecibelsDown() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sine.wav"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(sineWav(3.0));
+    file.close();
+    engine_.setFileName(path);
+    engine_.play();
+    const int window = SinkRecorder::kRate / 5;
+    auto levelOfLast = [&] {
+        const qsizetype end = recorder_->position();
+        return recorder_->rms(end - window, end);
+    };
+    QTest::qWait(600);
+    const double full = levelOfLast();
+    engine_.setDucked(true);
+    QTest::qWait(kDuckFadeMs + 350);
+    const double ducked = levelOfLast();
+    engine_.setDucked(false);
+    QTest::qWait(kDuckFadeMs + 350);
+    const double back = levelOfLast();
+    engine_.stop();
+
+    QVERIFY2(full > kHeard, qPrintable(QString::number(full)));
+    const double down = 20 * std::log10(ducked / full);
+    QVERIFY2(down < -12 && down > -18, qPrintable(QStringLiteral("%1 dB").arg(down)));
+    QVERIFY(ducked > kHeard);
+    QVERIFY2(std::abs(20 * std::log10(back / full)) < 1, qPrintable(QString::number(back)));
 }
 
 void GstMediaEngineTest::badFilesNeverPlay_data() {

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "FakeClock.h"
+#include "FileBytes.h"
 #include "Input.h"
 #include "SessionFixture.h"
 #include "app/Vellaro.h"
@@ -55,6 +56,13 @@ void script(SessionFixture& f, const QStringList& steps) {
                 click(buttonNamed(f.player(), what.section(':', 1)));
         });
     }
+}
+
+// The switch settings of vellaro.conf, as a school's script would write them, in effect.
+void configure(SessionFixture& f, const QByteArray& switches, const QByteArray& sound = {}) {
+    writeFile(f.rig.appDir + QStringLiteral("/vellaro.conf"),
+              "[switches]\n" + switches + "\n[sound]\n" + sound + "\n");
+    f.w->config().load();
 }
 
 }  // namespace
@@ -217,6 +225,105 @@ class PlayModesTest : public QObject {
         // Nothing is announced in this mode, whatever the settings say.
         QVERIFY(f.rig.speech.spoken.filter("Now Playing").isEmpty());
         QCOMPARE(f.w->options().Synth, qint16(0));
+    }
+
+    // The first step after the highlight starts waits the first step delay more; the rest keep
+    // the period.
+    void firstStepDelayHoldsTheFirstTimedStep() {
+        Options o = sessionOptions(2);
+        o.ScanSeconds = 1;
+        SessionFixture f(o);
+        configure(f, "FirstStepDelayMs=1500");
+        f.addPlaylist("A", {"a.mp3"});
+        f.takeFirstLine();
+        QList<double> steps;
+        ShowTimes watcher(f.rig.clock, steps);
+        for (qint16 code = 1; code <= kButtonCount; ++code)
+            f.player().twinPicture(code)->installEventFilter(&watcher);
+        QVERIFY(!f.play(8));
+        QVERIFY2(steps.size() >= 5, qPrintable(QString::number(steps.size())));
+        QList<double> intervals;
+        for (qsizetype i = 1; i < steps.size(); ++i)
+            intervals.append(std::round((steps[i] - steps[i - 1]) * 100) / 100);
+        QCOMPARE(intervals.first(), 2.5);
+        QCOMPARE(intervals.mid(1), QList<double>(intervals.size() - 1, 1.0));
+    }
+
+    // A trembling hand: releases shorter than the grace keep the music going.
+    void holdGraceKeepsTheDirectModePlaying() {
+        Options o = sessionOptions(4);
+        SessionFixture f(o);
+        configure(f, "HoldGraceMs=300");
+        f.addPlaylist("A", {"a.mp3"});
+        f.takeFirstLine();
+        QList<int> states;
+        for (double t : {1.5, 2.1, 2.5, 3.5})
+            f.at(t, [&] { states.append(f.w->MP1->PlayState()); });
+        f.at(1, [] { keyDown(Qt::Key_Space); });
+        f.at(2, [] { keyUp(Qt::Key_Space); });
+        f.at(2.2, [] { keyDown(Qt::Key_Space); });
+        f.at(3, [] { keyUp(Qt::Key_Space); });
+        QVERIFY(!f.play(4));
+        // Playing through the 0.2 s release; paused 0.3 s after the last one.
+        QCOMPARE(states, (QList<int>{2, 2, 2, 1}));
+    }
+
+    // Acceptance time in step scanning: a tap counts for nothing, a held press steps once, at
+    // the moment its time is up.
+    void acceptanceTimeInStepScanning() {
+        Options o = sessionOptions(1);
+        SessionFixture f(o);
+        // Not a whole number of frames: the pass must wake at the time, not at a frame.
+        configure(f, "AcceptMs=190");
+        f.addPlaylist("A", {"a.mp3"});
+        // The picker's Enter too must be held.
+        f.at(kPicked, [] { keyDown(Qt::Key_Return); });
+        f.at(kPicked + 0.3, [] { keyUp(Qt::Key_Return); });
+        QList<double> steps;
+        ShowTimes watcher(f.rig.clock, steps);
+        for (qint16 code = 1; code <= kButtonCount; ++code)
+            f.player().twinPicture(code)->installEventFilter(&watcher);
+        double downAt = 0;
+        f.at(1, [] { tapKey(Qt::Key_Space); });
+        f.at(2, [&] {
+            downAt = f.rig.clock.t;
+            keyDown(Qt::Key_Space);
+        });
+        f.at(2.5, [] { keyUp(Qt::Key_Space); });
+        QVERIFY(!f.play(3));
+        QCOMPARE(steps.size(), 2);  // the first highlight, then the one step
+        QCOMPARE(std::round((steps[1] - downAt) * 1000) / 1000, 0.19);
+    }
+
+    // With the music under the words, a button's name no longer pauses the song.
+    void buttonNamesDuckOrPause_data() {
+        QTest::addColumn<QByteArray>("sound");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("default: paused for the word")
+            << QByteArray() << QStringList{"pause", "play"};
+        QTest::newRow("ducked under the word")
+            << QByteArray("DuckUnderSpeech=1") << QStringList{"duck", "unduck"};
+    }
+    void buttonNamesDuckOrPause() {
+        QFETCH(QByteArray, sound);
+        QFETCH(QStringList, calls);
+        SessionFixture f(sessionOptions(1, 0, 1));
+        configure(f, "", sound);
+        f.addPlaylist("A", {"a.mp3"});
+        f.takeFirstLine();
+        QStringList around;
+        f.at(1, [&] {
+            f.clearMediaLog();
+            tapKey(Qt::Key_Space);
+        });
+        int state = 0;
+        f.at(3, [&] {
+            around = f.rig.media.calls;
+            state = f.w->MP1->PlayState();
+        });
+        QVERIFY(!f.play(3.5));
+        QCOMPARE(around, calls);
+        QCOMPARE(state, kPlayStatePlaying);
     }
 
     void latchPeriodsRunAcrossEntries() {

@@ -91,6 +91,12 @@ class FakeMediaEngine final : public MediaEngine {
     int playState() const override;
     MediaError lastError() const override { return error_; }
     void setVideoOutput(VideoOutput* output) override { output_ = output; }
+    void setDucked(bool on) override {
+        if (on != ducked)
+            log(on ? QStringLiteral("duck") : QStringLiteral("unduck"));
+        ducked = on;
+    }
+    bool ducked = false;
 
     // Ends the playing file now, as if it had reached its end.
     void finish();
@@ -99,7 +105,7 @@ class FakeMediaEngine final : public MediaEngine {
     QStringList unplayable;
     // Runs inside each load, as the real engine's wait for a file would (a test moves the clock).
     std::function<void(const QString& path)> onLoad;
-    QStringList calls;        // "file <path>", "play", "pause", "stop"
+    QStringList calls;        // "file <path>", "play", "pause", "stop", "duck", "unduck"
     QList<double> callTimes;  // the clock reading of each call
     VideoOutput* output() const { return output_; }
 

@@ -31,7 +31,8 @@ TestRig::TestRig() : dir_(std::make_unique<Dir>()) {
 TestRig::~TestRig() = default;
 
 Platform TestRig::platform() {
-    return {clock, events, messages, files, shell, exit, media, probe, speech, mixer, cd, appDir};
+    return {clock, events, messages, files, shell,     exit,  media,
+            probe, speech, mixer,    cd,    joysticks, appDir};
 }
 
 std::unique_ptr<Vellaro> TestRig::makeWindow() {

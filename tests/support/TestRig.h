@@ -5,6 +5,7 @@
 
 #include "FakeCdDevice.h"
 #include "FakeClock.h"
+#include "FakeJoysticks.h"
 #include "Fakes.h"
 #include "ScriptedEventLoop.h"
 #include "app/Platform.h"
@@ -38,6 +39,7 @@ struct TestRig {
     FakeSpeechEngine speech{clock};
     FakeMixer mixer;
     FakeCdDevice cd;  // an empty drive until a test puts a disc in
+    FakeJoysticks joysticks;
     QString appDir;
 
   private:

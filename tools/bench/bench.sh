@@ -68,8 +68,16 @@ section_1() {
 }
 
 # 2. Step scanning: key-down received to the highlighted twin painted, with the session log on
-# (the default) and off.
+# (the default) and off. With the switch filters on, a press counts only once held for the
+# acceptance time: from then (the program's "accept" line) to the paint. Acceptance 0 counts at
+# the key-down.
 section_2() {
+  latency_rows() {  # LABEL
+    for p in 50 95 99; do
+      row 2 "$1 p$p ($(wc -l <"$work/latency") presses)" \
+        "$(percentile "$p" <"$work/latency")" ms "display frame" 16.7 "" "p95 <= 16.7"
+    done
+  }
   for log in on off; do
     app_dir player 1 1 "$song"
     [ $log = off ] && printf '[log]\nEnabled=0\n' >>"$dir/vellaro.conf"
@@ -80,11 +88,22 @@ section_2() {
     stop_app
     [ $log = on ] && ! grep -qs '"ev":"press"' "$dir"/logs/*.jsonl && fail "the log wrote no press"
     key_to_twin_ms "$from" >"$work/latency"
-    for p in 50 95 99; do
-      row 2 "key to highlight p$p with the log $log ($(wc -l <"$work/latency") presses)" \
-        "$(percentile "$p" <"$work/latency")" ms "display frame" 16.7 "" "p95 <= 16.7"
-    done
+    latency_rows "key to highlight with the log $log"
+    if [ $log = on ]; then
+      accept_to_twin_ms "$from" >"$work/latency"
+      latency_rows "accept 0 ms: accepted to highlight"
+    fi
   done
+
+  app_dir player 1 1 "$song"
+  printf '[switches]\r\nAcceptMs=100\r\n' >"$dir/vellaro.conf"
+  start_app && open_picker && hold_key Return 0.15 && wait_trace "paint PicBut" 1 20
+  from=$(trace_lines)
+  for _ in $(seq "$presses"); do hold_key space 0.15; sleep 0.1; done
+  sleep 1
+  stop_app
+  accept_to_twin_ms "$from" >"$work/latency"
+  latency_rows "accept 100 ms: accepted to highlight"
 }
 
 # 3. Timed scanning: the interval between highlight steps. The scan timer starts again with each

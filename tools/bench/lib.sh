@@ -99,6 +99,9 @@ wait_trace() {  # PATTERN COUNT TIMEOUT_SECONDS: until that many trace lines mat
   done
 }
 
+hold_key() {  # KEY SECONDS: a press held that long, as a hand on a switch gives it
+  xdotool keydown "$1" && sleep "$2" && xdotool keyup "$1"
+}
 open_picker() {
   local seen; seen=$(count_trace "paint framePickPlaylist")
   click_main_button play
@@ -127,6 +130,12 @@ cpu_percent() {  # PID SECONDS: user + system time over wall time, percent of on
 key_to_twin_ms() {
   tail -n +$(($1 + 1)) "$trace" | awk '
     $2 == "key" { k[n++] = $1 }
+    $2 == "paint" && $3 ~ /^PicBut/ { for (i = 0; i < n; i++) printf "%.3f\n", 1000 * ($1 - k[i]); n = 0 }'
+}
+# The same from each press that the switch filter took ("accept" lines) to the next twin painted.
+accept_to_twin_ms() {
+  tail -n +$(($1 + 1)) "$trace" | awk '
+    $2 == "accept" { k[n++] = $1 }
     $2 == "paint" && $3 ~ /^PicBut/ { for (i = 0; i < n; i++) printf "%.3f\n", 1000 * ($1 - k[i]); n = 0 }'
 }
 # Milliseconds between the paints of successive different twins after trace line FROM.

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace vellaro {
+
+// The times of the switch filters and the scan, in whole milliseconds; 0 turns each one off.
+inline constexpr int kSwitchTimeMaxMs = 5000;
+
+// [switches] of vellaro.conf. The defaults are the program's behaviour without the file.
+struct SwitchSettings {
+    int AcceptMs = 0;
+    int IgnoreRepeatMs = 0;
+    int FirstStepDelayMs = 0;
+    int HoldGraceMs = 0;
+    // Key names as QKeySequence writes them ("Space", "F7"); the key map reads them.
+    QStringList Switch1Keys{QStringLiteral("Space")};
+    QStringList Switch2Keys{QStringLiteral("Return"), QStringLiteral("Enter")};
+    // Joystick buttons by number, 1 for the device's first.
+    QList<int> Switch1Buttons{1};
+    QList<int> Switch2Buttons{2};
+    bool Joystick = true;
+
+    bool operator==(const SwitchSettings&) const = default;
+};
+
+// [sound] of vellaro.conf.
+struct SoundSettings {
+    // Lower the music under a spoken name instead of pausing it.
+    bool DuckUnderSpeech = false;
+
+    bool operator==(const SoundSettings&) const = default;
+};
+
+// The settings of the features beyond the 32-line settings file, one section each, in
+// vellaro.conf of the application directory. A missing file, section or key, and a value that is
+// no value of its key, take the default; other sections and keys of the file are kept on save.
+class AppConfig {
+  public:
+    explicit AppConfig(const QString& appDir);
+
+    static QString fileName() { return QStringLiteral("vellaro.conf"); }
+    QString path() const { return path_; }
+
+    // Reads the file again; the last values stay where it cannot be read.
+    void load();
+
+    const SwitchSettings& switches() const { return switches_; }
+    const SoundSettings& sound() const { return sound_; }
+
+    // Keeps the new values, writes them to the file and tells the listeners. Returns false when
+    // the file could not be written (the values are in use all the same).
+    bool setSwitches(const SwitchSettings& switches);
+    bool setSound(const SoundSettings& sound);
+
+    // Called after every load and change, so each user follows the file.
+    void onChange(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+
+  private:
+    bool save();
+    void changed();
+
+    QString path_;
+    SwitchSettings switches_;
+    SoundSettings sound_;
+    std::vector<std::function<void()>> listeners_;
+};
+
+}  // namespace vellaro
