@@ -166,7 +166,9 @@ QList<QWidget*> Vellaro::mainMenuButtons() const {
 
 bool Vellaro::Load() {
     QScreen* screen = QGuiApplication::primaryScreen();
-    if (auto message = screenTooSmallMessage(screen->geometry().size())) {
+    // Counted in device pixels: a 1920 x 1080 tablet at 200 % has room enough once scaled.
+    if (auto message =
+            screenTooSmallMessage(screen->geometry().size() * screen->devicePixelRatio())) {
         platform_.messages.show(*message, MessageButtons::Ok, kScreenCheckTitle);
         platform_.exit.endProgram();
         return false;
