@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QPixmap>
 #include <QWidget>
 
@@ -30,6 +31,12 @@ class PictureBox : public QWidget, public TwipPlacement {
     // The file of the last load, empty after an empty path.
     const QString& pictureFile() const { return file_; }
 
+    // What the box is to a screen reader: a picture unless made a button, which can then be
+    // pressed through the accessibility tree as by a click. Name it with setAccessibleName.
+    void setAccessibleRole(QAccessible::Role role) { accessibleRole_ = role; }
+    QAccessible::Role accessibleRole() const { return accessibleRole_; }
+    bool clickHandled() const;
+
   Q_SIGNALS:
     void clicked();
     void pointerMoved();
@@ -48,6 +55,7 @@ class PictureBox : public QWidget, public TwipPlacement {
     QByteArray decodedBytes_;
     QPixmap decoded_;
     bool pressed_ = false;
+    QAccessible::Role accessibleRole_ = QAccessible::Graphic;
 };
 
 }  // namespace vellaro
