@@ -21,14 +21,14 @@ step_scanning_options 1 >"$work/app/aobj_options.cfg"
 start_xvfb
 # Qt starts its bridge only when a screen reader is on; the test is the screen reader.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+stop_vellaro() { kill "$app_pid"; wait "$app_pid" || true; app_pid=""; }
 
 start_vellaro "$work/app"
 # Debian's python3-pyatspi is for the system's interpreter, not any other one on the PATH.
 /usr/bin/python3 "$here/atspi_walk.py" menus || fail "the walker did not find every control"
-kill "$app_pid" && wait "$app_pid" || true
+stop_vellaro
 
 start_vellaro "$work/app"
 play_first_playlist
 /usr/bin/python3 "$here/atspi_walk.py" player || fail "the walker did not find every player control"
-kill "$app_pid" && wait "$app_pid" || true
-app_pid=""
+stop_vellaro
