@@ -59,7 +59,9 @@ Vellaro::Vellaro(const Platform& platform)
     setAutoFillBackground(true);
     resize(twipsToPixels(15735), twipsToPixels(12210));
     // Captions are sized for Arial; fontconfig maps it to its metric twin, Liberation Sans.
-    setFont(QFont(QStringLiteral("Arial"), 9));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(scaledPoints(9));
+    setFont(font);
     buildPanels();
     connectMainMenu();
     settings_ = std::make_unique<Settings>(options_, *FrameGlobalOptions, *FrameLang, navigator_,

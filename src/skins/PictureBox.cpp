@@ -93,7 +93,7 @@ void PictureBox::LoadPicture(const QString& path) {
         }
         picture_ = decoded_;
         if (!picture_.isNull())
-            Resize(pixelsToTwips(picture_.width()), pixelsToTwips(picture_.height()));
+            Resize(pictureTwips(picture_.width()), pictureTwips(picture_.height()));
     }
     update();
 }
@@ -106,8 +106,22 @@ bool PictureBox::clickHandled() const {
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
-    if (!picture_.isNull())
+    if (picture_.isNull())
+        return;
+    if (picture_.size() == size()) {
         p.drawPixmap(0, 0, picture_);
+        return;
+    }
+    // Scaled to fit: smoothly, to the device pixels, or edges and text on the pictures turn to
+    // steps. Kept, since the skin is repainted under every caption change.
+    const qreal dpr = devicePixelRatioF();
+    const QSize device = (QSizeF(size()) * dpr).toSize();
+    if (scaled_.size() != device || scaledFrom_ != picture_.cacheKey()) {
+        scaled_ = picture_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled_.setDevicePixelRatio(dpr);
+        scaledFrom_ = picture_.cacheKey();
+    }
+    p.drawPixmap(0, 0, scaled_);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {

@@ -54,6 +54,9 @@ class PictureBox : public QWidget, public TwipPlacement {
     QString file_;
     QByteArray decodedBytes_;
     QPixmap decoded_;
+    // The picture at the box's size in device pixels, when that differs from the picture's own.
+    QPixmap scaled_;
+    qint64 scaledFrom_ = 0;
     bool pressed_ = false;
     QAccessible::Role accessibleRole_ = QAccessible::Graphic;
 };

@@ -44,12 +44,12 @@ PlayerScreen::PlayerScreen(MediaEngine& media, const QString& appDir, PollLoop& 
     setFrameShape(QFrame::NoFrame);
     setAttribute(Qt::WA_NoMousePropagation);
     paintBackground(this, Qt::black);
-    Resize(15030, 10000);
+    Resize(kSkinWidth, 10000);
     hide();
 
     // Created back to front: the movie area lowest, then the song picture, the labels, the
     // pause banner, the normal pictures and their twins on top.
-    PicSkin = new PictureBox(this, 15030, 9600);
+    PicSkin = new PictureBox(this, kSkinWidth, kSkinHeight);
     PicSkin->setObjectName(QStringLiteral("PicSkin"));
     PicSkin->setAccessibleName(QStringLiteral("Player skin"));
     MP1 = new MediaPlayerControl(media, PicSkin);
@@ -82,7 +82,7 @@ PlayerScreen::PlayerScreen(MediaEngine& media, const QString& appDir, PollLoop& 
     LabelKeys = new TwipLabel(this);
     LabelKeys->setObjectName(QStringLiteral("LabelKeys"));
     styleHelpLine(LabelKeys);
-    LabelKeys->Resize(15030, kHelpLineHeight);
+    LabelKeys->Resize(kSkinWidth, kHelpLineHeight);
 
     connectPictures();
 }
