@@ -32,6 +32,10 @@ class ScaleToFitTest : public QObject {
             return;
         }
         QVERIFY(f.w->Load());
+        const QString shot = qEnvironmentVariable("VELLARO_SHOT");
+        if (!shot.isEmpty())
+            QVERIFY(f.w->grab().save(
+                QString(shot).replace(QStringLiteral(".png"), QStringLiteral("_menu.png"))));
         f.addPlaylist("A", {"a.mp3"});
         f.takeFirstLine();
         QVERIFY(f.choose(5));
@@ -68,7 +72,6 @@ class ScaleToFitTest : public QObject {
         // The captions grow with the layout.
         QCOMPARE(p.LabelKeys->font().pointSizeF(), scaledPoints(9));
 
-        const QString shot = qEnvironmentVariable("VELLARO_SHOT");
         if (!shot.isEmpty())
             QVERIFY(f.w->grab().save(shot));
     }
