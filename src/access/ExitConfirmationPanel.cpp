@@ -30,8 +30,13 @@ ExitConfirmationPanel::ExitConfirmationPanel(const QString& appDir, QWidget* par
     PicNoOffYesOn = new PictureBox(this, kPictureWidth, kPictureHeight);
     PicNoOffYesOn->setObjectName(QStringLiteral("PicNoOffYesOn"));
     PicNoOffYesOn->hide();
-    for (PictureBox* picture : {PicNoOnYesOff, PicNoOffYesOn})
+    // One of the two shows at a time: the choice it highlights.
+    PicNoOnYesOff->setAccessibleName(QStringLiteral("No"));
+    PicNoOffYesOn->setAccessibleName(QStringLiteral("Yes"));
+    for (PictureBox* picture : {PicNoOnYesOff, PicNoOffYesOn}) {
+        picture->setAccessibleRole(QAccessible::Button);
         picture->Move((kWidth - kPictureWidth) / 2, (kHeight - kPictureHeight) / 2);
+    }
     LoadPictures();
 }
 

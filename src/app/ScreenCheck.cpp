@@ -1,5 +1,8 @@
 #include "app/ScreenCheck.h"
 
+#include "base/Twips.h"
+#include "skins/PlayerLayout.h"
+
 namespace vellaro {
 
 std::optional<QString> screenTooSmallMessage(QSize screen) {
@@ -13,6 +16,10 @@ std::optional<QString> screenTooSmallMessage(QSize screen) {
                "The program is going to terminate.")
         .arg(screen.width())
         .arg(screen.height());
+}
+
+double scaleToFit(QSizeF availableScreen) {
+    return fitScale(availableScreen, QSizeF(kSkinWidth, kSkinHeight) / kTwipsPerPixel);
 }
 
 }  // namespace vellaro

@@ -11,6 +11,11 @@ inline constexpr int kMinScreenHeight = 700;
 inline const QString kScreenCheckTitle = QStringLiteral("Switch Accessible Vellaro");
 
 // The message that ends the program on a screen that is too small; nothing for one that fits.
-std::optional<QString> screenTooSmallMessage(QSize screenPixels);
+// The size is in device pixels, whatever the scale factor.
+std::optional<QString> screenTooSmallMessage(QSize screenDevicePixels);
+
+// The scale to fit for a screen's available area (logical pixels): the player's skin, the
+// largest screen, fills it, and every other screen, scaled alike, fits in it.
+double scaleToFit(QSizeF availableScreen);
 
 }  // namespace vellaro

@@ -68,7 +68,9 @@ Vellaro::Vellaro(const Platform& platform)
     setAutoFillBackground(true);
     resize(twipsToPixels(15735), twipsToPixels(12210));
     // Captions are sized for Arial; fontconfig maps it to its metric twin, Liberation Sans.
-    setFont(QFont(QStringLiteral("Arial"), 9));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(scaledPoints(9));
+    setFont(font);
     sessionLog_.setEnabled(readLogEnabled(platform_.appDir));
     buildPanels();
     connectMainMenu();
@@ -242,7 +244,9 @@ QList<QWidget*> Vellaro::mainMenuButtons() const {
 
 bool Vellaro::Load() {
     QScreen* screen = QGuiApplication::primaryScreen();
-    if (auto message = screenTooSmallMessage(screen->geometry().size())) {
+    // Counted in device pixels: a 1920 x 1080 tablet at 200 % has room enough once scaled.
+    if (auto message =
+            screenTooSmallMessage(screen->geometry().size() * screen->devicePixelRatio())) {
         platform_.messages.show(*message, MessageButtons::Ok, kScreenCheckTitle);
         platform_.exit.endProgram();
         return false;

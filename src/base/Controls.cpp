@@ -12,12 +12,14 @@
 namespace vellaro {
 
 QFont dialogFont() {
-    return QFont(QStringLiteral("Arial"), 8);
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(scaledPoints(8));
+    return f;
 }
 
 QFont boldArial(double points) {
     QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
+    f.setPointSizeF(scaledPoints(points));
     f.setBold(true);
     return f;
 }

@@ -30,7 +30,7 @@ void setColours(QWidget* w, const QColor& text, const QColor& background) {
 
 void setPointSize(QWidget* w, double points) {
     QFont f = w->font();
-    f.setPointSizeF(points);
+    f.setPointSizeF(scaledPoints(points));
     w->setFont(f);
 }
 

@@ -48,7 +48,7 @@ QString lineBreakMessage(const QString& name) {
 
 void setPoints(QWidget* widget, double points) {
     QFont font = widget->font();
-    font.setPointSizeF(points);
+    font.setPointSizeF(scaledPoints(points));
     widget->setFont(font);
 }
 

@@ -1,9 +1,11 @@
 #include "skins/PictureBox.h"
 
+#include <QAccessibleWidget>
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -19,10 +21,50 @@ bool isRegularFile(const QString& path) {
     std::error_code error;
     return std::filesystem::is_regular_file(QFile::encodeName(path).toStdString(), error);
 }
+
+// A plain QWidget is an unnamed filler to a screen reader; a box reports the role it was given,
+// and a button box offers the press action.
+class PictureBoxAccessible final : public QAccessibleWidget {
+  public:
+    explicit PictureBoxAccessible(PictureBox* box) : QAccessibleWidget(box), box_(box) {}
+
+    QAccessible::Role role() const override { return box_->accessibleRole(); }
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (isButton())
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString& action) override {
+        if (isButton() && action == pressAction())
+            Q_EMIT box_->clicked();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+  private:
+    // Pressable only where a click does something: the exit question is answered by switches.
+    bool isButton() const {
+        return box_->accessibleRole() == QAccessible::Button && box_->clickHandled();
+    }
+    PictureBox* box_;
+};
+
+QAccessibleInterface* pictureBoxAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String(PictureBox::staticMetaObject.className()))
+        return nullptr;
+    auto* box = qobject_cast<PictureBox*>(object);
+    return box ? new PictureBoxAccessible(box) : nullptr;
+}
 }  // namespace
 
 PictureBox::PictureBox(QWidget* parent, double width, double height)
     : QWidget(parent), TwipPlacement(static_cast<QWidget&>(*this)) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(pictureBoxAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoMousePropagation);
     setFocusPolicy(Qt::NoFocus);
@@ -51,16 +93,35 @@ void PictureBox::LoadPicture(const QString& path) {
         }
         picture_ = decoded_;
         if (!picture_.isNull())
-            Resize(pixelsToTwips(picture_.width()), pixelsToTwips(picture_.height()));
+            Resize(pictureTwips(picture_.width()), pictureTwips(picture_.height()));
     }
     update();
+}
+
+bool PictureBox::clickHandled() const {
+    static const QMetaMethod click = QMetaMethod::fromSignal(&PictureBox::clicked);
+    return isSignalConnected(click);
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
-    if (!picture_.isNull())
+    if (picture_.isNull())
+        return;
+    if (picture_.size() == size()) {
         p.drawPixmap(0, 0, picture_);
+        return;
+    }
+    // Scaled to fit: smoothly, to the device pixels, or edges and text on the pictures turn to
+    // steps. Kept, since the skin is repainted under every caption change.
+    const qreal dpr = devicePixelRatioF();
+    const QSize device = (QSizeF(size()) * dpr).toSize();
+    if (scaled_.size() != device || scaledFrom_ != picture_.cacheKey()) {
+        scaled_ = picture_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled_.setDevicePixelRatio(dpr);
+        scaledFrom_ = picture_.cacheKey();
+    }
+    p.drawPixmap(0, 0, scaled_);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {

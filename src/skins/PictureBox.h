@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QPixmap>
 #include <QWidget>
 
@@ -30,6 +31,12 @@ class PictureBox : public QWidget, public TwipPlacement {
     // The file of the last load, empty after an empty path.
     const QString& pictureFile() const { return file_; }
 
+    // What the box is to a screen reader: a picture unless made a button, which can then be
+    // pressed through the accessibility tree as by a click. Name it with setAccessibleName.
+    void setAccessibleRole(QAccessible::Role role) { accessibleRole_ = role; }
+    QAccessible::Role accessibleRole() const { return accessibleRole_; }
+    bool clickHandled() const;
+
   Q_SIGNALS:
     void clicked();
     void pointerMoved();
@@ -47,7 +54,11 @@ class PictureBox : public QWidget, public TwipPlacement {
     QString file_;
     QByteArray decodedBytes_;
     QPixmap decoded_;
+    // The picture at the box's size in device pixels, when that differs from the picture's own.
+    QPixmap scaled_;
+    qint64 scaledFrom_ = 0;
     bool pressed_ = false;
+    QAccessible::Role accessibleRole_ = QAccessible::Graphic;
 };
 
 }  // namespace vellaro

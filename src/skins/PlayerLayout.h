@@ -11,6 +11,11 @@ namespace vellaro {
 // One place per button code 1..7 (index 0 unused).
 using ButtonPositions = std::array<TwipPoint, kButtonCount + 1>;
 
+// The skin's size before a picture is loaded: the largest of the screens, the one the scale to
+// fit makes fill the screen.
+inline constexpr double kSkinWidth = 15030;
+inline constexpr double kSkinHeight = 9600;
+
 inline constexpr qint16 kButtonRowLeft = 4500;
 inline constexpr qint16 kButtonRowTop = 1500;
 // One more than the row's top, so the first row ends a twip above the skin's edge.

@@ -44,16 +44,18 @@ PlayerScreen::PlayerScreen(MediaEngine& media, const QString& appDir, PollLoop& 
     setFrameShape(QFrame::NoFrame);
     setAttribute(Qt::WA_NoMousePropagation);
     paintBackground(this, Qt::black);
-    Resize(15030, 10000);
+    Resize(kSkinWidth, 10000);
     hide();
 
     // Created back to front: the movie area lowest, then the song picture, the labels, the
     // pause banner, the normal pictures and their twins on top.
-    PicSkin = new PictureBox(this, 15030, 9600);
+    PicSkin = new PictureBox(this, kSkinWidth, kSkinHeight);
     PicSkin->setObjectName(QStringLiteral("PicSkin"));
+    PicSkin->setAccessibleName(QStringLiteral("Player skin"));
     MP1 = new MediaPlayerControl(media, PicSkin);
     MP1->setAttribute(Qt::WA_NoMousePropagation);
     PicSong = new SongPicture(PicSkin);
+    PicSong->setAccessibleName(QStringLiteral("Song picture"));
     PicSong->hide();
     buildLabels();
     buildPauseBanner();
@@ -80,7 +82,7 @@ PlayerScreen::PlayerScreen(MediaEngine& media, const QString& appDir, PollLoop& 
     LabelKeys = new TwipLabel(this);
     LabelKeys->setObjectName(QStringLiteral("LabelKeys"));
     styleHelpLine(LabelKeys);
-    LabelKeys->Resize(15030, kHelpLineHeight);
+    LabelKeys->Resize(kSkinWidth, kHelpLineHeight);
 
     connectPictures();
 }
@@ -88,6 +90,7 @@ PlayerScreen::PlayerScreen(MediaEngine& media, const QString& appDir, PollLoop& 
 PictureBox* PlayerScreen::makeButton(const char* name) {
     auto* picture = new PictureBox(PicSkin);
     picture->setObjectName(QString::fromLatin1(name));
+    picture->setAccessibleRole(QAccessible::Button);
     picture->hide();
     return picture;
 }
@@ -118,6 +121,7 @@ void PlayerScreen::buildPauseBanner() {
 
     PicPlayFromPause = new PictureBox(FramePaused);
     PicPlayFromPause->setObjectName(QStringLiteral("PicPlayFromPause"));
+    PicPlayFromPause->setAccessibleRole(QAccessible::Button);
     PicPlayFromPause->Move(kPausedWidth - PictureBox::kDefaultWidth - kPausedMargin,
                            (kPausedHeight - PictureBox::kDefaultHeight) / 2);
 }
@@ -211,6 +215,7 @@ void PlayerScreen::HideMovie() {
 }
 
 void PlayerScreen::ShowPauseBanner() {
+    nameButtons();
     FramePaused->Move((PicSkin->Width() - FramePaused->Width()) / 2, 1);
     FramePaused->raise();
     FramePaused->show();
@@ -346,6 +351,25 @@ void PlayerScreen::ShowButtons() {
     for (qint16 code = 1; code < kButtonExit; ++code)
         normal_[code]->setVisible(buttonShown(code, options.ControlBut));
     PicButQuit->show();
+    nameButtons();
+}
+
+void PlayerScreen::nameButtons() {
+    // The carer's word for each button, as speech says it; the default where it is blank.
+    const auto word = [this](int entry) {
+        const QString& set = options_.LangText[entry];
+        return set.trimmed().isEmpty() ? defaultWords()[entry] : set;
+    };
+    const auto name = [](QWidget* widget, const QString& text) {
+        // Each change is announced to a screen reader: only real changes.
+        if (widget->accessibleName() != text)
+            widget->setAccessibleName(text);
+    };
+    for (qint16 code = 1; code <= kButtonCount; ++code) {
+        name(normal_[code], word(buttonInfo(code).word));
+        name(twin_[code], word(buttonInfo(code).word));
+    }
+    name(PicPlayFromPause, word(kResumeWord));
 }
 
 void PlayerScreen::HighlightButton(qint16 code) {

@@ -119,6 +119,7 @@ class PlayerScreen final : public QFrame, public TwipPlacement {
   private:
     PictureBox* makeButton(const char* name);
     void buildPauseBanner();
+    void nameButtons();
     void buildLabels();
     void connectPictures();
     QString appFile(const QString& name) const;

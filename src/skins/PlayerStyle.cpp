@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "base/Controls.h"
+#include "base/Twips.h"
 
 namespace vellaro {
 
@@ -15,7 +16,8 @@ constexpr int kHelpLinePoints = 9;
 constexpr int kBannerPoints = 24;
 
 void setText(QLabel* label, int points, bool bold, const QColor& colour) {
-    QFont font(kFontFamily, points);
+    QFont font(kFontFamily);
+    font.setPointSizeF(scaledPoints(points));
     font.setBold(bold);
     label->setFont(font);
     QPalette p = label->palette();

@@ -32,7 +32,7 @@ void SongPicture::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
     // Above each bar the picture stays black, so only the coloured parts need drawing.
-    p.scale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);
+    p.scale(pixelsPerTwip(), pixelsPerTwip());
     for (const Bar& bar : bars_)
         p.fillRect(bar.twips, bar.colour);
 }

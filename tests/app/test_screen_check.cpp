@@ -1,4 +1,5 @@
 // Start-up on a screen of a given size (the offscreen platform's configured screen).
+#include <QScreen>
 #include <QtTest>
 
 #include "TestRig.h"
@@ -7,12 +8,27 @@
 using namespace vellaro;
 using namespace vellaro::test;
 
+namespace {
+
+// The case's screen in device pixels, as its name gives it ("1920x1080@2"): guards against a
+// config file that does not set up the screen the case is named after.
+QSize deviceSizeFromCaseName() {
+    const QString size = qEnvironmentVariable("VELLARO_DEVICE_SIZE");
+    const QStringList wh = size.split(u'x');
+    return wh.size() == 2 ? QSize(wh[0].toInt(), wh[1].toInt()) : QSize();
+}
+
+}  // namespace
+
 class ScreenCheckTest : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void startupOnThisScreen() {
         const QString expect = qEnvironmentVariable("VELLARO_EXPECT");
-        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        // The message and the check count device pixels, whatever the scale factor.
+        const QScreen* primary = QGuiApplication::primaryScreen();
+        const QSize screen = primary->geometry().size() * primary->devicePixelRatio();
+        QCOMPARE(screen, deviceSizeFromCaseName());
         TestRig rig;
         auto w = rig.makeWindow();
         bool started = w->Load();

@@ -1,8 +1,10 @@
 """Walks the running program's accessibility tree over AT-SPI, as a screen reader sees it.
 
-Checks that every control showing on the main menu, and then on the Settings screen (opened by
-pressing its button through AT-SPI), has a name, and that the expected controls are there with
-their captions and roles. Exits non-zero with a list of what is wrong.
+With "menus": checks that every control showing on the main menu, and then on the Settings
+screen (opened by pressing its button through AT-SPI), has a name, and that the expected
+controls are there with their captions and roles. With "player" (the player showing): the same
+for the player's buttons, named by the settings file's words, then Pause pressed through AT-SPI
+and the pause banner's picture. Exits non-zero with a list of what is wrong.
 """
 import sys
 import time
@@ -34,6 +36,10 @@ SETTINGS = (
         "Skip", "Replay", "Previous", "Change Playlist", "Pause", "Change Skin")]
     + [("slider", "Seconds between scan steps")]
 )
+
+PLAYER = [("push button", n) for n in (
+    "Pause", "Skip", "Replay", "Previous", "Change Playlist", "Change Skin", "Exit")]
+PAUSED = [("push button", "Play")]
 
 
 def wait_for(what, probe, seconds=20):
@@ -78,20 +84,42 @@ def check_screen(title, controls, expected):
     return problems
 
 
-def main():
-    app = wait_for("the program", lambda: find_app("vellaro"))
+def press(node):
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(names.index("press") if "press" in names else
+                    names.index("Press") if "Press" in names else 0)
+
+
+def showing(app, role, name):
+    return lambda: [c for c in showing_controls(app) if c[:2] == (role, name)]
+
+
+def walk_player(app):
+    # The twin of the highlighted button carries the same name: any one will do.
+    wait_for("the player", showing(app, "push button", "Exit"))
+    problems = check_screen("player", showing_controls(app), PLAYER)
+    press(wait_for("Pause", showing(app, "push button", "Pause"))[0][2])
+    wait_for("the pause banner", showing(app, "push button", "Play"))
+    problems += check_screen("paused", showing_controls(app), PAUSED)
+    return problems
+
+
+def walk_menus(app):
     menu = wait_for("the main menu", lambda: [c for c in showing_controls(app)
                                               if c[:2] == ("push button", "Settings")])
     problems = check_screen("main menu", showing_controls(app), MAIN_MENU)
 
-    button = menu[0][2]
-    action = button.queryAction()
-    press = [i for i in range(action.nActions) if action.getName(i) in ("press", "Press")]
-    action.doAction(press[0] if press else 0)
+    press(menu[0][2])
     wait_for("the Settings screen", lambda: [c for c in showing_controls(app)
                                              if c[:2] == ("push button", "Exit Without Saving")])
     problems += check_screen("Settings", showing_controls(app), SETTINGS)
+    return problems
 
+
+def main():
+    app = wait_for("the program", lambda: find_app("vellaro"))
+    problems = walk_player(app) if sys.argv[1:] == ["player"] else walk_menus(app)
     for p in problems:
         print("FAIL:", p, file=sys.stderr)
     return 1 if problems else 0

@@ -1,5 +1,6 @@
 // The player frame on real widgets: pictures read from the app directory, the song and movie
 // arrangements to the twip, the stacking of the twins, which buttons show, and mouse routing.
+#include <QAccessible>
 #include <QFile>
 #include <QMouseEvent>
 #include <QtTest>
@@ -422,6 +423,65 @@ class PlayerScreenTest : public QObject {
         // The pointer on the skin takes the focus off the button.
         QTest::mouseMove(p.PicSkin, QPoint(20, 600));
         QCOMPARE(QApplication::focusWidget(), p.PicSkin);
+    }
+
+    // A screen reader finds each picture button by the carer's word and can press it; the exit
+    // question, answered by switches only, names its choice but offers no press.
+    void picturesCarryAccessibleNamesAndRoles() {
+        Player pl;
+        Options& options = pl.w->options();
+        for (qint16 code = 1; code <= kButtonCount; ++code)
+            options.LangText[buttonInfo(code).word] = QStringLiteral("Word %1").arg(code);
+        options.LangText[buttonInfo(kButtonReplay).word] = QStringLiteral("  ");
+        options.LangText[kResumeWord] = QStringLiteral("Go on");
+        PlayerScreen& p = pl.p();
+        p.ShowButtons();
+        QList<std::pair<int, bool>> clicks;
+        connect(&p, &PlayerScreen::buttonClicked, this, [&](int code, bool twin) {
+            clicks.append({code, twin});
+        });
+
+        for (qint16 code = 1; code <= kButtonCount; ++code) {
+            // A blank word names the button by its default.
+            const QString expected = code == kButtonReplay ? defaultWords()[buttonInfo(code).word]
+                                                           : QStringLiteral("Word %1").arg(code);
+            for (bool twin : {false, true}) {
+                PictureBox* picture = twin ? p.twinPicture(code) : p.normalPicture(code);
+                QAccessibleInterface* a = QAccessible::queryAccessibleInterface(picture);
+                QVERIFY(a);
+                QCOMPARE(a->role(), QAccessible::Button);
+                QCOMPARE(a->text(QAccessible::Name), expected);
+                QVERIFY(a->actionInterface());
+                QVERIFY(a->actionInterface()->actionNames().contains(
+                    QAccessibleActionInterface::pressAction()));
+                clicks.clear();
+                a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                QCOMPARE(clicks, (QList<std::pair<int, bool>>{{code, twin}}));
+            }
+        }
+        QCOMPARE(options.LangText[buttonInfo(kButtonReplay).word], QStringLiteral("  "));
+
+        p.ShowPauseBanner();
+        QAccessibleInterface* resume = QAccessible::queryAccessibleInterface(p.PicPlayFromPause);
+        QCOMPARE(resume->role(), QAccessible::Button);
+        QCOMPARE(resume->text(QAccessible::Name), QStringLiteral("Go on"));
+        int resumes = 0;
+        connect(&p, &PlayerScreen::resumeClicked, this, [&] { ++resumes; });
+        resume->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(resumes, 1);
+
+        QAccessibleInterface* skin = QAccessible::queryAccessibleInterface(p.PicSkin);
+        QCOMPARE(skin->role(), QAccessible::Graphic);
+        QVERIFY(!skin->text(QAccessible::Name).isEmpty());
+
+        ExitConfirmationPanel& q = *pl.w->FrameQuitYesNo;
+        for (auto [picture, name] : {std::pair{q.PicNoOnYesOff, "No"}, {q.PicNoOffYesOn, "Yes"}}) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(picture);
+            QCOMPARE(a->role(), QAccessible::Button);
+            QCOMPARE(a->text(QAccessible::Name), QString::fromLatin1(name));
+            QVERIFY(!a->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::pressAction()));
+        }
     }
 
     void pressesStayWithTheControlTheyLandOn() {
