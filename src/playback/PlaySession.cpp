@@ -125,6 +125,10 @@ SessionSettings PlaySession::loggedSettings() const {
     s.latchSeconds = o.LatchSeconds;
     s.speech = o.Synth == 1;
     s.auditoryScan = o.AuditScan == 1;
+    s.acceptMs = switches_.AcceptMs;
+    s.ignoreRepeatMs = switches_.IgnoreRepeatMs;
+    s.firstStepDelayMs = switches_.FirstStepDelayMs;
+    s.holdGraceMs = switches_.HoldGraceMs;
     return s;
 }
 

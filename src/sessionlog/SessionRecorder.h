@@ -9,8 +9,8 @@ namespace vellaro {
 // mouse or touch press anywhere in the window, and any other key.
 enum class LoggedSwitch { Tab, Select, Mouse, Other };
 
-// The settings a session runs with, as the log records them at its start. The times of the
-// switch filters are 0 (off) where the program has none.
+// The settings a session runs with, as the log records them at its start; the switch filters'
+// times are vellaro.conf's.
 struct SessionSettings {
     qint16 mode = 1;  // ScanType, 1..5
     qint16 scanSeconds = 3;

@@ -100,6 +100,25 @@ class LoggedSessionTest : public QObject {
         QVERIFY(!QDir(logFolder(f.rig.appDir)).exists());
     }
 
+    void theSwitchFiltersOfVellaroConfAreRecorded() {
+        SessionFixture f(sessionOptions(1));
+        writeFile(f.rig.appDir + "/vellaro.conf",
+                  "[switches]\nAcceptMs=120\nIgnoreRepeatMs=300\nFirstStepDelayMs=1500\n"
+                  "HoldGraceMs=250\n");
+        f.w = f.rig.makeWindow();
+        f.w->ShowAndActivate();
+        f.addPlaylist("A", {"a.mp3"});
+        f.takeFirstLine();
+        QVERIFY(!f.play(3));
+        const QList<LoggedSession> sessions = todaysSessions(f);
+        QCOMPARE(sessions.size(), 1);
+        const SessionSettings& set = sessions[0].settings;
+        QCOMPARE(set.acceptMs, 120);
+        QCOMPARE(set.ignoreRepeatMs, 300);
+        QCOMPARE(set.firstStepDelayMs, 1500);
+        QCOMPARE(set.holdGraceMs, 250);
+    }
+
     // As root no permission keeps a file from being written: a limit of no bytes stands in
     // for a full disk.
     void aDiskThatTakesNothingDropsTheLogAndTellsTheCarerOnce() {
