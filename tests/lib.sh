@@ -166,7 +166,7 @@ step_scanning_options() {  # SKIN: a settings file for the real program, on stdo
 start_vellaro() {  # APP_DIR: the program of that application directory, once its window shows
   "$1/vellaro" >"$work/app.log" 2>&1 &
   app_pid=$!
-  xdotool search --sync --onlyvisible --name "Switch Accessible Vellaro" >/dev/null ||
+  timeout 30 xdotool search --sync --onlyvisible --name "Switch Accessible Vellaro" >/dev/null ||
     fail "no main window"
 }
 # In the main menu's button frame Play sits at twips (555, 240) and Quit at (555, 2040), each
