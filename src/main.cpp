@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
 #include <cstdio>
 
 #if defined(__GLIBC__)
@@ -10,7 +11,9 @@
 #include "access/EvdevJoysticks.h"
 #include "app/AppDirectory.h"
 #include "app/EventTrace.h"
+#include "app/ScreenCheck.h"
 #include "app/Vellaro.h"
+#include "base/Twips.h"
 #include "media/CdioCdDevice.h"
 #include "media/GstMediaEngine.h"
 #include "media/GstMediaProbe.h"
@@ -22,6 +25,7 @@
 #include "platform/QtFileChooser.h"
 #include "platform/QtMessageBoxes.h"
 #include "platform/TerminationSignals.h"
+#include "settings/AppConfig.h"
 #include "speech/EspeakSpeechEngine.h"
 #include "volume/PulseMixer.h"
 
@@ -50,6 +54,12 @@ int main(int argc, char** argv) {
         programDir, QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
         QFileInfo(programDir).isWritable(), qEnvironmentVariable("XDG_DATA_HOME"),
         QDir::homePath());
+
+    // The factor is the program's one for every twip, so it is set before any screen is made.
+    AppConfig config(appDir);
+    config.load();
+    if (config.display().ScaleToFit)
+        setTwipScale(scaleToFit(QGuiApplication::primaryScreen()->availableGeometry().size()));
 
     SteadyClock clock;
     QtEventLoop events;

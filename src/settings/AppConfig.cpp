@@ -84,8 +84,14 @@ void AppConfig::load() {
         flagOf(file, QStringLiteral("DuckUnderSpeech"), SoundSettings{}.DuckUnderSpeech);
     file.endGroup();
 
+    DisplaySettings display;
+    file.beginGroup(QStringLiteral("display"));
+    display.ScaleToFit = flagOf(file, QStringLiteral("ScaleToFit"), DisplaySettings{}.ScaleToFit);
+    file.endGroup();
+
     switches_ = s;
     sound_ = sound;
+    display_ = display;
     changed();
 }
 

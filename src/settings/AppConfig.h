@@ -35,6 +35,15 @@ struct SoundSettings {
     bool operator==(const SoundSettings&) const = default;
 };
 
+// [display] of vellaro.conf.
+struct DisplaySettings {
+    // Every screen scaled by one factor so that it fills the available screen; off, the design
+    // size at 1:1.
+    bool ScaleToFit = false;
+
+    bool operator==(const DisplaySettings&) const = default;
+};
+
 // The settings of the features beyond the 32-line settings file, one section each, in
 // vellaro.conf of the application directory. A missing file, section or key, and a value that is
 // no value of its key, take the default; other sections and keys of the file are kept on save.
@@ -50,6 +59,7 @@ class AppConfig {
 
     const SwitchSettings& switches() const { return switches_; }
     const SoundSettings& sound() const { return sound_; }
+    const DisplaySettings& display() const { return display_; }
 
     // Keeps the new values, writes them to the file and tells the listeners. Returns false when
     // the file could not be written (the values are in use all the same).
@@ -66,6 +76,7 @@ class AppConfig {
     QString path_;
     SwitchSettings switches_;
     SoundSettings sound_;
+    DisplaySettings display_;
     std::vector<std::function<void()>> listeners_;
 };
 

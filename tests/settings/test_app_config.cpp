@@ -90,6 +90,25 @@ class AppConfigTest : public QObject {
         QCOMPARE(config.sound().DuckUnderSpeech, duck);
     }
 
+    void scaleToFit_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("missing: the design size") << QByteArray() << false;
+        QTest::newRow("on") << QByteArray("[display]\nScaleToFit=1\n") << true;
+        QTest::newRow("off") << QByteArray("[display]\nScaleToFit=0\n") << false;
+        QTest::newRow("bad: the default") << QByteArray("[display]\nScaleToFit=big\n") << false;
+        QTest::newRow("another section's key") << QByteArray("[switches]\nScaleToFit=1\n") << false;
+    }
+    void scaleToFit() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, on);
+        QTemporaryDir dir;
+        writeFile(dir.filePath(AppConfig::fileName()), bytes);
+        AppConfig config(dir.path());
+        config.load();
+        QCOMPARE(config.display().ScaleToFit, on);
+    }
+
     // A script may put other sections in the file; a save from the screen keeps them, and
     // writes the names of the contract that the next start reads back.
     void saveKeepsOtherSections() {

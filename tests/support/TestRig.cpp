@@ -40,8 +40,8 @@ std::unique_ptr<Vellaro> TestRig::makeWindow() {
 }
 
 void TestRig::removeAllPlaylists() {
-    const QStringList files = QDir(appDir).entryList({QStringLiteral("*.pln")}, QDir::Files);
-    for (const QString& file : files)
+    const QStringList playlists = QDir(appDir).entryList({QStringLiteral("*.pln")}, QDir::Files);
+    for (const QString& file : playlists)
         QFile::remove(appDir + QLatin1Char('/') + file);
 }
 
