@@ -140,6 +140,9 @@ void Vellaro::applyConfig() {
 Vellaro::~Vellaro() {
     // It lets go of the switch input and the joysticks when it goes: before they do.
     delete FrameSwitchSettings;
+    // The screens hold the engines and recorders that are members of this window (the player's
+    // MP1 lets go of the media engine as it goes): they go first, while those still stand.
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 void Vellaro::buildPanels() {

@@ -302,8 +302,10 @@ class SessionLogTest : public QObject {
     void whatTheWriterEscapesComesBack() {
         const QString text =
             QString::fromUtf8("tab\there \"q\" back\\ \x01 \xe2\x82\xac \xf0\x9f\x98\x80");
+        // The object reads its values out of the line, so the line must outlive it.
+        const QByteArray line = LogLine("say", 1).add("text", text).finish();
         FlatJsonObject o;
-        QVERIFY(o.parse(LogLine("say", 1).add("text", text).finish()));
+        QVERIFY(o.parse(line));
         QCOMPARE(o.text("text"), text);
     }
 
