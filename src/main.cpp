@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
     DesktopShellOpen shell;
     ProcessExit exit;
     GstMediaEngine media;
+    media.setLevelCacheFile(appDir + QStringLiteral("/vellaro_levels.txt"));
     GstMediaProbe probe;
     EspeakSpeechEngine speech;
     PulseMixer mixer;

@@ -135,6 +135,7 @@ void Vellaro::connectSwitches() {
 void Vellaro::applyConfig() {
     switchInput_->setSettings(config_.switches());
     platform_.joysticks.setEnabled(config_.switches().Joystick);
+    programVolume_.setSettings(config_.sound());
 }
 
 Vellaro::~Vellaro() {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "access/ExitConfirmationPanel.h"
+#include "access/ProgramVolume.h"
 #include "app/Platform.h"
 #include "base/Navigator.h"
 #include "base/RunState.h"
@@ -165,6 +166,8 @@ class Vellaro final : public QWidget, public WindowSizing {
     SpeechControl speech_;
     Announcement announcement_;
     MasterVolume volume_;
+    // The program's own stream, which the carer's settings and the volume buttons set.
+    ProgramVolume programVolume_{loggedMedia_};
     std::unique_ptr<Settings> settings_;
     Playlists playlists_;
     PlaylistImporter importer_;

@@ -3,11 +3,13 @@
 #include <gst/audio/gstaudiobasesink.h>
 #include <gst/audio/streamvolume.h>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 
 #include "media/GstHandles.h"
+#include "media/GstSongLevels.h"
 #include "media/GstVideoHandoff.h"
 #include "media/WatchedPipeline.h"
 
@@ -222,7 +224,14 @@ void GstMediaEngine::Pipeline::onElementSetup(GstElement*, GstElement* element, 
     }
 }
 
-GstMediaEngine::GstMediaEngine() {
+GstMediaEngine::GstMediaEngine()
+    : levels_(std::make_unique<GstSongLevels>([this](const QString& path, double gainDb) {
+          // A measurement that ends during its song levels the rest of it.
+          if (loaded_ && level_.levelSongs && path == QFileInfo(fileName_).absoluteFilePath()) {
+              entryGainDb_ = gainDb;
+              applyLevel();
+          }
+      })) {
     if (!gst_is_initialized())
         gst_init(nullptr, nullptr);
     outputCheck_.setInterval(kOutputCheckMs);
@@ -250,6 +259,7 @@ void GstMediaEngine::setFileName(const QString& path) {
     error_ = path.isEmpty() ? MediaError::None : pipeline_->load(path);
     loaded_ = !path.isEmpty() && error_ == MediaError::None;
     loadedAt_.start();
+    takeEntryGain();
     if (loaded_ && pipeline_->withoutSoundOutput())
         outputCheck_.start();
 }
@@ -266,8 +276,11 @@ void GstMediaEngine::play() {
     // sound would come after a silence as long as the wait. Nothing of it has been heard, so
     // READY lets go of it and the play sets up a new one.
     const bool stale = loadedAt_.elapsed() > kStaleStreamMs && pipeline_->soundNotStarted();
-    if (atEnd_ || stale)
+    if (atEnd_ || stale) {
         pipeline_->rewind();
+        // The server's new stream would start at full volume.
+        applyLevel();
+    }
     atEnd_ = false;
     const MediaError refused = pipeline_->go(GST_STATE_PLAYING);
     if (refused != MediaError::None)
@@ -295,6 +308,7 @@ void GstMediaEngine::stop() {
         return;
     // READY lets go of the sound output at once, and the next play starts from the beginning.
     pipeline_->rewind();
+    applyLevel();
     state_ = kPlayStateStopped;
     atEnd_ = false;
 }
@@ -324,9 +338,35 @@ void GstMediaEngine::fadeStep() {
         levelDb_ = fadeTo_;
         fade_.stop();
     }
-    if (pipeline_->usable())
-        gst_stream_volume_set_volume(GST_STREAM_VOLUME(pipeline_->playbin.get()),
-                                     GST_STREAM_VOLUME_FORMAT_DB, levelDb_);
+    applyLevel();
+}
+
+void GstMediaEngine::setLevelCacheFile(const QString& path) {
+    levels_->setCacheFile(path);
+}
+
+void GstMediaEngine::setStreamLevel(const StreamLevel& level) {
+    const bool startsLevelling = level.levelSongs && !level_.levelSongs;
+    level_ = level;
+    if (startsLevelling)
+        takeEntryGain();
+    applyLevel();
+}
+
+void GstMediaEngine::takeEntryGain() {
+    entryGainDb_ = 0;
+    if (loaded_ && level_.levelSongs)
+        entryGainDb_ = levels_->gainOf(pipeline_->playbin.get(), fileName_).value_or(0.0);
+    applyLevel();
+}
+
+void GstMediaEngine::applyLevel() {
+    if (!pipeline_ || !pipeline_->usable())
+        return;
+    const double entryGain = level_.levelSongs ? entryGainDb_ : 0.0;
+    const double factor = streamFactor(level_, entryGain) * std::pow(10.0, levelDb_ / 20.0);
+    gst_stream_volume_set_volume(GST_STREAM_VOLUME(pipeline_->playbin.get()),
+                                 GST_STREAM_VOLUME_FORMAT_LINEAR, factor);
 }
 
 void GstMediaEngine::onEndOfStream() {
@@ -377,6 +417,7 @@ void GstMediaEngine::reopen() {
         return onFailure(error_);
     loaded_ = true;
     loadedAt_.start();
+    takeEntryGain();
     atEnd_ = false;
     state_ = kPlayStateStopped;
     if (pipeline_->withoutSoundOutput())

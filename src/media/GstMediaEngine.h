@@ -8,6 +8,8 @@
 
 namespace vellaro {
 
+class GstSongLevels;
+
 // The media engine on one GStreamer playbin. The play state comes from the calls made and
 // from the pipeline's bus, which Qt's event loop dispatches; GStreamer's own states do not
 // say when a file has ended.
@@ -27,6 +29,9 @@ class GstMediaEngine final : public MediaEngine {
     MediaError lastError() const override { return error_; }
     void setVideoOutput(VideoOutput* output) override;
     void setDucked(bool ducked) override;
+    void setStreamLevel(const StreamLevel& level) override;
+    // Where the measured levels of songs are kept between runs.
+    void setLevelCacheFile(const QString& path);
 
   private:
     struct Pipeline;  // keeps GStreamer's types out of this header
@@ -37,6 +42,10 @@ class GstMediaEngine final : public MediaEngine {
     void checkOutput();
     void reopen();
     void fadeStep();
+    // The entry's levelling gain, when levelling is on and the entry is loaded.
+    void takeEntryGain();
+    // The stream's volume: the level, the entry's gain and the duck together.
+    void applyLevel();
 
     std::unique_ptr<Pipeline> pipeline_;
     QString fileName_;
@@ -55,6 +64,9 @@ class GstMediaEngine final : public MediaEngine {
     double levelDb_ = 0;
     double fadeFrom_ = 0;
     double fadeTo_ = 0;
+    StreamLevel level_;
+    double entryGainDb_ = 0;
+    std::unique_ptr<GstSongLevels> levels_;
 };
 
 }  // namespace vellaro

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "media/StreamLevel.h"
+
 namespace vellaro {
 
 // The play states that the loops read.
@@ -51,6 +53,9 @@ class MediaEngine {
     // Lowers the sound (by kDuckDecibels, with a short fade) under a spoken word, or brings it
     // back; the level holds across files until changed.
     virtual void setDucked(bool ducked) = 0;
+    // The program's own volume and its ceiling, and whether entries are levelled; holds across
+    // files until changed. A duck lowers from there.
+    virtual void setStreamLevel(const StreamLevel& level) = 0;
 };
 
 }  // namespace vellaro

@@ -22,6 +22,7 @@ class LoggedMediaEngine final : public MediaEngine {
     MediaError lastError() const override { return engine_.lastError(); }
     void setVideoOutput(VideoOutput* output) override { engine_.setVideoOutput(output); }
     void setDucked(bool ducked) override { engine_.setDucked(ducked); }
+    void setStreamLevel(const StreamLevel& level) override { engine_.setStreamLevel(level); }
 
   private:
     void end() const;

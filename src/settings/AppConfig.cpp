@@ -1,6 +1,7 @@
 #include "settings/AppConfig.h"
 
 #include <QSettings>
+#include <algorithm>
 
 namespace vellaro {
 
@@ -19,6 +20,12 @@ int timeOf(const QSettings& file, const QString& key, int fallback) {
     bool ok = false;
     const int ms = file.value(key).toString().trimmed().toInt(&ok);
     return ok && ms >= 0 && ms <= kSwitchTimeMaxMs ? ms : fallback;
+}
+
+int percentOf(const QSettings& file, const QString& key, int fallback) {
+    bool ok = false;
+    const int percent = file.value(key).toString().trimmed().toInt(&ok);
+    return ok && percent >= 0 && percent <= kVolumeMaxPercent ? percent : fallback;
 }
 
 bool flagOf(const QSettings& file, const QString& key, bool fallback) {
@@ -80,8 +87,14 @@ void AppConfig::load() {
 
     SoundSettings sound;
     file.beginGroup(QStringLiteral("sound"));
-    sound.DuckUnderSpeech =
-        flagOf(file, QStringLiteral("DuckUnderSpeech"), SoundSettings{}.DuckUnderSpeech);
+    const SoundSettings ds;
+    sound.DuckUnderSpeech = flagOf(file, QStringLiteral("DuckUnderSpeech"), ds.DuckUnderSpeech);
+    sound.VolumeCeiling = percentOf(file, QStringLiteral("VolumeCeiling"), ds.VolumeCeiling);
+    // A level above the ceiling is the ceiling: the carer asked for as loud as it may go.
+    sound.Volume =
+        std::min(percentOf(file, QStringLiteral("Volume"), ds.Volume), sound.VolumeCeiling);
+    sound.VolumeButtons = flagOf(file, QStringLiteral("VolumeButtons"), ds.VolumeButtons);
+    sound.LevelSongs = flagOf(file, QStringLiteral("LevelSongs"), ds.LevelSongs);
     file.endGroup();
 
     DisplaySettings display;
@@ -126,6 +139,10 @@ bool AppConfig::save() {
     file.endGroup();
     file.beginGroup(QStringLiteral("sound"));
     file.setValue(QStringLiteral("DuckUnderSpeech"), sound_.DuckUnderSpeech ? 1 : 0);
+    file.setValue(QStringLiteral("Volume"), sound_.Volume);
+    file.setValue(QStringLiteral("VolumeCeiling"), sound_.VolumeCeiling);
+    file.setValue(QStringLiteral("VolumeButtons"), sound_.VolumeButtons ? 1 : 0);
+    file.setValue(QStringLiteral("LevelSongs"), sound_.LevelSongs ? 1 : 0);
     file.endGroup();
     file.sync();
     return file.status() == QSettings::NoError;

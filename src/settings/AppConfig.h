@@ -27,10 +27,20 @@ struct SwitchSettings {
     bool operator==(const SwitchSettings&) const = default;
 };
 
+// The program's own stream, in percent of full on the sound server's scale for streams.
+inline constexpr int kVolumeMaxPercent = 100;
+
 // [sound] of vellaro.conf.
 struct SoundSettings {
     // Lower the music under a spoken name instead of pausing it.
     bool DuckUnderSpeech = false;
+    // The level each session starts at, never above the ceiling, which nothing passes.
+    int Volume = kVolumeMaxPercent;
+    int VolumeCeiling = kVolumeMaxPercent;
+    // Raise Volume and Lower Volume on the player.
+    bool VolumeButtons = false;
+    // Evens out the loudness of the entries.
+    bool LevelSongs = false;
 
     bool operator==(const SoundSettings&) const = default;
 };

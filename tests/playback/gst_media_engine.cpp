@@ -13,7 +13,9 @@
 #include "ChildCase.h"
 #include "NoSoundServer.h"
 #include "SinkRecorder.h"
+#include "access/ProgramVolume.h"
 #include "media/GstMediaEngine.h"
+#include "settings/AppConfig.h"
 
 using namespace vellaro;
 using namespace vellaro::test;
@@ -25,12 +27,12 @@ constexpr double kHeard = 0.01;  // the quietest fixture, the MIDI tune, records
 constexpr int kEndsWithinMs = 5000;
 
 // A steady 440 Hz sine of `seconds`, 16-bit mono at 22050 Hz, long enough to measure levels in.
-QByteArray sineWav(double seconds) {
+QByteArray sineWav(double seconds, double amplitude = 12000) {
     const int rate = 22050;
     const auto samples = static_cast<quint32>(seconds * rate);
     QByteArray pcm;
     for (quint32 i = 0; i < samples; ++i) {
-        const auto v = static_cast<qint16>(12000 * std::sin(2 * M_PI * 440 * i / rate));
+        const auto v = static_cast<qint16>(amplitude * std::sin(2 * M_PI * 440 * i / rate));
         pcm.append(reinterpret_cast<const char*>(&v), 2);
     }
     auto u32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
@@ -38,6 +40,16 @@ QByteArray sineWav(double seconds) {
     return "RIFF" + u32(36 + static_cast<quint32>(pcm.size())) + "WAVEfmt " + u32(16) + u16(1) +
            u16(1) + u32(rate) + u32(rate * 2) + u16(2) + u16(16) + "data" +
            u32(static_cast<quint32>(pcm.size())) + pcm;
+}
+
+void writeSine(const QString& path, double seconds, double amplitude = 12000) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(sineWav(seconds, amplitude));
+}
+
+double decibels(double level, double reference) {
+    return 20 * std::log10(level / reference);
 }
 
 QString fixture(const QString& name) {
@@ -81,6 +93,8 @@ class GstMediaEngineTest : public QObject {
     void playsAgainFromTheStart();
     void unloadingStopsTheSound();
     void duckedSoundStaysAudibleFifteenDecibelsDown();
+    void neverLouderThanTheCeiling();
+    void levelledSongsComeOutAlike();
     void badFilesNeverPlay_data();
     void badFilesNeverPlay();
     void pathWithUriCharactersPlays();
@@ -88,6 +102,11 @@ class GstMediaEngineTest : public QObject {
     void missingPlatformPartsNeitherHangNorCrash();
 
   private:
+    // The RMS of the last fifth of a second recorded.
+    double levelOfLast();
+    // The RMS of the middle of the file once it has played through.
+    double levelWhilePlaying(const QString& path);
+
     // Seconds until the state leaves 2.
     double secondsWhilePlaying();
     // Plays the loaded file on from where it is: it plays, is heard, and stops by itself without
@@ -300,6 +319,101 @@ void GstMediaEngineTest::duckedSoundStaysAudibleFifteenDecibelsDown() {
     QVERIFY2(down < -12 && down > -18, qPrintable(QStringLiteral("%1 dB").arg(down)));
     QVERIFY(ducked > kHeard);
     QVERIFY2(std::abs(20 * std::log10(back / full)) < 1, qPrintable(QString::number(back)));
+}
+
+double GstMediaEngineTest::levelOfLast() {
+    const qsizetype end = recorder_->position();
+    return recorder_->rms(end - SinkRecorder::kRate / 5, end);
+}
+
+double GstMediaEngineTest::levelWhilePlaying(const QString& path) {
+    engine_.setFileName(path);
+    // Long enough for a measurement of a short file to come back before it plays.
+    QTest::qWait(300);
+    engine_.play();
+    QTest::qWait(700);
+    const double level = levelOfLast();
+    engine_.stop();
+    return level;
+}
+
+// The buttons move the level in steps but never past the ceiling; the carer's level starts
+// there, and a quiet song's levelling gain cannot push past it either.
+void GstMediaEngineTest::neverLouderThanTheCeiling() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sine.wav"));
+    // Quiet enough that its measurement asks for some 9 dB more.
+    writeSine(path, 6.0, 2000);
+    engine_.setFileName(path);
+    engine_.play();
+    QTest::qWait(600);
+    const double full = levelOfLast();
+    QVERIFY2(full > kHeard, qPrintable(QString::number(full)));
+
+    ProgramVolume volume(engine_);
+    SoundSettings sound;
+    sound.Volume = 40;
+    sound.VolumeCeiling = 60;
+    sound.LevelSongs = true;
+    volume.setSettings(sound);
+    const double ceilingDb = 20 * std::log10(percentFactor(60));  // -13.3 dB
+    QList<double> heard;
+    for (int press = 0; press < 4; ++press) {
+        volume.RaiseVolume();
+        QTest::qWait(350);
+        heard.append(decibels(levelOfLast(), full));
+    }
+    // From the ceiling to 30 %, which the song's gain lifts to some 9 dB under the ceiling.
+    for (int press = 0; press < 3; ++press)
+        volume.LowerVolume();
+    QTest::qWait(350);
+    const double lowered = decibels(levelOfLast(), full);
+    engine_.stop();
+    volume.setSettings(SoundSettings{});
+
+    for (double db : heard)
+        QVERIFY2(db < ceilingDb + 0.5, qPrintable(QStringLiteral("%1 dB").arg(db)));
+    QVERIFY2(heard.last() > ceilingDb - 1.0, qPrintable(QStringLiteral("%1 dB").arg(heard.last())));
+    QVERIFY2(lowered < ceilingDb - 6 && lowered > ceilingDb - 12,
+             qPrintable(QStringLiteral("%1 dB").arg(lowered)));
+}
+
+// Tones 12 dB apart play within a decibel and a half of each other once levelled, measured or
+// from their tags; the cache keeps the measurements for the next run.
+void GstMediaEngineTest::levelledSongsComeOutAlike() {
+    QTemporaryDir dir;
+    const QString loud = dir.filePath(QStringLiteral("loud.wav"));
+    const QString quiet = dir.filePath(QStringLiteral("quiet.wav"));
+    writeSine(loud, 2.0, 16000);
+    writeSine(quiet, 2.0, 4000);
+    const QString tagged = fixture(QStringLiteral("replaygain-tone.flac"));
+    const QString cache = dir.filePath(QStringLiteral("levels"));
+    engine_.setLevelCacheFile(cache);
+
+    const double loudAsIs = levelWhilePlaying(loud);
+    const double quietAsIs = levelWhilePlaying(quiet);
+    const double taggedAsIs = levelWhilePlaying(tagged);
+    // Room above for the quiet one's gain.
+    engine_.setStreamLevel(StreamLevel{50, 100, true});
+    const double loudLevelled = levelWhilePlaying(loud);
+    const double quietLevelled = levelWhilePlaying(quiet);
+    engine_.setStreamLevel(StreamLevel{100, 100, true});
+    const double taggedLevelled = levelWhilePlaying(tagged);
+    engine_.setStreamLevel(StreamLevel{});
+    engine_.setLevelCacheFile(QString());
+
+    QVERIFY2(decibels(loudAsIs, quietAsIs) > 11, qPrintable(QString::number(loudAsIs)));
+    const double apart = decibels(loudLevelled, quietLevelled);
+    QVERIFY2(std::abs(apart) < 1.5, qPrintable(QStringLiteral("%1 dB apart").arg(apart)));
+    // The tag, not a measurement: it says 20 dB down, where the tone measures about 9.
+    const double tagDb = decibels(taggedLevelled, taggedAsIs);
+    QVERIFY2(std::abs(tagDb + 20) < 1.0, qPrintable(QStringLiteral("%1 dB").arg(tagDb)));
+
+    QFile kept(cache);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    const QByteArray lines = kept.readAll();
+    QCOMPARE(lines.count('\n'), 2);
+    QVERIFY(lines.contains(QFile::encodeName(loud)) && lines.contains(QFile::encodeName(quiet)));
 }
 
 void GstMediaEngineTest::badFilesNeverPlay_data() {

@@ -109,6 +109,62 @@ class AppConfigTest : public QObject {
         QCOMPARE(config.display().ScaleToFit, on);
     }
 
+    // The level a session starts at never passes the ceiling, whichever of the two is wrong.
+    void volume_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("volume");
+        QTest::addColumn<int>("ceiling");
+        QTest::addColumn<bool>("buttons");
+        QTest::addColumn<bool>("level");
+        QTest::newRow("missing: full, no buttons, no levelling")
+            << QByteArray() << 100 << 100 << false << false;
+        QTest::newRow("good values")
+            << QByteArray("[sound]\nVolume=40\nVolumeCeiling=70\nVolumeButtons=1\nLevelSongs=1\n")
+            << 40 << 70 << true << true;
+        QTest::newRow("the ends of the scale")
+            << QByteArray("[sound]\nVolume=0\nVolumeCeiling=100\n") << 0 << 100 << false << false;
+        QTest::newRow("volume above the ceiling: the ceiling")
+            << QByteArray("[sound]\nVolume=90\nVolumeCeiling=60\n") << 60 << 60 << false << false;
+        QTest::newRow("bad volume: full, and so the ceiling")
+            << QByteArray("[sound]\nVolume=101\nVolumeCeiling=50\n") << 50 << 50 << false << false;
+        QTest::newRow("bad values: each takes its default")
+            << QByteArray(
+                   "[sound]\nVolume=-5\nVolumeCeiling=loud\nVolumeButtons=2\n"
+                   "LevelSongs=yes\n")
+            << 100 << 100 << false << false;
+        QTest::newRow("percent signs and fractions are not read")
+            << QByteArray("[sound]\nVolume=50%\nVolumeCeiling=70.5\n") << 100 << 100 << false
+            << false;
+        QTest::newRow("another section's keys")
+            << QByteArray("[display]\nVolume=20\nVolumeCeiling=20\nVolumeButtons=1\n") << 100 << 100
+            << false << false;
+    }
+    void volume() {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        writeFile(dir.filePath(AppConfig::fileName()), bytes);
+        AppConfig config(dir.path());
+        config.load();
+        QTEST(config.sound().Volume, "volume");
+        QTEST(config.sound().VolumeCeiling, "ceiling");
+        QTEST(config.sound().VolumeButtons, "buttons");
+        QTEST(config.sound().LevelSongs, "level");
+    }
+
+    void soundSettingsReadBack() {
+        QTemporaryDir dir;
+        AppConfig config(dir.path());
+        SoundSettings sound;
+        sound.Volume = 35;
+        sound.VolumeCeiling = 80;
+        sound.VolumeButtons = true;
+        sound.LevelSongs = true;
+        QVERIFY(config.setSound(sound));
+        AppConfig again(dir.path());
+        again.load();
+        QCOMPARE(again.sound(), sound);
+    }
+
     // A script may put other sections in the file; a save from the screen keeps them, and
     // writes the names of the contract that the next start reads back.
     void saveKeepsOtherSections() {

@@ -97,6 +97,8 @@ class FakeMediaEngine final : public MediaEngine {
         ducked = on;
     }
     bool ducked = false;
+    void setStreamLevel(const StreamLevel& level) override { streamLevel = level; }
+    StreamLevel streamLevel;
 
     // Ends the playing file now, as if it had reached its end.
     void finish();
