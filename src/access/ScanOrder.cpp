@@ -20,12 +20,13 @@ double timedStepDue(qint16 scanType, qint16 scanSeconds, double since) {
 }
 
 qint16 nextScanCode(qint16 actionCode, const ControlButtons& controlBut) {
-    // ActionCode is 0..7; anything else starts over like "none" rather than searching forever.
-    qint16 code = kButtonPause;
-    if (actionCode >= 1 && actionCode < kButtonExit)
-        code = static_cast<qint16>(actionCode + 1);
+    // Anything but a button code starts over like "none" rather than searching forever.
+    const auto after = [](qint16 code) {
+        return code >= 1 && code < kLastButtonCode ? static_cast<qint16>(code + 1) : kButtonPause;
+    };
+    qint16 code = after(actionCode);
     while (!buttonShown(code, controlBut))
-        ++code;
+        code = after(code);
     return code;
 }
 

@@ -14,8 +14,9 @@ bool scanMovesHighlight(qint16 scanType);
 double timedStepDue(qint16 scanType, qint16 scanSeconds, double since);
 
 // The code on which ScanNext leaves the highlight and ActionCode: the next shown button after
-// `actionCode` in code order, from Pause again after Exit or when nothing is highlighted.
-// Exit is always shown, so with nothing else shown every step lands on Exit again.
+// `actionCode` in code order, from Pause again after the last one (Exit, or the volume buttons
+// when they show) or when nothing is highlighted. Exit is always shown, so with nothing else
+// shown every step lands on Exit again.
 qint16 nextScanCode(qint16 actionCode, const ControlButtons& controlBut);
 
 // Whether AnnounceButton names a button: only in modes 1 and 3, with auditory scanning on

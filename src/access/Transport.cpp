@@ -1,5 +1,6 @@
 #include "access/Transport.h"
 
+#include "access/ProgramVolume.h"
 #include "base/RunState.h"
 #include "media/CdPlayer.h"
 #include "media/MediaEngine.h"
@@ -109,6 +110,16 @@ void Transport::ChangeSkin() {
         settings.SetSkin(static_cast<qint16>(options_.Skin % kSkinCount + 1));
         settings.SaveOptions();
     }
+    clearSwitches();
+}
+
+void Transport::RaiseVolume() {
+    volume_.RaiseVolume();
+    clearSwitches();
+}
+
+void Transport::LowerVolume() {
+    volume_.LowerVolume();
     clearSwitches();
 }
 

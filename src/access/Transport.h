@@ -8,6 +8,7 @@ namespace vellaro {
 
 class CdPlayer;
 class PlayerScreen;
+class ProgramVolume;
 class PollLoop;
 class SessionRecorder;
 class Settings;
@@ -22,20 +23,22 @@ qint16 replaySongIndex(qint16 songIndex, qint16 songCount);
 // followed by the last song and song 2 by song 1.
 qint16 previousSongIndex(qint16 songIndex, qint16 songCount);
 
-// The transport actions of the player's buttons: pause, skip, replay, previous, change skin.
+// The transport actions of the player's buttons: pause, skip, replay, previous, change skin,
+// and the volume buttons.
 // Skip, Replay and Previous only stop the entry; the play loop then moves on from SongIndex.
 // For the music CD they start the wanted track themselves, and pause holds the disc.
 class Transport {
   public:
     Transport(PollLoop& loop, RunState& state, const Options& options, PlayerScreen& player,
-              CdPlayer& cd, Settings& settings, SessionRecorder& log)
+              CdPlayer& cd, Settings& settings, SessionRecorder& log, ProgramVolume& volume)
         : loop_(loop),
           state_(state),
           options_(options),
           player_(player),
           cd_(cd),
           settings_(settings),
-          log_(log) {}
+          log_(log),
+          volume_(volume) {}
 
     // Shows the pause screen until a switch press or a click on the resume picture.
     void PauseSong();
@@ -44,6 +47,9 @@ class Transport {
     void PreviousSong();
     // The next skin, saved at once; nothing changes while a movie shows.
     void ChangeSkin();
+    // One step up or down; the entry plays on.
+    void RaiseVolume();
+    void LowerVolume();
 
   private:
     bool cdMode() const;
@@ -59,6 +65,7 @@ class Transport {
     CdPlayer& cd_;
     Settings& settings_;
     SessionRecorder& log_;
+    ProgramVolume& volume_;
 };
 
 }  // namespace vellaro

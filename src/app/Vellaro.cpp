@@ -85,7 +85,7 @@ Vellaro::Vellaro(const Platform& platform)
     scanner_ = std::make_unique<Scanner>(loop_, state_, options_, config_.sound(), speech_,
                                          *FramePlayer, sessionLog_);
     transport_ = std::make_unique<Transport>(loop_, state_, options_, *FramePlayer, cdPlayer_,
-                                             *settings_, sessionLog_);
+                                             *settings_, sessionLog_, programVolume_);
     exitConfirmation_ = std::make_unique<ExitConfirmation>(
         loop_, state_, options_, config_.switches(), *FrameQuitYesNo, *MP1, cdPlayer_, speech_,
         navigator_, sessionLog_);
@@ -136,6 +136,7 @@ void Vellaro::applyConfig() {
     switchInput_->setSettings(config_.switches());
     platform_.joysticks.setEnabled(config_.switches().Joystick);
     programVolume_.setSettings(config_.sound());
+    FramePlayer->setVolumeButtons(config_.sound().VolumeButtons);
 }
 
 Vellaro::~Vellaro() {

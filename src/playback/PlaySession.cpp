@@ -198,6 +198,12 @@ void PlaySession::DoAction() {
         case kButtonExit:
             exitConfirmation_.ConfirmExit();
             break;
+        case kButtonRaiseVolume:
+            transport_.RaiseVolume();
+            break;
+        case kButtonLowerVolume:
+            transport_.LowerVolume();
+            break;
         default:
             break;
     }

@@ -67,9 +67,17 @@ QByteArray jsonString(const QString& text) {
 }
 
 QString loggedButtonName(int code) {
-    static const std::array<const char*, 8> names = {
-        "", "Pause", "Skip", "Replay", "Previous", "Change Playlist", "Change Skin", "Exit"};
-    if (code < 1 || code > 7)
+    static const std::array<const char*, 10> names = {"",
+                                                      "Pause",
+                                                      "Skip",
+                                                      "Replay",
+                                                      "Previous",
+                                                      "Change Playlist",
+                                                      "Change Skin",
+                                                      "Exit",
+                                                      "Raise Volume",
+                                                      "Lower Volume"};
+    if (code < 1 || code > 9)
         return {};
     return QString::fromLatin1(names[static_cast<size_t>(code)]);
 }

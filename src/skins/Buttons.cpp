@@ -8,7 +8,7 @@ namespace {
 
 using L = QLatin1String;
 
-constexpr std::array<ButtonInfo, kButtonCount> kButtons = {{
+constexpr std::array<ButtonInfo, kLastButtonCode> kButtons = {{
     {kButtonPause, 5, 1, L("PicButPause"), L("PicButPauseOn"), ClickFlag::None},
     {kButtonSkip, 1, 2, L("PicButSkip"), L("PicButSkipOn"), ClickFlag::None},
     {kButtonReplay, 2, 3, L("PicButRewind"), L("PicButRewindOn"), ClickFlag::None},
@@ -17,12 +17,14 @@ constexpr std::array<ButtonInfo, kButtonCount> kButtons = {{
      ClickFlag::PlaylistChangeRequested},
     {kButtonChangeSkin, 6, 8, L("PicButChangeSkin"), L("PicButChangeSkinOn"), ClickFlag::None},
     {kButtonExit, 0, 9, L("PicButQuit"), L("PicButQuitOn"), ClickFlag::QuitClicked},
+    {kButtonRaiseVolume, 7, 6, L("PicButRaiseVolume"), L("PicButRaiseVolumeOn"), ClickFlag::None},
+    {kButtonLowerVolume, 8, 7, L("PicButLowerVolume"), L("PicButLowerVolumeOn"), ClickFlag::None},
 }};
 
 }  // namespace
 
 bool isButtonCode(qint16 code) {
-    return code >= 1 && code <= kButtonCount;
+    return code >= 1 && code <= kLastButtonCode;
 }
 
 const ButtonInfo& buttonInfo(qint16 code) {
@@ -42,6 +44,11 @@ void hideDirectModeButtons(ControlButtons& controlBut, qint16 scanType) {
         return;
     controlBut[buttonInfo(kButtonChangePlaylist).controlBut] = 0;
     controlBut[buttonInfo(kButtonPause).controlBut] = 0;
+}
+
+void showVolumeButtons(ControlButtons& controlBut, bool shown) {
+    for (qint16 code : {kButtonRaiseVolume, kButtonLowerVolume})
+        controlBut[buttonInfo(code).controlBut] = shown ? 1 : 0;
 }
 
 }  // namespace vellaro

@@ -8,11 +8,18 @@
 namespace vellaro {
 
 namespace {
-// The part that names each button, by code 1..7; index 0 is unused.
-constexpr std::array<QLatin1String, kButtonCount + 1> kButtonStems = {
-    QLatin1String(),         QLatin1String("pause"),    QLatin1String("skip"),
-    QLatin1String("rewind"), QLatin1String("previous"), QLatin1String("playlist"),
-    QLatin1String("skins"),  QLatin1String("exit"),
+// The part that names each button, by code; index 0 is unused.
+constexpr std::array<QLatin1String, kLastButtonCode + 1> kButtonStems = {
+    QLatin1String(),
+    QLatin1String("pause"),
+    QLatin1String("skip"),
+    QLatin1String("rewind"),
+    QLatin1String("previous"),
+    QLatin1String("playlist"),
+    QLatin1String("skins"),
+    QLatin1String("exit"),
+    QLatin1String("raise_volume"),
+    QLatin1String("lower_volume"),
 };
 
 QString buttonStem(qint16 code) {

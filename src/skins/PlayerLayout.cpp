@@ -18,8 +18,8 @@ double whole(double value) {
     return std::nearbyint(value);
 }
 
-std::array<TwipPoint, kButtonCount + 1> slotPositions(double w, double h) {
-    std::array<TwipPoint, kButtonCount + 1> slots{};
+std::array<TwipPoint, kSlotCount + 1> slotPositions(double w, double h) {
+    std::array<TwipPoint, kSlotCount + 1> slots{};
     const double step = whole(w + kCellGap);
     for (int n = 1; n <= kFirstRowSlots; ++n) {
         slots[n] = {kButtonRowLeft + (n - 1) * step, kButtonRowTop};
@@ -27,7 +27,7 @@ std::array<TwipPoint, kButtonCount + 1> slotPositions(double w, double h) {
     // The second row sits half a button to the right.
     const double secondTop = whole(kButtonRowTop + h + kRowGap);
     slots[kFirstRowSlots + 1] = {whole(kButtonRowLeft + w / 2), secondTop};
-    for (int n = kFirstRowSlots + 2; n <= kButtonCount; ++n) {
+    for (int n = kFirstRowSlots + 2; n <= kSlotCount; ++n) {
         slots[n] = {slots[n - 1].left + step, secondTop};
     }
     return slots;
@@ -52,6 +52,10 @@ PlayerLayout layOutPlayer(const PlayerLayoutInput& in) {
             out.buttons[code] = out.slots[++slot];
     }
     out.buttons[kButtonExit] = out.slots[++slot];
+    // One cell right of the first row's last slot; the second row's last slot ends short of it.
+    const double volumeLeft = out.slots[kFirstRowSlots].left + whole(in.buttonWidth + kCellGap);
+    out.buttons[kButtonRaiseVolume] = {volumeLeft, out.slots[1].top};
+    out.buttons[kButtonLowerVolume] = {volumeLeft, out.slots[kFirstRowSlots + 1].top};
     out.twins = out.buttons;
 
     const double labelsLeft = (in.skinWidth - kLabPlayingWidth) / 2;
@@ -64,7 +68,7 @@ PlayerLayout layOutPlayer(const PlayerLayoutInput& in) {
 
 ButtonPositions shiftedForMovie(const ButtonPositions& positions) {
     ButtonPositions out = positions;
-    for (int code = 1; code <= kButtonCount; ++code)
+    for (int code = 1; code <= kLastButtonCode; ++code)
         out[code].top -= kMovieShift;
     return out;
 }

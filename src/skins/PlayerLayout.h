@@ -8,8 +8,8 @@
 
 namespace vellaro {
 
-// One place per button code 1..7 (index 0 unused).
-using ButtonPositions = std::array<TwipPoint, kButtonCount + 1>;
+// One place per button code (index 0 unused).
+using ButtonPositions = std::array<TwipPoint, kLastButtonCode + 1>;
 
 // The skin's size before a picture is loaded: the largest of the screens, the one the scale to
 // fit makes fill the screen.
@@ -20,6 +20,8 @@ inline constexpr qint16 kButtonRowLeft = 4500;
 inline constexpr qint16 kButtonRowTop = 1500;
 // One more than the row's top, so the first row ends a twip above the skin's edge.
 inline constexpr qint16 kMovieShift = kButtonRowTop + 1;
+// Four slots in the first row, three in the second.
+inline constexpr int kSlotCount = 7;
 
 inline constexpr TwipRect kPicSongRect{4500, 4900, 6100, 4200};
 inline constexpr double kMovieAreaWidth = 9787;
@@ -42,9 +44,9 @@ struct PlayerLayoutInput {
 };
 
 struct PlayerLayout {
-    std::array<TwipPoint, kButtonCount + 1> slots{};  // 1..7: four in the first row, three below
-    ButtonPositions buttons{};                        // the normal pictures
-    ButtonPositions twins{};                          // each exactly over its normal picture
+    std::array<TwipPoint, kSlotCount + 1> slots{};  // 1..7: four in the first row, three below
+    ButtonPositions buttons{};                      // the normal pictures
+    ButtonPositions twins{};                        // each exactly over its normal picture
     TwipRect labPlaying;
     TwipRect labNextPlaying;
     TwipRect picSong;
@@ -52,7 +54,8 @@ struct PlayerLayout {
 };
 
 // The song arrangement: the enabled buttons packed into the slots in code order from slot 1,
-// Exit in the slot after them.
+// Exit in the slot after them. The volume buttons stand apart in a column of their own right of
+// the rows, Raise over Lower, where no slot reaches, so they never move another button.
 PlayerLayout layOutPlayer(const PlayerLayoutInput& input);
 
 // The movie area's left edge, centred on the skin and keeping a half twip. `movieWidth` is the

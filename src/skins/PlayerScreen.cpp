@@ -12,7 +12,7 @@ namespace vellaro {
 
 namespace {
 
-using Pictures = std::array<PictureBox*, kButtonCount + 1>;
+using Pictures = std::array<PictureBox*, kLastButtonCode + 1>;
 
 // The help line is one of three label heights under the skin.
 constexpr int kHelpLineHeights = 3;
@@ -21,13 +21,13 @@ constexpr double kSessionTop = 10;
 
 ButtonPositions placesOf(const Pictures& pictures) {
     ButtonPositions places{};
-    for (int code = 1; code <= kButtonCount; ++code)
+    for (int code = 1; code <= kLastButtonCode; ++code)
         places[code] = {pictures[code]->Left(), pictures[code]->Top()};
     return places;
 }
 
 void placeAt(const Pictures& pictures, const ButtonPositions& places) {
-    for (int code = 1; code <= kButtonCount; ++code)
+    for (int code = 1; code <= kLastButtonCode; ++code)
         pictures[code]->Move(places[code].left, places[code].top);
 }
 
@@ -60,9 +60,9 @@ PlayerScreen::PlayerScreen(MediaEngine& media, const QString& appDir, PollLoop& 
     buildLabels();
     buildPauseBanner();
 
-    for (qint16 code = 1; code <= kButtonCount; ++code)
+    for (qint16 code = 1; code <= kLastButtonCode; ++code)
         normal_[code] = makeButton(buttonInfo(code).picture.data());
-    for (qint16 code = 1; code <= kButtonCount; ++code)
+    for (qint16 code = 1; code <= kLastButtonCode; ++code)
         twin_[code] = makeButton(buttonInfo(code).twin.data());
     PicButPause = normal_[kButtonPause];
     PicButSkip = normal_[kButtonSkip];
@@ -127,7 +127,7 @@ void PlayerScreen::buildPauseBanner() {
 }
 
 void PlayerScreen::connectPictures() {
-    for (int code = 1; code <= kButtonCount; ++code) {
+    for (int code = 1; code <= kLastButtonCode; ++code) {
         for (bool twin : {false, true}) {
             PictureBox* picture = twin ? twin_[code] : normal_[code];
             connect(picture, &PictureBox::clicked, this,
@@ -235,11 +235,11 @@ PictureBox* PlayerScreen::twinPicture(qint16 code) const {
     return twin_[code];
 }
 
-std::array<PictureBox*, 2 * kButtonCount> PlayerScreen::buttonPictures() const {
-    std::array<PictureBox*, 2 * kButtonCount> all{};
-    for (int code = 1; code <= kButtonCount; ++code) {
+std::array<PictureBox*, 2 * kLastButtonCode> PlayerScreen::buttonPictures() const {
+    std::array<PictureBox*, 2 * kLastButtonCode> all{};
+    for (int code = 1; code <= kLastButtonCode; ++code) {
         all[code - 1] = normal_[code];
-        all[kButtonCount + code - 1] = twin_[code];
+        all[kLastButtonCode + code - 1] = twin_[code];
     }
     return all;
 }
@@ -254,9 +254,9 @@ void PlayerScreen::LoadSkinPicture(qint16 skin) {
 }
 
 void PlayerScreen::LoadButtonPictures() {
-    for (qint16 code = 1; code <= kButtonCount; ++code)
+    for (qint16 code = 1; code <= kLastButtonCode; ++code)
         normal_[code]->LoadPicture(appFile(buttonPictureFile(code)));
-    for (qint16 code = 1; code <= kButtonCount; ++code)
+    for (qint16 code = 1; code <= kLastButtonCode; ++code)
         twin_[code]->LoadPicture(appFile(buttonTwinPictureFile(code)));
     PicPlayFromPause->LoadPicture(appFile(playFromPausePictureFile()));
     LayOutPlayer();
@@ -345,12 +345,12 @@ void PlayerScreen::ShowButtons() {
     // Every scan step comes here: over a movie the labels would cover the picture.
     LabPlaying->setVisible(!movieShowing_);
     LabNextPlaying->setVisible(!movieShowing_);
-    for (qint16 code = 1; code <= kButtonCount; ++code)
+    for (qint16 code = 1; code <= kLastButtonCode; ++code)
         twin_[code]->hide();
     hideDirectModeButtons(options.ControlBut, options.ScanType);
-    for (qint16 code = 1; code < kButtonExit; ++code)
+    showVolumeButtons(options.ControlBut, volumeButtons_);
+    for (qint16 code = 1; code <= kLastButtonCode; ++code)
         normal_[code]->setVisible(buttonShown(code, options.ControlBut));
-    PicButQuit->show();
     nameButtons();
 }
 
@@ -365,7 +365,7 @@ void PlayerScreen::nameButtons() {
         if (widget->accessibleName() != text)
             widget->setAccessibleName(text);
     };
-    for (qint16 code = 1; code <= kButtonCount; ++code) {
+    for (qint16 code = 1; code <= kLastButtonCode; ++code) {
         name(normal_[code], word(buttonInfo(code).word));
         name(twin_[code], word(buttonInfo(code).word));
     }

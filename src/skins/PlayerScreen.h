@@ -59,8 +59,8 @@ class PlayerScreen final : public QFrame, public TwipPlacement {
     qint16 ButtonRowLeft = 0;
     qint16 ButtonRowTop = 0;
     qint16 MovieShift = 0;
-    // 1..14 in buttonPictures() order: whether each picture was visible at the last HideButtons.
-    std::array<qint16, 2 * kButtonCount + 1> ButtonWasVisible{};
+    // From 1 in buttonPictures() order: whether each picture was visible at the last HideButtons.
+    std::array<qint16, 2 * kLastButtonCode + 1> ButtonWasVisible{};
 
     // Pictures, read from the application directory each time.
     void LoadSkinPicture(qint16 skin);
@@ -94,14 +94,16 @@ class PlayerScreen final : public QFrame, public TwipPlacement {
     void HidePauseBanner();
 
     // Which buttons show, and the highlight.
+    // The volume buttons show from the next ShowButtons on (vellaro.conf's VolumeButtons).
+    void setVolumeButtons(bool shown) { volumeButtons_ = shown; }
     void ShowButtons();
     void HighlightButton(qint16 code);
 
-    // The pictures of button code 1..7.
+    // The pictures of a button code.
     PictureBox* normalPicture(qint16 code) const;
     PictureBox* twinPicture(qint16 code) const;
-    // The fourteen button pictures: the seven normal ones in code order, then their twins.
-    std::array<PictureBox*, 2 * kButtonCount> buttonPictures() const;
+    // The button pictures: the normal ones in code order, then their twins.
+    std::array<PictureBox*, 2 * kLastButtonCode> buttonPictures() const;
 
     // The six controls whose mouse presses count as holding. Each press reaches only the control
     // it lands on: no control of the player passes mouse events on to its container.
@@ -129,8 +131,9 @@ class PlayerScreen final : public QFrame, public TwipPlacement {
     Options& options_;
     // The movie arrangement: from LayOutMovie to the next LayOutPlayer.
     bool movieShowing_ = false;
-    std::array<PictureBox*, kButtonCount + 1> normal_{};
-    std::array<PictureBox*, kButtonCount + 1> twin_{};
+    bool volumeButtons_ = false;
+    std::array<PictureBox*, kLastButtonCode + 1> normal_{};
+    std::array<PictureBox*, kLastButtonCode + 1> twin_{};
 };
 
 }  // namespace vellaro

@@ -117,6 +117,13 @@ void LogicButtons::scanOrder_data() {
     QTest::newRow("modes 4 and 5, Previous to Change Skin") << shownButtons({1, 2, 3, 6}) << 4 << 6;
     // The search starts after ActionCode whether or not that button is shown.
     QTest::newRow("from a hidden button") << shownButtons({1, 6}) << 3 << 6;
+    // The volume buttons (entries 7 and 8) come after Exit, then Pause again.
+    const ControlButtons withVolume = shownButtons({1, 2, 3, 4, 5, 6, 7, 8});
+    QTest::newRow("volume, Exit to Raise Volume") << withVolume << 7 << 8;
+    QTest::newRow("volume, Raise to Lower Volume") << withVolume << 8 << 9;
+    QTest::newRow("volume, Lower Volume wraps to Pause") << withVolume << 9 << 1;
+    QTest::newRow("volume and Exit alone, wraps to Exit") << shownButtons({7, 8}) << 9 << 7;
+    QTest::newRow("no button code starts over") << withVolume << 12 << 1;
 }
 
 void LogicButtons::scanOrder() {

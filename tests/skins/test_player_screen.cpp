@@ -232,8 +232,9 @@ class PlayerScreenTest : public QObject {
         p.RaiseButtons();
         QList<QObject*> order = p.PicSkin->children();
         const auto pictures = p.buttonPictures();
-        // The fourteen pictures are the topmost children, in RaiseButtons order.
-        QCOMPARE(order.mid(order.size() - 14), QList<QObject*>(pictures.begin(), pictures.end()));
+        // The button pictures are the topmost children, in RaiseButtons order.
+        QCOMPARE(order.mid(order.size() - qsizetype(pictures.size())),
+                 QList<QObject*>(pictures.begin(), pictures.end()));
     }
 
     void onlyTheTwinIsSeenOverItsPicture() {

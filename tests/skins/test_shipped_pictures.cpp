@@ -30,10 +30,10 @@ QRect pixels(double left, double top, double width, double height) {
         .toAlignedRect();
 }
 
-const QStringList kButtons = {QStringLiteral("pause"),    QStringLiteral("skip"),
-                              QStringLiteral("rewind"),   QStringLiteral("previous"),
-                              QStringLiteral("playlist"), QStringLiteral("skins"),
-                              QStringLiteral("exit")};
+const QStringList kButtons = {
+    QStringLiteral("pause"),    QStringLiteral("skip"),         QStringLiteral("rewind"),
+    QStringLiteral("previous"), QStringLiteral("playlist"),     QStringLiteral("skins"),
+    QStringLiteral("exit"),     QStringLiteral("raise_volume"), QStringLiteral("lower_volume")};
 
 QString buttonFile(const QString& name, bool active) {
     return QStringLiteral("metro_%1_button%2.jpg")
@@ -161,6 +161,7 @@ class ShippedPicturesTest : public QObject {
         const QImage image = load(QStringLiteral("vellaro_big%1.jpg").arg(skin));
         const QRect areas[] = {
             pixels(4500, 1500, 5640, 1820),    // both button rows, all seven buttons
+            pixels(10240, 1500, 1335, 1820),   // the volume buttons' column
             pixels(4515, 3520, 6000, 700),     // the two song labels
             pixels(4500, 4900, 6100, 4200),    // the song picture
             pixels(2621.5, 2000, 9787, 7335),  // the movie area
@@ -276,7 +277,7 @@ class ShippedPicturesTest : public QObject {
         QVERIFY(tool.waitForFinished(60000));
         QCOMPARE(tool.exitCode(), 0);
         const QStringList made = QDir(dir.path()).entryList(QDir::Files);
-        QCOMPARE(made.size(), 34);
+        QCOMPARE(made.size(), 38);
         for (const auto& name : made) {
             QFile again(dir.filePath(name)), shipped(appFile(name));
             QVERIFY(again.open(QIODevice::ReadOnly) && shipped.open(QIODevice::ReadOnly));

@@ -19,11 +19,11 @@ void writePlayerPictures(const QString& appDir) {
     for (qint16 skin = 1; skin <= kSkinCount; ++skin)
         writePicture(in(skinPictureFile(skin)), kSkinPicturePixels,
                      QColor::fromHsv(skin * 40, 120, 90));
-    for (qint16 code = 1; code <= kButtonCount; ++code) {
+    for (qint16 code = 1; code <= kLastButtonCode; ++code) {
         writePicture(in(buttonPictureFile(code)), kButtonPicturePixels,
-                     QColor::fromHsv(code * 50, 200, 160));
+                     QColor::fromHsv(code * 50 % 360, 200, 160));
         writePicture(in(buttonTwinPictureFile(code)), kButtonPicturePixels,
-                     QColor::fromHsv(code * 50, 255, 255));
+                     QColor::fromHsv(code * 50 % 360, 255, 255));
     }
     writePicture(in(playFromPausePictureFile()), kButtonPicturePixels, Qt::green);
     writePicture(in(QStringLiteral("aobj_no_on_yes_off.png")), kExitPicturePixels, Qt::blue);

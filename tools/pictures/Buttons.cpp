@@ -34,6 +34,8 @@ const Button kButtons[] = {
     {"playlist", Symbol::Playlist, QColor(15, 128, 128)},
     {"skins", Symbol::Palette, QColor(200, 52, 127)},
     {"exit", Symbol::Door, QColor(200, 48, 42)},
+    {"raise_volume", Symbol::Louder, QColor(176, 110, 0)},
+    {"lower_volume", Symbol::Softer, QColor(70, 92, 116)},
 };
 
 const QRectF kTile(1.5, 1.5, kButtonWidth - 3, kButtonHeight - 3);

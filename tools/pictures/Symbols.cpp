@@ -99,6 +99,23 @@ void door(QPainter& p, const QColor& ink) {
     fill(p, head, ink);
 }
 
+// A loudspeaker on the left, and a plus (louder) or a minus (softer) beside it.
+void speaker(QPainter& p, const QColor& ink, bool louder) {
+    QPainterPath cone;
+    cone.moveTo(-24, -6);
+    cone.lineTo(-16, -6);
+    cone.lineTo(-4, -16);
+    cone.lineTo(-4, 16);
+    cone.lineTo(-16, 6);
+    cone.lineTo(-24, 6);
+    cone.closeSubpath();
+    fill(p, cone, ink);
+    p.setPen(QPen(ink, 6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(6, 0), QPointF(24, 0));
+    if (louder)
+        p.drawLine(QPointF(15, -9), QPointF(15, 9));
+}
+
 }  // namespace
 
 void drawSymbol(QPainter& p, Symbol symbol, const QColor& ink, const QColor& paper) {
@@ -136,6 +153,10 @@ void drawSymbol(QPainter& p, Symbol symbol, const QColor& ink, const QColor& pap
             break;
         case Symbol::Door:
             door(p, ink);
+            break;
+        case Symbol::Louder:
+        case Symbol::Softer:
+            speaker(p, ink, symbol == Symbol::Louder);
             break;
     }
 }

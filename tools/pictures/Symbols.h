@@ -6,7 +6,7 @@
 
 namespace pictures {
 
-enum class Symbol { Pause, Skip, Replay, Previous, Playlist, Palette, Door, Play };
+enum class Symbol { Pause, Skip, Replay, Previous, Playlist, Palette, Door, Play, Louder, Softer };
 
 void drawSymbol(QPainter& p, Symbol symbol, const QColor& ink, const QColor& paper);
 

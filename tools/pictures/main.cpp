@@ -1,5 +1,5 @@
 // vellaro_pictures OUTDIR: draws every shipped picture into OUTDIR - the eight skins and their
-// thumbnails, the fifteen button pictures, the two exit-confirmation pictures and the logo.
+// thumbnails, the button pictures, the two exit-confirmation pictures and the logo.
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
