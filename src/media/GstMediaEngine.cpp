@@ -10,6 +10,7 @@
 
 #include "media/GstHandles.h"
 #include "media/GstSongLevels.h"
+#include "media/GstSoundfont.h"
 #include "media/GstVideoHandoff.h"
 #include "media/WatchedPipeline.h"
 
@@ -28,8 +29,6 @@ constexpr qint64 kSettledMs = 5000;
 // A play this soon after the preroll loses no more than this to the stream's running clock,
 // so the usual load-then-play of the next entry keeps its stream and its short gap.
 constexpr qint64 kStaleStreamMs = 40;
-// Debian's small General MIDI soundfont: a fraction of the memory and start-up of the big one.
-constexpr const char* kSoundfont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 // Follows links; false for a FIFO, a device, a folder or a missing file.
 bool isRegularFile(const QString& path) {
@@ -215,13 +214,7 @@ gboolean GstMediaEngine::Pipeline::onBusMessage(GstBus*, GstMessage* message, gp
 }
 
 void GstMediaEngine::Pipeline::onElementSetup(GstElement*, GstElement* element, gpointer) {
-    GstElementFactory* factory = gst_element_get_factory(element);
-    if (!factory || g_strcmp0(gst_plugin_feature_get_name(factory), "fluiddec") != 0)
-        return;
-    // Left to itself fluiddec takes the first soundfont it finds, which may be a huge one.
-    if (g_file_test(kSoundfont, G_FILE_TEST_EXISTS)) {
-        g_object_set(element, "soundfont", kSoundfont, nullptr);
-    }
+    useSmallSoundfont(element);
 }
 
 GstMediaEngine::GstMediaEngine()

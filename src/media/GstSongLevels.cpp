@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <cmath>
 
+#include "media/GstSoundfont.h"
 #include "platform/SafeSave.h"
 
 namespace vellaro {
@@ -85,6 +86,11 @@ void GstSongLevels::measure(const QString& path) {
     if (!source)
         return;
     g_object_set(source.get(), "uri", uri.get(), nullptr);
+    g_signal_connect(pipeline.get(), "deep-element-added",
+                     G_CALLBACK(+[](GstBin*, GstBin*, GstElement* element, gpointer) {
+                         useSmallSoundfont(element);
+                     }),
+                     nullptr);
     analysis_ = std::make_unique<WatchedPipeline>(std::move(pipeline));
     analysis_->watch(&GstSongLevels::onBusMessage, this);
     measuring_ = path;
