@@ -1,7 +1,9 @@
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -11,6 +13,7 @@
 #include <memory>
 
 #include "ChildCase.h"
+#include "FileBytes.h"
 #include "NoSoundServer.h"
 #include "SinkRecorder.h"
 #include "access/ProgramVolume.h"
@@ -414,6 +417,39 @@ void GstMediaEngineTest::levelledSongsComeOutAlike() {
     const QByteArray lines = kept.readAll();
     QCOMPARE(lines.count('\n'), 2);
     QVERIFY(lines.contains(QFile::encodeName(loud)) && lines.contains(QFile::encodeName(quiet)));
+
+    // The next run takes the cache's word for a file unchanged since: here a made-up -10 dB,
+    // where a measurement would lift the tone (and be held at full).
+    const QFileInfo info(quiet);
+    writeFile(cache, QStringLiteral("-10.00\t%1\t%2\t%3\n")
+                         .arg(info.size())
+                         .arg(info.lastModified().toMSecsSinceEpoch())
+                         .arg(info.absoluteFilePath())
+                         .toUtf8());
+    const auto levelInANewRun = [&] {
+        GstMediaEngine next;
+        next.setLevelCacheFile(cache);
+        next.setStreamLevel(StreamLevel{100, 100, true});
+        next.setFileName(quiet);
+        QTest::qWait(300);
+        next.play();
+        QTest::qWait(700);
+        const double level = levelOfLast();
+        next.stop();
+        return decibels(level, quietAsIs);
+    };
+    const double fromCache = levelInANewRun();
+    QVERIFY2(std::abs(fromCache + 10) < 1.0, qPrintable(QStringLiteral("%1 dB").arg(fromCache)));
+    // A file changed since (same size, a new time) is measured again.
+    {
+        QFile file(quiet);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                                 QFileDevice::FileModificationTime));
+    }
+    const double remeasured = levelInANewRun();
+    QVERIFY2(std::abs(remeasured) < 1.0, qPrintable(QStringLiteral("%1 dB").arg(remeasured)));
+    QVERIFY(!fileBytes(cache).contains("-10.00"));
 }
 
 void GstMediaEngineTest::badFilesNeverPlay_data() {

@@ -38,6 +38,7 @@ class LogicPlayerLayout : public QObject {
     void oddSkinWidthKeepsTheHalf();
     void layoutIsRepeatable();
     void movieShift();
+    void volumeColumn();
 };
 
 void LogicPlayerLayout::workedExampleSlots() {
@@ -176,6 +177,23 @@ void LogicPlayerLayout::movieShift() {
     }
     // The buttons end above the movie area.
     QVERIFY(buttons[kButtonExit].top + 810 < layout.movieArea.top);
+}
+
+// The volume pair right of the rows, Raise over Lower, whichever buttons are enabled; over a
+// movie it goes up with the rest, above the movie area.
+void LogicPlayerLayout::volumeColumn() {
+    for (const ControlButtons& shown : {kAllButtonsShown, shownButtons({})}) {
+        const PlayerLayout layout = layOutPlayer(workedExample(shown));
+        QCOMPARE(layout.buttons[kButtonRaiseVolume], (TwipPoint{10240, 1500}));
+        QCOMPARE(layout.buttons[kButtonLowerVolume], (TwipPoint{10240, 2510}));
+        QCOMPARE(layout.twins[kButtonLowerVolume], layout.buttons[kButtonLowerVolume]);
+    }
+    const PlayerLayout layout = layOutPlayer(workedExample());
+    // Clear of the first row's last button (Previous ends at 10140) and of Exit (9373).
+    QVERIFY(layout.buttons[kButtonPrevious].left + 1335 < 10240);
+    const ButtonPositions moved = shiftedForMovie(layout.buttons);
+    QCOMPARE(moved[kButtonLowerVolume], (TwipPoint{10240, 1009}));
+    QVERIFY(moved[kButtonLowerVolume].top + 810 < layout.movieArea.top);
 }
 
 QTEST_GUILESS_MAIN(LogicPlayerLayout)
