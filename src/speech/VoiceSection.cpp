@@ -1,9 +1,11 @@
 #include "speech/VoiceSection.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "base/Controls.h"
 #include "base/Twips.h"
@@ -22,22 +24,24 @@ VoiceSection::VoiceSection(SpeechEngine& engine, std::function<QString()> sample
     : ConfigSection(parent), engine_(engine), sample_(std::move(sample)) {
     setObjectName(QStringLiteral("FrameVoice"));
     setAccessibleName(QStringLiteral("Voice"));
-    // No frame or title: the strip holds one row, and the label names it.
-    setFlat(true);
-    setStyleSheet(QStringLiteral("QGroupBox#FrameVoice { border: 0; margin: 0; padding: 0; }"));
+    setFont(dialogFont());
     setGeometry(twipsRect(555, kTop, 4395, 300));
 
-    LabelVoice = makeLabel(this, "LabelVoice", QStringLiteral("&Voice:"), 0, 45, 600, 255);
+    LabelVoice = makeLabel(this, "LabelVoice", QStringLiteral("&Voice:"), 0, 30, 480, 270);
     LabelVoice->setWordWrap(false);
     paintText(LabelVoice, Qt::white);
     ListVoices = new QComboBox(this);
     ListVoices->setObjectName(QStringLiteral("ListVoices"));
     ListVoices->setAccessibleName(QStringLiteral("Voice"));
-    ListVoices->setGeometry(twipsRect(600, 0, 2595, 300));
+    ListVoices->setGeometry(twipsRect(480, 0, 2760, 300));
     LabelVoice->setBuddy(ListVoices);
     CmdHearVoice =
-        makeButton(this, "CmdHearVoice", QStringLiteral("Hear it"), twipsRect(3315, 0, 1080, 300));
+        makeButton(this, "CmdHearVoice", QStringLiteral("Hear it"), {3315, 0, 1080, 300});
     connect(CmdHearVoice, &QPushButton::clicked, this, &VoiceSection::HearVoice);
+}
+
+void VoiceSection::paintEvent(QPaintEvent*) {
+    // No frame or title: the strip holds one row, which its label names.
 }
 
 QString VoiceSection::voiceInUse(const AppConfig& config, const SpeechEngine& engine) {
@@ -48,11 +52,15 @@ void VoiceSection::load(const AppConfig& config) {
     const SpeechEngineInfo info = engine_.info();
     const QString desktops = chooseVoice(QString(), info, QLocale().name());
     ListVoices->clear();
-    ListVoices->addItem(desktops.isEmpty() ? QStringLiteral("The desktop's language")
-                                           : QStringLiteral("The desktop's language: ") + desktops,
+    ListVoices->addItem(desktops.isEmpty() ? QStringLiteral("Desktop's language")
+                                           : QStringLiteral("Desktop's language: ") + desktops,
                         QString());
     for (const QString& voice : info.voices)
         ListVoices->addItem(voice, voice);
+    // The row is narrow; the open list shows the long names whole.
+    ListVoices->view()->setMinimumWidth(
+        ListVoices->view()->sizeHintForColumn(0) +
+        ListVoices->view()->verticalScrollBar()->sizeHint().width());
 
     loaded_ = config.speech().Voice;
     // Only a voice installed by that name is shown as chosen; a language tag or a voice not

@@ -31,6 +31,9 @@ class VoiceSection final : public ConfigSection {
     QComboBox* ListVoices;
     QPushButton* CmdHearVoice;
 
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
   private:
     // Speaks the sample with the voice selected, then goes back to the voice in use: nothing
     // changes until the carer saves.

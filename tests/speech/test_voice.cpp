@@ -123,7 +123,7 @@ class VoiceTest : public QObject {
                 QVERIFY2(!control->geometry().intersects(v.geometry()),
                          qPrintable(control->objectName()));
         QCOMPARE(v.ListVoices->count(), 4);
-        QCOMPARE(v.ListVoices->itemText(0), QStringLiteral("The desktop's language: Deutsch"));
+        QCOMPARE(v.ListVoices->itemText(0), QStringLiteral("Desktop's language: Deutsch"));
         QCOMPARE(v.ListVoices->itemText(3), QStringLiteral("Schwiizertüütsch"));
         QCOMPARE(v.CmdHearVoice->text(), QStringLiteral("Hear it"));
         QCOMPARE(v.LabelVoice->buddy(), v.ListVoices);
