@@ -155,7 +155,11 @@ void Vellaro::connectVoice() {
 void Vellaro::applyConfig() {
     switchInput_->setSettings(config_.switches());
     platform_.joysticks.setEnabled(config_.switches().Joystick);
-    platform_.speech.setVoice(VoiceSection::voiceInUse(config_, platform_.speech));
+    // Listing the voices reads every voice file: only when the setting is new.
+    if (appliedVoice_ != config_.speech().Voice) {
+        appliedVoice_ = config_.speech().Voice;
+        platform_.speech.setVoice(VoiceSection::voiceInUse(config_, platform_.speech));
+    }
 }
 
 Vellaro::~Vellaro() {

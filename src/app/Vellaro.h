@@ -182,6 +182,8 @@ class Vellaro final : public QWidget, public WindowSizing {
     CdAudio cdAudio_{platform_.cd};
     CdPlayer cdPlayer_{cdAudio_};
     std::unique_ptr<PlaySession> session_;
+    // The voice setting that the speech engine follows; none before the first.
+    std::optional<QString> appliedVoice_;
     // While the window fills the screen: the frame it made room for.
     std::optional<QMargins> filledWithFrame_;
 };

@@ -155,9 +155,10 @@ SpeechEngineInfo EspeakSpeechEngine::info() const {
 }
 
 void EspeakSpeechEngine::setVoice(const QString& name) {
-    if (espeakSampleRate() == 0 || name.isEmpty())
+    if (espeakSampleRate() == 0 || name.isEmpty() ||
+        espeak_SetVoiceByName(name.toUtf8().constData()) == EE_OK)
         return;
-    // The list trims the names; a voice file may end its name with a blank.
+    // The list trims the names it gives; a few voice files end theirs with a blank.
     const espeak_VOICE** voices = espeak_ListVoices(nullptr);
     for (int i = 0; voices && voices[i]; ++i) {
         if (QString::fromUtf8(voices[i]->name).trimmed() == name) {

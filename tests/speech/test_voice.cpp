@@ -187,8 +187,11 @@ class VoiceTest : public QObject {
         QCOMPARE(s.voice().ListVoices->currentIndex(), 0);
         s.click(s.w->FrameLang->CmdLangSave);
         QCOMPARE(s.file().speech().Voice, QStringLiteral("Klingon"));
+        // Installed, it speaks from the next start.
         s.rig.speech.about.voices.append(QStringLiteral("Klingon"));
-        s.w->config().load();
+        s.w.reset();
+        s.w = s.rig.makeWindow();
+        s.w->ShowAndActivate();
         QCOMPARE(s.rig.speech.about.voice, QStringLiteral("Klingon"));
     }
 };
