@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "base/Controls.h"
 #include "base/Twips.h"
@@ -55,7 +56,12 @@ void VoiceSection::load(const AppConfig& config) {
     ListVoices->addItem(desktops.isEmpty() ? QStringLiteral("Desktop's language")
                                            : QStringLiteral("Desktop's language: ") + desktops,
                         QString());
-    for (const QString& voice : info.voices)
+    // By name, so that the carer finds a voice by its first letters.
+    QStringList voices = info.voices;
+    std::sort(voices.begin(), voices.end(), [](const QString& a, const QString& b) {
+        return QString::localeAwareCompare(a, b) < 0;
+    });
+    for (const QString& voice : voices)
         ListVoices->addItem(voice, voice);
     // The row is narrow; the open list shows the long names whole.
     ListVoices->view()->setMinimumWidth(

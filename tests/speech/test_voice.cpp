@@ -124,7 +124,12 @@ class VoiceTest : public QObject {
                          qPrintable(control->objectName()));
         QCOMPARE(v.ListVoices->count(), 4);
         QCOMPARE(v.ListVoices->itemText(0), QStringLiteral("Desktop's language: Deutsch"));
-        QCOMPARE(v.ListVoices->itemText(3), QStringLiteral("Schwiizertüütsch"));
+        // The engine lists them by language; the carer looks for a name.
+        QStringList names;
+        for (int i = 1; i < v.ListVoices->count(); ++i)
+            names.append(v.ListVoices->itemText(i));
+        QCOMPARE(names, (QStringList{QStringLiteral("Deutsch"), QStringLiteral("Plain English"),
+                                     QStringLiteral("Schwiizertüütsch")}));
         QCOMPARE(v.CmdHearVoice->text(), QStringLiteral("Hear it"));
         QCOMPARE(v.LabelVoice->buddy(), v.ListVoices);
         QCOMPARE(v.LabelVoice->palette().color(QPalette::WindowText), QColor(Qt::white));
@@ -143,7 +148,6 @@ class VoiceTest : public QObject {
         QCOMPARE(v.ListVoices->currentIndex(), 0);
         l.TextLang[12]->setText(QStringLiteral("Jetzt das Lied"));
 
-        QTest::keyClick(v.ListVoices, Qt::Key_Down);
         QTest::keyClick(v.ListVoices, Qt::Key_Down);
         QCOMPARE(v.ListVoices->currentText(), QStringLiteral("Deutsch"));
         QTest::keyClick(v.CmdHearVoice, Qt::Key_Space);
