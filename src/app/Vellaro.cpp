@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMoveEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -35,6 +36,7 @@
 #include "settings/Settings.h"
 #include "speech/SpeechInstallWindow.h"
 #include "speech/SpeechTestWindow.h"
+#include "speech/VoiceSection.h"
 
 namespace vellaro {
 
@@ -80,6 +82,7 @@ Vellaro::Vellaro(const Platform& platform)
             &Settings::OpenSettings);
     connect(FramePlaylistName->CmdLang, &QPushButton::clicked, settings_.get(),
             &Settings::OpenLanguage);
+    connectVoice();
     settings_->setLoadButtonPictures([this] { FramePlayer->LoadButtonPictures(); });
     connect(settings_.get(), &Settings::skinChanged, FramePlayer, &PlayerScreen::LoadSkinPicture);
     scanner_ = std::make_unique<Scanner>(loop_, state_, options_, config_.sound(), speech_,
@@ -96,7 +99,8 @@ Vellaro::Vellaro(const Platform& platform)
     session_ = std::make_unique<PlaySession>(
         loop_, state_, options_, config_.switches(), *FramePlayer, cdPlayer_,
         PlaySession::Actions{*picker_, *scanner_, *transport_, *exitConfirmation_}, *settings_,
-        playlists_, speech_, announcement_, navigator_, platform_.messages, sessionLog_);
+        playlists_, entryKinds_, speech_, announcement_, navigator_, platform_.messages,
+        sessionLog_);
     switchInput_ = std::make_unique<SwitchInput>(state_, platform_.clock, sessionLog_);
     switchInput_->setSurface(FramePlayer->surfaceWidgets());
     switchInput_->install();
@@ -132,9 +136,30 @@ void Vellaro::connectSwitches() {
     });
 }
 
+void Vellaro::connectVoice() {
+    // "Hear it" says the words heard most, those before each song's name.
+    constexpr int songIntroWord = 12;
+    FrameVoice = new VoiceSection(
+        platform_.speech, [this] { return FrameLang->TextLang[songIntroWord]->text(); }, FrameLang);
+    connect(FramePlaylistName->CmdLang, &QPushButton::clicked, FrameVoice,
+            [this] { FrameVoice->load(config_); });
+    // The words go to their file first; the voice goes to vellaro.conf with them.
+    connect(FrameLang->CmdLangSave, &QPushButton::clicked, FrameVoice, [this] {
+        if (!FrameVoice->save(config_))
+            platform_.messages.show(QStringLiteral("The voice could not be saved in %1. It is "
+                                                   "used until the program ends.")
+                                        .arg(config_.path()));
+    });
+}
+
 void Vellaro::applyConfig() {
     switchInput_->setSettings(config_.switches());
     platform_.joysticks.setEnabled(config_.switches().Joystick);
+    // Listing the voices reads every voice file: only when the setting is new.
+    if (appliedVoice_ != config_.speech().Voice) {
+        appliedVoice_ = config_.speech().Voice;
+        platform_.speech.setVoice(VoiceSection::voiceInUse(config_, platform_.speech));
+    }
 }
 
 Vellaro::~Vellaro() {

@@ -13,6 +13,7 @@
 #include "media/CdAudio.h"
 #include "media/CdPlayer.h"
 #include "platform/PollLoop.h"
+#include "playback/EntryKinds.h"
 #include "playback/LoggedMediaEngine.h"
 #include "playback/PlaySession.h"
 #include "playback/PlaylistPickerPanel.h"
@@ -48,6 +49,7 @@ class SwitchSettingsScreen;
 class Scanner;
 class SessionReportScreen;
 class Transport;
+class VoiceSection;
 
 // The one window of the program. It owns the run state, one of each screen, and wires them.
 class Vellaro final : public QWidget, public WindowSizing {
@@ -111,6 +113,8 @@ class Vellaro final : public QWidget, public WindowSizing {
     CopyPlaylistPanel* FrameCopyPlaylist;
     DeletePlaylistPanel* FrameDeletePlaylist;
     LanguagePanel* FrameLang;
+    // The voice, on the Language panel under its buttons.
+    VoiceSection* FrameVoice;
 
     // The player's skin picture and media control, which lie on FramePlayer.
     PictureBox* PicSkin;
@@ -145,6 +149,7 @@ class Vellaro final : public QWidget, public WindowSizing {
     void keepFillingScreen();
     void connectMainMenu();
     void connectSwitches();
+    void connectVoice();
     // Puts what vellaro.conf says into effect.
     void applyConfig();
     void OpenSessionReport();
@@ -155,7 +160,8 @@ class Vellaro final : public QWidget, public WindowSizing {
     // session goes through these.
     SessionLog sessionLog_;
     LogSetting logSetting_{sessionLog_, platform_.appDir};
-    LoggedMediaEngine loggedMedia_{platform_.media, sessionLog_};
+    EntryKinds entryKinds_{platform_.probe};
+    LoggedMediaEngine loggedMedia_{platform_.media, sessionLog_, entryKinds_};
     LoggedSpeechEngine loggedSpeech_{platform_.speech, sessionLog_};
     QtSaveFileChooser saveChooser_{this};
     RunState state_;
@@ -176,6 +182,8 @@ class Vellaro final : public QWidget, public WindowSizing {
     CdAudio cdAudio_{platform_.cd};
     CdPlayer cdPlayer_{cdAudio_};
     std::unique_ptr<PlaySession> session_;
+    // The voice setting that the speech engine follows; none before the first.
+    std::optional<QString> appliedVoice_;
     // While the window fills the screen: the frame it made room for.
     std::optional<QMargins> filledWithFrame_;
 };

@@ -16,6 +16,7 @@
 #include "media/MediaPlayerControl.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PollLoop.h"
+#include "playback/EntryKinds.h"
 #include "playback/EntryNames.h"
 #include "playback/HelpLines.h"
 #include "playback/Picker.h"
@@ -75,8 +76,8 @@ class MediaHold final : public PlayHold {
 PlaySession::PlaySession(PollLoop& loop, RunState& state, Options& options,
                          const SwitchSettings& switches, PlayerScreen& player, CdPlayer& cd,
                          Actions actions, Settings& settings, Playlists& playlists,
-                         SpeechControl& speech, Announcement& announcement, Navigator& navigator,
-                         MessageBoxes& messages, SessionRecorder& log)
+                         EntryKinds& kinds, SpeechControl& speech, Announcement& announcement,
+                         Navigator& navigator, MessageBoxes& messages, SessionRecorder& log)
     : loop_(loop),
       state_(state),
       options_(options),
@@ -89,6 +90,7 @@ PlaySession::PlaySession(PollLoop& loop, RunState& state, Options& options,
       exitConfirmation_(actions.exitConfirmation),
       settings_(settings),
       playlists_(playlists),
+      kinds_(kinds),
       speech_(speech),
       announcement_(announcement),
       navigator_(navigator),
@@ -486,7 +488,7 @@ void PlaySession::PlaySongs() {
             s.SongIndex = 1;
         mp.SetFileName(QString());
         const QString entry = s.Songs.value(s.SongIndex - 1);
-        const EntryKind kind = entryKind(entry);
+        const EntryKind kind = kinds_.kindOf(entry);
         writeCaptions(entry);
         intro = entryIntro(kind, intro, o.LangText);
         if (o.Synth == 1 && announce(intro + songDisplayName(entry)))

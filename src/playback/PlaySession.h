@@ -15,6 +15,7 @@ namespace vellaro {
 struct SwitchSettings;
 
 class Announcement;
+class EntryKinds;
 class ExitConfirmation;
 class MessageBoxes;
 class Navigator;
@@ -47,8 +48,9 @@ class PlaySession {
     // of the settings puts it back.
     PlaySession(PollLoop& loop, RunState& state, Options& options, const SwitchSettings& switches,
                 PlayerScreen& player, CdPlayer& cd, Actions actions, Settings& settings,
-                Playlists& playlists, SpeechControl& speech, Announcement& announcement,
-                Navigator& navigator, MessageBoxes& messages, SessionRecorder& log);
+                Playlists& playlists, EntryKinds& kinds, SpeechControl& speech,
+                Announcement& announcement, Navigator& navigator, MessageBoxes& messages,
+                SessionRecorder& log);
 
     // The Play button of the main menu: the whole session.
     void CmdPlayAllClick();
@@ -121,6 +123,7 @@ class PlaySession {
     ExitConfirmation& exitConfirmation_;
     Settings& settings_;
     Playlists& playlists_;
+    EntryKinds& kinds_;
     SpeechControl& speech_;
     Announcement& announcement_;
     Navigator& navigator_;

@@ -15,6 +15,14 @@ QStringList namesOf(const QVariant& value) {
     return names;
 }
 
+// A text with a comma that a script wrote unquoted ("English (America, New York City)") comes
+// back from QSettings as a list: put it together again.
+QString textOf(const QVariant& value) {
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", ")).trimmed();
+    return value.toString().trimmed();
+}
+
 int timeOf(const QSettings& file, const QString& key, int fallback) {
     bool ok = false;
     const int ms = file.value(key).toString().trimmed().toInt(&ok);
@@ -89,9 +97,13 @@ void AppConfig::load() {
     display.ScaleToFit = flagOf(file, QStringLiteral("ScaleToFit"), DisplaySettings{}.ScaleToFit);
     file.endGroup();
 
+    SpeechSettings speech;
+    speech.Voice = textOf(file.value(QStringLiteral("speech/Voice")));
+
     switches_ = s;
     sound_ = sound;
     display_ = display;
+    speech_ = speech;
     changed();
 }
 
@@ -104,6 +116,13 @@ bool AppConfig::setSwitches(const SwitchSettings& switches) {
 
 bool AppConfig::setSound(const SoundSettings& sound) {
     sound_ = sound;
+    const bool saved = save();
+    changed();
+    return saved;
+}
+
+bool AppConfig::setSpeech(const SpeechSettings& speech) {
+    speech_ = speech;
     const bool saved = save();
     changed();
     return saved;
@@ -127,6 +146,7 @@ bool AppConfig::save() {
     file.beginGroup(QStringLiteral("sound"));
     file.setValue(QStringLiteral("DuckUnderSpeech"), sound_.DuckUnderSpeech ? 1 : 0);
     file.endGroup();
+    file.setValue(QStringLiteral("speech/Voice"), speech_.Voice);
     file.sync();
     return file.status() == QSettings::NoError;
 }

@@ -44,6 +44,14 @@ struct DisplaySettings {
     bool operator==(const DisplaySettings&) const = default;
 };
 
+// [speech] of vellaro.conf.
+struct SpeechSettings {
+    // The voice by name; empty, the voice of the desktop's language.
+    QString Voice;
+
+    bool operator==(const SpeechSettings&) const = default;
+};
+
 // The settings of the features beyond the 32-line settings file, one section each, in
 // vellaro.conf of the application directory. A missing file, section or key, and a value that is
 // no value of its key, take the default; other sections and keys of the file are kept on save.
@@ -60,11 +68,13 @@ class AppConfig {
     const SwitchSettings& switches() const { return switches_; }
     const SoundSettings& sound() const { return sound_; }
     const DisplaySettings& display() const { return display_; }
+    const SpeechSettings& speech() const { return speech_; }
 
     // Keeps the new values, writes them to the file and tells the listeners. Returns false when
     // the file could not be written (the values are in use all the same).
     bool setSwitches(const SwitchSettings& switches);
     bool setSound(const SoundSettings& sound);
+    bool setSpeech(const SpeechSettings& speech);
 
     // Called after every load and change, so each user follows the file.
     void onChange(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
@@ -77,6 +87,7 @@ class AppConfig {
     SwitchSettings switches_;
     SoundSettings sound_;
     DisplaySettings display_;
+    SpeechSettings speech_;
     std::vector<std::function<void()>> listeners_;
 };
 

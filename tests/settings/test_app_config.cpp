@@ -109,6 +109,37 @@ class AppConfigTest : public QObject {
         QCOMPARE(config.display().ScaleToFit, on);
     }
 
+    // Voice names hold blanks, brackets and commas; a script may write them without quotes.
+    void voice_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("voice");
+        QTest::newRow("missing: the desktop's") << QByteArray() << QString();
+        QTest::newRow("a name") << QByteArray("[speech]\nVoice=German\n")
+                                << QStringLiteral("German");
+        QTest::newRow("a comma, unquoted")
+            << QByteArray("[speech]\nVoice=English (America, New York City)\n")
+            << QStringLiteral("English (America, New York City)");
+        QTest::newRow("a comma, quoted")
+            << QByteArray("[speech]\nVoice=\"English (America, New York City)\"\n")
+            << QStringLiteral("English (America, New York City)");
+        QTest::newRow("blanks round it")
+            << QByteArray("[speech]\nVoice=  German \n") << QStringLiteral("German");
+    }
+    void voice() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, voice);
+        QTemporaryDir dir;
+        writeFile(dir.filePath(AppConfig::fileName()), bytes);
+        AppConfig config(dir.path());
+        config.load();
+        QCOMPARE(config.speech().Voice, voice);
+
+        // What a save writes, the next start reads back as it was.
+        QVERIFY(config.setSpeech({QStringLiteral("English (America, New York City)")}));
+        AppConfig again(dir.path());
+        again.load();
+        QCOMPARE(again.speech().Voice, QStringLiteral("English (America, New York City)"));
+    }
     // A script may put other sections in the file; a save from the screen keeps them, and
     // writes the names of the contract that the next start reads back.
     void saveKeepsOtherSections() {

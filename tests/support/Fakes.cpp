@@ -94,7 +94,13 @@ void FakeSpeechEngine::speak(const QString& text) {
     if (broken)
         return;
     spoken.append(text);
+    spokenWith.append(about.voice);
     speakingUntil_ = text.isEmpty() ? clock_.now() : clock_.now() + secondsPerText;
+}
+
+void FakeSpeechEngine::setVoice(const QString& name) {
+    if (about.voices.contains(name))
+        about.voice = name;
 }
 
 void FakeSpeechEngine::stop() {

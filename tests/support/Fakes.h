@@ -144,12 +144,19 @@ class FakeSpeechEngine final : public SpeechEngine {
     void stop() override;
     int speakingStatus() const override;
     SpeechEngineInfo info() const override { return about; }
+    void setVoice(const QString& name) override;
 
     SpeechEngineInfo about{QStringLiteral("Fake Speech 2.0"),
                            QStringLiteral("Plain English"),
-                           {QStringLiteral("Plain English"), QStringLiteral("Deutsch")},
+                           {QStringLiteral("Plain English"), QStringLiteral("Deutsch"),
+                            QStringLiteral("Schwiizertüütsch")},
+                           {{QStringLiteral("Plain English"), {QStringLiteral("en")}},
+                            {QStringLiteral("Deutsch"), {QStringLiteral("de")}},
+                            {QStringLiteral("Schwiizertüütsch"), {QStringLiteral("de-CH")}}},
                            QStringLiteral("fake-voices")};
     QStringList spoken;
+    // The voice each text of `spoken` was spoken with.
+    QStringList spokenWith;
     int stops = 0;
     double secondsPerText = 1.0;
     bool broken = false;  // no working voice: nothing is spoken
