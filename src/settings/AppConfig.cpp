@@ -86,7 +86,10 @@ void AppConfig::load() {
 
     DisplaySettings display;
     file.beginGroup(QStringLiteral("display"));
-    display.ScaleToFit = flagOf(file, QStringLiteral("ScaleToFit"), DisplaySettings{}.ScaleToFit);
+    const DisplaySettings dd;
+    display.ScaleToFit = flagOf(file, QStringLiteral("ScaleToFit"), dd.ScaleToFit);
+    display.FullScreen = flagOf(file, QStringLiteral("FullScreen"), dd.FullScreen);
+    display.MovieFullScreen = flagOf(file, QStringLiteral("MovieFullScreen"), dd.MovieFullScreen);
     file.endGroup();
 
     switches_ = s;
@@ -109,6 +112,13 @@ bool AppConfig::setSound(const SoundSettings& sound) {
     return saved;
 }
 
+bool AppConfig::setDisplay(const DisplaySettings& display) {
+    display_ = display;
+    const bool saved = save();
+    changed();
+    return saved;
+}
+
 bool AppConfig::save() {
     // QSettings rewrites the whole file from what it read, so keys of other sections stay.
     QSettings file(path_, QSettings::IniFormat);
@@ -126,6 +136,11 @@ bool AppConfig::save() {
     file.endGroup();
     file.beginGroup(QStringLiteral("sound"));
     file.setValue(QStringLiteral("DuckUnderSpeech"), sound_.DuckUnderSpeech ? 1 : 0);
+    file.endGroup();
+    file.beginGroup(QStringLiteral("display"));
+    file.setValue(QStringLiteral("ScaleToFit"), display_.ScaleToFit ? 1 : 0);
+    file.setValue(QStringLiteral("FullScreen"), display_.FullScreen ? 1 : 0);
+    file.setValue(QStringLiteral("MovieFullScreen"), display_.MovieFullScreen ? 1 : 0);
     file.endGroup();
     file.sync();
     return file.status() == QSettings::NoError;

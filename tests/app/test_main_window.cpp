@@ -54,10 +54,10 @@ class MainWindowTest : public QObject {
             if (auto* widget = qobject_cast<QWidget*>(child))
                 order.append(widget->objectName());
         // The program's own screens, each shown alone, last: the Session Report over the whole
-        // window and the Switch Settings.
+        // window, the Switch Settings and the Display and Sound Settings.
         QCOMPARE(order, (QStringList{"FrameQuitYesNo", "FramePlaylistName", "FrameControl",
                                      "framePickPlaylist", "FramePlayer", "FrameGlobalOptions",
-                                     "FrameSessionReport", "FrameSwitchSettings"}));
+                                     "FrameSessionReport", "FrameSwitchSettings", "FrameConfig"}));
     }
 
     void activationShowsTheCentredMenuAndPlaysTheGong() {

@@ -10,6 +10,7 @@ source "$(dirname "$0")/../lib.sh"
 make_work wayland
 
 cp -r "$app_src" "$work/app"
+design_size_in_a_window "$work/app"
 # The sound server's runtime directory holds the compositor's socket too.
 export WAYLAND_DISPLAY=vellaro-test-$$
 # --debug lets weston-screenshooter ask for the screen; the pixman renderer needs no GPU.
