@@ -35,9 +35,10 @@ DisplaySection::DisplaySection(QWidget* parent) : ConfigSection(QStringLiteral("
     CheckFullScreen = makeCheck(this, layout, "CheckFullScreen",
                                 QStringLiteral("Full screen while the user plays"));
     explain(this, layout,
-            QStringLiteral("The playlist picker and the player cover the whole screen, with no "
-                           "title bar: no touch or switch can close or leave them. To leave, "
-                           "press %1. From the next Play on.")
+            QStringLiteral("The window covers the whole screen, with no title bar: no touch or "
+                           "switch can close or leave it. To leave it, press %1: what plays "
+                           "stops and the main menu comes back in a normal window. The next "
+                           "Play is full screen again.")
                 .arg(CarerChord::text()));
     CheckMovieFullScreen = makeCheck(this, layout, "CheckMovieFullScreen",
                                      QStringLiteral("Movies fill the whole player"));
