@@ -12,10 +12,18 @@ CarerChord::CarerChord(std::function<void()> chosen, std::function<QStringList()
     : QObject(parent),
       chosen_(std::move(chosen)),
       switchKeys_(std::move(switchKeys)),
-      escapeHeld_(new QTimer(this)) {
+      escapeHeld_(new QTimer(this)),
+      escapeReleased_(new QTimer(this)) {
     escapeHeld_->setSingleShot(true);
     escapeHeld_->setInterval(escapeHoldMs);
     connect(escapeHeld_, &QTimer::timeout, this, [this] { chosen_(); });
+    // Longer than a key's repeat interval (40 ms at X's default rate), shorter than a tap.
+    escapeReleased_->setSingleShot(true);
+    escapeReleased_->setInterval(100);
+    connect(escapeReleased_, &QTimer::timeout, this, [this] {
+        escapeDown_ = false;
+        escapeHeld_->stop();
+    });
     // Installed after the switch input, so it sees each key first.
     QCoreApplication::instance()->installEventFilter(this);
 }
@@ -31,10 +39,17 @@ bool CarerChord::eventFilter(QObject* watched, QEvent* event) {
         if (key->isAutoRepeat())
             return false;
         const QString name = QKeySequence(Qt::Key_Escape).toString();
-        if (event->type() == QEvent::KeyRelease)
-            escapeHeld_->stop();
-        else if (!escapeHeld_->isActive() && !switchKeys_().contains(name, Qt::CaseInsensitive))
-            escapeHeld_->start();
+        if (event->type() == QEvent::KeyRelease) {
+            if (escapeDown_)
+                escapeReleased_->start();
+        } else if (escapeReleased_->isActive()) {
+            escapeReleased_->stop();
+        } else if (!escapeDown_) {
+            // Once per hold: the chord is not chosen again while the key stays down.
+            escapeDown_ = true;
+            if (!switchKeys_().contains(name, Qt::CaseInsensitive))
+                escapeHeld_->start();
+        }
         return false;
     }
     const Qt::KeyboardModifiers chord = Qt::ControlModifier | Qt::AltModifier;

@@ -26,6 +26,10 @@ class CarerChord final : public QObject {
     std::function<void()> chosen_;
     std::function<QStringList()> switchKeys_;
     QTimer* escapeHeld_;
+    bool escapeDown_ = false;
+    // A release of Escape counts once no press follows it at once: the window system does not
+    // always mark the key's own repetition as such.
+    QTimer* escapeReleased_;
 };
 
 }  // namespace vellaro

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Full-screen mode of the real program under a window manager (openbox on Xvfb): the window
 # covers the whole screen with no frame; the window manager's close (Alt+F4) and minimise leave
-# it running and full screen; a movie fills the screen; Ctrl+Alt+Q stops the movie and brings
-# the main menu in a framed window, whose close then ends the program.
+# it running and full screen; Escape held for 3 s frames it; Play covers the screen again and
+# the movie fills it; Ctrl+Alt+Q stops the movie and brings the main menu in a framed window,
+# whose close then ends the program.
 # Usage: e2e_full_screen.sh APP_DIR [SHOT_DIR]   (run inside with-sound-server.sh)
 # With SHOT_DIR the screenshots (the carer's Display and Sound Settings screen, the movie over
 # the whole screen) are kept there.
@@ -50,6 +51,7 @@ full_screen() {  # WHEN: waits until the window covers the screen without a fram
     now=$(geometry)
     ext=$(extents)
     [ "$now" = "0 0 1024 768" ] && { [ -z "$ext" ] || [ "$ext" = "0 0 0 0" ]; } &&
+      xwininfo -id "$id" | grep -q "Map State: IsViewable" &&
       xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN && return 0
     sleep 0.1
   done
@@ -86,7 +88,34 @@ sleep 1
 full_screen "after a close request and a minimise"
 echo "the close request and the minimise left it full screen"
 
-play_first_playlist
+framed() {  # WHEN: waits until the window manager frames the window
+  for _ in $(seq 1 40); do
+    ext=$(extents)
+    [ -n "$ext" ] && [ "$ext" != "0 0 0 0" ] && return 0
+    sleep 0.1
+  done
+  fail "$1: no frame"
+}
+# Escape held, the key repeating as the X server repeats it, is the chord's other form; a tap
+# of Escape is not.
+activate
+xdotool key Escape
+sleep 0.5
+full_screen "after a tap of Escape"
+xdotool keydown Escape
+sleep 3.5
+xdotool keyup Escape
+framed "after Escape held for 3.5 s"
+echo "Escape held: framed (frame $ext)"
+
+# Play, in the framed window: the user's screens cover the screen again.
+read -r ix iy iw ih < <(geometry)
+xdotool mousemove $((ix + (iw * 15 - 9870) / 30 + (480 + 555 + 1177) / 15)) \
+  $((iy + (ih * 15 - 7785) / 30 + (840 + 240 + 247) / 15)) click 1
+xdotool mousemove 1023 767
+full_screen "after Play"
+showing picker "${picker[@]}" || fail "the playlist picker did not open"
+press Return
 read -r rms freq < <(sounding 20 880) || fail "the movie did not sound"
 # The 4:3 movie fills the 4:3 screen: the bars reach its corners, far outside the skin.
 for _ in $(seq 1 20); do
@@ -100,12 +129,7 @@ full_screen "while the movie plays"
 echo "movie over the whole screen: RMS $rms, $freq Hz"
 
 xdotool key ctrl+alt+q
-for _ in $(seq 1 40); do
-  ext=$(extents)
-  [ -n "$ext" ] && [ "$ext" != "0 0 0 0" ] && break
-  sleep 0.1
-done
-[ -n "$ext" ] && [ "$ext" != "0 0 0 0" ] || fail "no frame after the chord"
+framed "after the chord"
 sleep 0.5
 # The menu's button frame, centred in the framed window's inside.
 read -r ix iy iw ih < <(geometry)
