@@ -11,6 +11,7 @@
 #include "app/Vellaro.h"
 #include "base/Twips.h"
 #include "media/MediaPlayerControl.h"
+#include "settings/ConfigScreen.h"
 
 using namespace vellaro;
 using namespace vellaro::test;
@@ -98,6 +99,22 @@ class MainWindowTest : public QObject {
         w->SecondaryWindowClosed();
         QVERIFY(w->FrameGlobalOptions->isVisible());
         QCOMPARE(rig.media.calls.count("play"), 2);
+    }
+
+    // Its one button on the Settings screen opens the screen centred in its place; leaving it
+    // brings the Settings screen back as the carer left it.
+    void displayAndSoundSettingsOpenFromTheSettingsScreen() {
+        TestRig rig;
+        auto w = rig.makeWindow();
+        w->ShowAndActivate();
+        w->FramePlaylistName->CmdGlobalOptions->click();
+        w->FrameGlobalOptions->CmdDisplaySound->click();
+        QVERIFY(w->FrameConfig->isVisible());
+        QVERIFY(w->FrameGlobalOptions->isHidden());
+        QCOMPARE(w->FrameConfig->geometry().center(), w->rect().center());
+        w->FrameConfig->CmdConfigCancel->click();
+        QVERIFY(w->FrameConfig->isHidden());
+        QVERIFY(w->FrameGlobalOptions->isVisible());
     }
 
     void menuButtonsHaveTheirCaptionsPlacesAndTabOrder() {
