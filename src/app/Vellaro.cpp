@@ -299,7 +299,9 @@ void Vellaro::LeaveFullScreen() {
         return;
     EventTrace::note("carer", "LeaveFullScreen");
     carerLeftFullScreen_ = true;
-    fillScreen();
+    // The playlist editor's fitted window stays; its return fills the screen, framed.
+    if (isFullScreen())
+        fillScreen();
     // A session running is given up, so the menu comes at once from wherever it stands.
     loop_.abandon();
 }

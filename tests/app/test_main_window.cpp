@@ -5,6 +5,8 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include "FileBytes.h"
+#include "Input.h"
 #include "TestRig.h"
 #include "app/MainMenuPanel.h"
 #include "app/UserGuideWindow.h"
@@ -45,6 +47,24 @@ class MainWindowTest : public QObject {
         w->FrameControl->FitWindowToEditor();
         w->FrameControl->MaximizeWindow();
         QCOMPARE(w->frameGeometry(), area);
+    }
+
+    // Full-screen mode and the playlist editor, a carer's screen in a window of its own size:
+    // the chord there keeps that window, and the editor's return fills the screen framed.
+    void theEditorKeepsItsWindowInFullScreenMode() {
+        TestRig rig;
+        writeFile(rig.appDir + QStringLiteral("/vellaro.conf"), "[display]\nFullScreen=1\n");
+        auto w = rig.makeWindow();
+        w->ShowAndActivate();
+        QVERIFY(w->isFullScreen());
+        w->FrameControl->FitWindowToEditor();
+        QVERIFY(!w->isFullScreen());
+        const QSize fitted = w->size();
+        keyDown(Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(w->size(), fitted);
+        w->FrameControl->MaximizeWindow();
+        QVERIFY(!w->isFullScreen());
+        QVERIFY(w->windowState() & Qt::WindowMaximized);
     }
 
     void panelsLieFrontToBackInTableOrder() {
