@@ -18,10 +18,12 @@
 #include "access/SwitchInput.h"
 #include "access/SwitchSettingsScreen.h"
 #include "access/Transport.h"
+#include "app/ConfigSections.h"
 #include "app/EventTrace.h"
 #include "app/MainMenuPanel.h"
 #include "app/ScreenCheck.h"
 #include "app/UserGuideWindow.h"
+#include "base/CarerChord.h"
 #include "base/Twips.h"
 #include "media/MediaPlayerControl.h"
 #include "platform/Clock.h"
@@ -33,6 +35,7 @@
 #include "playlists/ListBox.h"
 #include "sessionlog/LogFiles.h"
 #include "sessionlog/SessionReportScreen.h"
+#include "settings/ConfigScreen.h"
 #include "settings/Settings.h"
 #include "speech/SpeechInstallWindow.h"
 #include "speech/SpeechTestWindow.h"
@@ -105,6 +108,26 @@ Vellaro::Vellaro(const Platform& platform)
     switchInput_->setSurface(FramePlayer->surfaceWidgets());
     switchInput_->install();
     connectSwitches();
+    connectConfigScreen();
+}
+
+void Vellaro::connectConfigScreen() {
+    FrameConfig = new ConfigScreen(config_, makeConfigSections(), platform_.messages, this);
+    FrameConfig->hide();
+    navigator_.add(Screen::Config, FrameConfig);
+    connect(FrameGlobalOptions->CmdDisplaySound, &QPushButton::clicked, this, [this] {
+        navigator_.hide(Screen::Settings);
+        navigator_.showCentred(Screen::Config);
+        FrameConfig->open();
+    });
+    connect(FrameConfig, &ConfigScreen::closed, this, [this] {
+        navigator_.hide(Screen::Config);
+        navigator_.showCentred(Screen::Settings);
+    });
+    // After the switch input, so that the chord's keys are seen before it sees them.
+    chord_ = std::make_unique<CarerChord>(
+        [this] { LeaveFullScreen(); },
+        [this] { return config_.switches().Switch1Keys + config_.switches().Switch2Keys; });
 }
 
 void Vellaro::connectSwitches() {
@@ -160,6 +183,10 @@ void Vellaro::applyConfig() {
         appliedVoice_ = config_.speech().Voice;
         platform_.speech.setVoice(VoiceSection::voiceInUse(config_, platform_.speech));
     }
+    FramePlayer->setMovieFillsScreen(config_.display().MovieFullScreen);
+    // Turned off, the mode ends at once; turned on by the carer, it starts with the next Play.
+    if (isVisible() && isFullScreen() && !fullScreenGuarded())
+        fillScreen();
 }
 
 Vellaro::~Vellaro() {
@@ -233,8 +260,7 @@ void Vellaro::connectMainMenu() {
             &CopyPlaylistPanel::Open);
     connect(FramePlaylistName->CmdDeletePlaylist, &QPushButton::clicked, FrameDeletePlaylist,
             &DeletePlaylistPanel::Open);
-    connect(FramePlaylistName->CmdPlayAll, &QPushButton::clicked, this,
-            [this] { session_->CmdPlayAllClick(); });
+    connect(FramePlaylistName->CmdPlayAll, &QPushButton::clicked, this, &Vellaro::PlayClicked);
     connect(FramePlaylistName->CmdUserGuide, &QPushButton::clicked, this, &Vellaro::OpenUserGuide);
     connect(FramePlaylistName->CmdSessionReport, &QPushButton::clicked, this,
             &Vellaro::OpenSessionReport);
@@ -289,7 +315,60 @@ QMargins Vellaro::frameMargins() const {
     return windowHandle() ? windowHandle()->frameMargins() : QMargins();
 }
 
+bool Vellaro::fullScreenGuarded() const {
+    return config_.display().FullScreen && !carerLeftFullScreen_;
+}
+
+void Vellaro::LeaveFullScreen() {
+    if (!fullScreenGuarded())
+        return;
+    EventTrace::note("carer", "LeaveFullScreen");
+    carerLeftFullScreen_ = true;
+    // The playlist editor's fitted window stays; its return fills the screen, framed.
+    if (isFullScreen())
+        fillScreen();
+    // A session running is given up, so the menu comes at once from wherever it stands.
+    loop_.abandon();
+}
+
+void Vellaro::PlayClicked() {
+    // The user's screens start: full screen again, where the mode is on.
+    carerLeftFullScreen_ = false;
+    if (fullScreenGuarded() && !isFullScreen())
+        fillScreen();
+    if (!loop_.runAbandonable([this] { session_->CmdPlayAllClick(); }))
+        endCutSession();
+}
+
+void Vellaro::endCutSession() {
+    sessionLog_.sessionEnded();
+    MP1->Stop();
+    if (state_.CdMode == 1)
+        cdPlayer_.stopAndClose();
+    speech_.StopSpeech();
+    FramePlayer->HidePauseBanner();
+    navigator_.hide(Screen::ExitQuestion);
+    navigator_.hide(Screen::Player);
+    navigator_.hide(Screen::Picker);
+    RunState& s = state_;
+    s.SessionOver = 1;
+    s.PlaylistChangeRequested = 0;
+    s.QuitClicked = 0;
+    s.SwitchTab = 0;
+    s.SwitchSelect = 0;
+    navigator_.showCentred(Screen::MainMenu);
+    navigator_.EnableMainMenu();
+}
+
 void Vellaro::fillScreen() {
+    if (fullScreenGuarded()) {
+        // No frame, so no title bar, close box or minimise button for a stray touch.
+        filledWithFrame_.reset();
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        showFullScreen();
+        return;
+    }
     if (QGuiApplication::platformName().startsWith(u"wayland")) {
         // The compositor alone places windows there, and maximises a window itself; a fixed
         // size would contradict the maximised size it gives (a protocol error that ends us).
@@ -318,6 +397,8 @@ void Vellaro::fitToSize(QSize size) {
 }
 
 void Vellaro::ShowAndActivate() {
+    // Full-screen mode is known before the window first shows.
+    config_.load();
     fillScreen();
     Activate();
 }
@@ -412,8 +493,12 @@ void Vellaro::moveEvent(QMoveEvent* event) {
 
 void Vellaro::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        keepFillingScreen();
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    // A window manager may still minimise a window without a minimise button.
+    if (fullScreenGuarded() && (windowState() & Qt::WindowMinimized))
+        showFullScreen();
+    keepFillingScreen();
 }
 
 void Vellaro::keepFillingScreen() {
@@ -425,8 +510,13 @@ void Vellaro::keepFillingScreen() {
 }
 
 void Vellaro::closeEvent(QCloseEvent* event) {
-    // A close request is never refused: the program ends here.
     event->ignore();
+    // In full-screen mode a close request can only be a stray one (there is no close box): the
+    // carer leaves with the chord and ends with Quit. Otherwise the program ends here.
+    if (fullScreenGuarded()) {
+        EventTrace::note("close", "refused");
+        return;
+    }
     QuitProgram();
 }
 

@@ -40,6 +40,8 @@ class QLabel;
 
 namespace vellaro {
 
+class CarerChord;
+class ConfigScreen;
 class ExitConfirmation;
 class MainMenuPanel;
 class MediaPlayerControl;
@@ -77,6 +79,12 @@ class Vellaro final : public QWidget, public WindowSizing {
     void fillScreen() override;
     // A normal window whose inside has this fixed size, where the window manager places it.
     void fitToSize(QSize size) override;
+    // Full-screen mode in force: on in vellaro.conf, and not left by the carer since the last
+    // Play. The window then covers the whole screen without a frame and refuses to close.
+    bool fullScreenGuarded() const;
+    // The carer's chord: out of full-screen mode to the main menu in a framed window, what
+    // plays stopped. The next Play goes full screen again.
+    void LeaveFullScreen();
 
     // The polling loops' yields and clock: a pass that only waits uses WaitForEvent.
     void Yield();
@@ -104,6 +112,8 @@ class Vellaro final : public QWidget, public WindowSizing {
     PlayerScreen* FramePlayer;
     SettingsScreen* FrameGlobalOptions;
     SwitchSettingsScreen* FrameSwitchSettings;
+    // Display and Sound Settings: the sections of vellaro.conf.
+    ConfigScreen* FrameConfig;
     // The carer's report of the session log, over the whole window.
     SessionReportScreen* FrameSessionReport;
 
@@ -150,6 +160,11 @@ class Vellaro final : public QWidget, public WindowSizing {
     void connectMainMenu();
     void connectSwitches();
     void connectVoice();
+    void connectConfigScreen();
+    // The main menu's Play: the whole session, which the carer's chord may cut short.
+    void PlayClicked();
+    // After a session cut short: nothing of it plays or shows, the main menu is back.
+    void endCutSession();
     // Puts what vellaro.conf says into effect.
     void applyConfig();
     void OpenSessionReport();
@@ -186,6 +201,9 @@ class Vellaro final : public QWidget, public WindowSizing {
     std::optional<QString> appliedVoice_;
     // While the window fills the screen: the frame it made room for.
     std::optional<QMargins> filledWithFrame_;
+    std::unique_ptr<CarerChord> chord_;
+    bool carerLeftFullScreen_ = false;
+    bool sessionRunning_ = false;
 };
 
 }  // namespace vellaro

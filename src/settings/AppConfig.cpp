@@ -94,7 +94,10 @@ void AppConfig::load() {
 
     DisplaySettings display;
     file.beginGroup(QStringLiteral("display"));
-    display.ScaleToFit = flagOf(file, QStringLiteral("ScaleToFit"), DisplaySettings{}.ScaleToFit);
+    const DisplaySettings dd;
+    display.ScaleToFit = flagOf(file, QStringLiteral("ScaleToFit"), dd.ScaleToFit);
+    display.FullScreen = flagOf(file, QStringLiteral("FullScreen"), dd.FullScreen);
+    display.MovieFullScreen = flagOf(file, QStringLiteral("MovieFullScreen"), dd.MovieFullScreen);
     file.endGroup();
 
     SpeechSettings speech;
@@ -128,6 +131,13 @@ bool AppConfig::setSpeech(const SpeechSettings& speech) {
     return saved;
 }
 
+bool AppConfig::setDisplay(const DisplaySettings& display) {
+    display_ = display;
+    const bool saved = save();
+    changed();
+    return saved;
+}
+
 bool AppConfig::save() {
     // QSettings rewrites the whole file from what it read, so keys of other sections stay.
     QSettings file(path_, QSettings::IniFormat);
@@ -147,6 +157,11 @@ bool AppConfig::save() {
     file.setValue(QStringLiteral("DuckUnderSpeech"), sound_.DuckUnderSpeech ? 1 : 0);
     file.endGroup();
     file.setValue(QStringLiteral("speech/Voice"), speech_.Voice);
+    file.beginGroup(QStringLiteral("display"));
+    file.setValue(QStringLiteral("ScaleToFit"), display_.ScaleToFit ? 1 : 0);
+    file.setValue(QStringLiteral("FullScreen"), display_.FullScreen ? 1 : 0);
+    file.setValue(QStringLiteral("MovieFullScreen"), display_.MovieFullScreen ? 1 : 0);
+    file.endGroup();
     file.sync();
     return file.status() == QSettings::NoError;
 }

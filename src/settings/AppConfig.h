@@ -40,6 +40,11 @@ struct DisplaySettings {
     // Every screen scaled by one factor so that it fills the available screen; off, the design
     // size at 1:1.
     bool ScaleToFit = false;
+    // The user's screens over the whole screen with no frame, which no touch or switch can close
+    // or leave; the carer leaves with Ctrl+Alt+Q.
+    bool FullScreen = false;
+    // A movie over the whole player while it plays, the buttons on top of it.
+    bool MovieFullScreen = false;
 
     bool operator==(const DisplaySettings&) const = default;
 };
@@ -75,6 +80,7 @@ class AppConfig {
     bool setSwitches(const SwitchSettings& switches);
     bool setSound(const SoundSettings& sound);
     bool setSpeech(const SpeechSettings& speech);
+    bool setDisplay(const DisplaySettings& display);
 
     // Called after every load and change, so each user follows the file.
     void onChange(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }

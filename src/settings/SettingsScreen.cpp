@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
+#include "base/CarerChord.h"
 #include "base/Controls.h"
 #include "base/Twips.h"
 #include "platform/MessageBoxes.h"
@@ -255,6 +256,15 @@ void SettingsScreen::buildSmallGroups() {
     // In the free space between the speech and the auditory scanning groups.
     CmdSwitchSettings = makeButton(this, "CmdSwitchSettings", QStringLiteral("Switch Settings..."),
                                    6150, 5715, 3495, 270);
+    // In the free space under the buttons group, and along the bottom edge.
+    CmdDisplaySound =
+        makeButton(this, "CmdDisplaySound", QStringLiteral("Display and Sound Settings..."), 6150,
+                   2258, 3495, 255);
+    LabelCarerChord =
+        makeLabel(this, "LabelCarerChord",
+                  QStringLiteral("To leave full-screen mode: %1.").arg(CarerChord::text()), 2400,
+                  7785, 7230, 225);
+    paintText(LabelCarerChord, Qt::white);
     FrameAuditScan = makeGroup(this, "FrameAuditScan", QStringLiteral("Auditory Scanning"), 6150,
                                6000, 3495, 630);
     OptAuditScan[1] = makeOption<QRadioButton>(FrameAuditScan, "OptAuditScan", auditScanGroup, 1,

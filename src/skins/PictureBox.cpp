@@ -103,9 +103,16 @@ bool PictureBox::clickHandled() const {
     return isSignalConnected(click);
 }
 
+void PictureBox::setSeeThrough(bool seeThrough) {
+    seeThrough_ = seeThrough;
+    setAttribute(Qt::WA_OpaquePaintEvent, !seeThrough);
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), Qt::black);
+    if (!seeThrough_)
+        p.fillRect(rect(), Qt::black);
     if (picture_.isNull())
         return;
     if (picture_.size() == size()) {

@@ -27,6 +27,8 @@ class PictureBox : public QWidget, public TwipPlacement {
     // one that is not a regular file (a FIFO would block the read), also leaves the box empty,
     // keeping the size it had, so the layout and the box's events go on working.
     void LoadPicture(const QString& path);
+    // Without its black ground, so that what lies behind it shows round its children.
+    void setSeeThrough(bool seeThrough);
     bool hasPicture() const { return !picture_.isNull(); }
     // The file of the last load, empty after an empty path.
     const QString& pictureFile() const { return file_; }
@@ -50,6 +52,7 @@ class PictureBox : public QWidget, public TwipPlacement {
     void focusInEvent(QFocusEvent* event) override;
 
   private:
+    bool seeThrough_ = false;
     QPixmap picture_;
     QString file_;
     QByteArray decodedBytes_;

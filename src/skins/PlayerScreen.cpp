@@ -4,6 +4,7 @@
 #include "media/MediaPlayerControl.h"
 #include "platform/PollLoop.h"
 #include "skins/Buttons.h"
+#include "skins/MovieFill.h"
 #include "skins/PictureFiles.h"
 #include "skins/PlayerLayout.h"
 #include "skins/PlayerStyle.h"
@@ -278,6 +279,7 @@ void PlayerScreen::LayOutPlayer() {
     ButtonRowTop = kButtonRowTop;
     PicSong->SetGeometry(kPicSongRect);
 
+    returnMovieToSkin(*MP1, *PicSkin);
     // The control is sized first and its width read back, as the movie area is centred on it.
     MP1->SetWidth(kMovieAreaWidth);
     MP1->SetHeight(kMovieAreaHeight);
@@ -318,6 +320,8 @@ void PlayerScreen::LayOutMovie() {
     placeAt(twin_, shiftedForMovie(placesOf(twin_)));
     LabPlaying->hide();
     LabNextPlaying->hide();
+    if (movieFillsScreen_)
+        fillScreenWithMovie(*MP1, *PicSkin, *this);
     movieShowing_ = true;
     RestoreButtons();
     RaiseButtons();

@@ -92,6 +92,8 @@ class PlayerScreen final : public QFrame, public TwipPlacement {
     void HideMovie();
     void ShowPauseBanner();
     void HidePauseBanner();
+    // A movie fills the whole player screen, the buttons on top of it.
+    void setMovieFillsScreen(bool fills) { movieFillsScreen_ = fills; }
 
     // Which buttons show, and the highlight.
     void ShowButtons();
@@ -129,6 +131,7 @@ class PlayerScreen final : public QFrame, public TwipPlacement {
     Options& options_;
     // The movie arrangement: from LayOutMovie to the next LayOutPlayer.
     bool movieShowing_ = false;
+    bool movieFillsScreen_ = false;
     std::array<PictureBox*, kButtonCount + 1> normal_{};
     std::array<PictureBox*, kButtonCount + 1> twin_{};
 };

@@ -90,23 +90,63 @@ class AppConfigTest : public QObject {
         QCOMPARE(config.sound().DuckUnderSpeech, duck);
     }
 
-    void scaleToFit_data() {
+    // Each key of [display] read alone, so a key read in another's place shows.
+    void display_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("on");
-        QTest::newRow("missing: the design size") << QByteArray() << false;
-        QTest::newRow("on") << QByteArray("[display]\nScaleToFit=1\n") << true;
-        QTest::newRow("off") << QByteArray("[display]\nScaleToFit=0\n") << false;
-        QTest::newRow("bad: the default") << QByteArray("[display]\nScaleToFit=big\n") << false;
-        QTest::newRow("another section's key") << QByteArray("[switches]\nScaleToFit=1\n") << false;
+        QTest::addColumn<bool>("scale");
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<bool>("movie");
+        QTest::newRow("missing: the design size in a window")
+            << QByteArray() << false << false << false;
+        QTest::newRow("scale on") << QByteArray("[display]\nScaleToFit=1\n") << true << false
+                                  << false;
+        QTest::newRow("scale off")
+            << QByteArray("[display]\nScaleToFit=0\n") << false << false << false;
+        QTest::newRow("scale bad: the default")
+            << QByteArray("[display]\nScaleToFit=big\n") << false << false << false;
+        QTest::newRow("another section's key")
+            << QByteArray("[switches]\nScaleToFit=1\nFullScreen=1\n") << false << false << false;
+        QTest::newRow("full screen on")
+            << QByteArray("[display]\nFullScreen=true\n") << false << true << false;
+        QTest::newRow("full screen bad: the default")
+            << QByteArray("[display]\nFullScreen=yes\n") << false << false << false;
+        QTest::newRow("movie full screen on")
+            << QByteArray("[display]\nMovieFullScreen= 1\n") << false << false << true;
+        QTest::newRow("movie full screen bad: the default")
+            << QByteArray("[display]\nMovieFullScreen=2\n") << false << false << false;
+        QTest::newRow("a new installation's file")
+            << QByteArray("[display]\r\nFullScreen=1\r\nScaleToFit=1\r\n") << true << true << false;
     }
-    void scaleToFit() {
+    void display() {
         QFETCH(QByteArray, bytes);
-        QFETCH(bool, on);
+        QFETCH(bool, scale);
+        QFETCH(bool, full);
+        QFETCH(bool, movie);
         QTemporaryDir dir;
         writeFile(dir.filePath(AppConfig::fileName()), bytes);
         AppConfig config(dir.path());
         config.load();
-        QCOMPARE(config.display().ScaleToFit, on);
+        QCOMPARE(config.display().ScaleToFit, scale);
+        QCOMPARE(config.display().FullScreen, full);
+        QCOMPARE(config.display().MovieFullScreen, movie);
+    }
+
+    // The carer's display choices come back from the file, and the other sections stay.
+    void displayRoundTrip() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(AppConfig::fileName());
+        writeFile(path, "[switches]\nAcceptMs=50\n[display]\nScaleToFit=1\n");
+        AppConfig config(dir.path());
+        config.load();
+        for (const DisplaySettings& chosen :
+             {DisplaySettings{false, true, true}, DisplaySettings{true, false, false},
+              DisplaySettings{true, true, false}}) {
+            QVERIFY(config.setDisplay(chosen));
+            AppConfig again(dir.path());
+            again.load();
+            QCOMPARE(again.display(), chosen);
+            QCOMPARE(again.switches().AcceptMs, 50);
+        }
     }
 
     // Voice names hold blanks, brackets and commas; a script may write them without quotes.
