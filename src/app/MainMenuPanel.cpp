@@ -2,7 +2,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 
 #include "base/Controls.h"
@@ -21,7 +20,7 @@ MainMenuPanel::MainMenuPanel(const QString& appDir, QWidget* parent) : QFrame(pa
     ImLogo->setObjectName(QStringLiteral("ImLogo"));
     ImLogo->setGeometry(twipsRect(5025, 1245, 3750, 5250));
     ImLogo->setScaledContents(true);
-    ImLogo->setPixmap(QPixmap(appDir + QStringLiteral("/aobj_logo.png")));
+    showPicture(ImLogo, appDir + QStringLiteral("/aobj_logo.png"));
     ImLogo->setAccessibleName(QStringLiteral("Vellaro logo"));
 
     FrameFileButtons = new QFrame(this);

@@ -6,6 +6,10 @@
 
 #include "base/TwipPlacement.h"
 
+namespace vellaro::pictures {
+struct Drawing;
+}
+
 namespace vellaro {
 
 // A borderless picture box on a black background that takes the size of each picture loaded
@@ -54,6 +58,9 @@ class PictureBox : public QWidget, public TwipPlacement {
     QString file_;
     QByteArray decodedBytes_;
     QPixmap decoded_;
+    // The drawing the picture was made from, when the file is the shipped one.
+    const pictures::Drawing* decodedDrawing_ = nullptr;
+    const pictures::Drawing* drawing_ = nullptr;
     // The picture at the box's size in device pixels, when that differs from the picture's own.
     QPixmap scaled_;
     qint64 scaledFrom_ = 0;
