@@ -63,14 +63,15 @@ QImage pictureAt(const QString& path, QSize devicePixels) {
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray bytes = file.readAll();
+    // At the file's own size the file is the picture, drawn or not.
+    const QImage own = QImage::fromData(bytes);
+    if (own.isNull() || own.size() == devicePixels)
+        return own;
     if (const Drawing* drawing = shippedDrawing(path, bytes)) {
         QImage drawn = draw(*drawing, devicePixels);
         if (!drawn.isNull())
             return drawn;
     }
-    const QImage own = QImage::fromData(bytes);
-    if (own.isNull() || own.size() == devicePixels)
-        return own;
     return own.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 

@@ -29,7 +29,9 @@ class PictureBox : public QWidget, public TwipPlacement {
     // skipped when the bytes are those decoded last (the skin is reloaded several times per
     // entry, between songs). An empty path removes the picture. A missing or unreadable file, or
     // one that is not a regular file (a FIFO would block the read), also leaves the box empty,
-    // keeping the size it had, so the layout and the box's events go on working.
+    // keeping the size it had, so the layout and the box's events go on working. Shown at any
+    // other size than its own in device pixels, a shipped picture is drawn again there and any
+    // other is scaled smoothly.
     void LoadPicture(const QString& path);
     bool hasPicture() const { return !picture_.isNull(); }
     // The file of the last load, empty after an empty path.

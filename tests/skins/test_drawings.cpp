@@ -100,6 +100,8 @@ class DrawingsTest : public QObject {
         const QByteArray bytes = file.readAll();
         QCOMPARE(shippedDrawing(path, bytes) != nullptr, drawn);
 
+        // At its own size the file is shown as it is, so the design size looks as it always has.
+        QCOMPARE(pictureAt(path, QSize(89, 54)), QImage::fromData(bytes));
         // Three times the size: drawn, it matches the drawing there; scaled, the file's pixels.
         const QSize big(267, 162);
         const QImage shown = pictureAt(path, big);
