@@ -33,7 +33,7 @@ inline constexpr double kLabNextPlayingHeight = 345;
 inline constexpr double kHelpLineHeight = 375;
 
 // The calm dark display of every shipped skin, which holds the rows, the labels and the song
-// picture.
+// picture: the drawings' kDisplay in twips (the layer below cannot be seen from here).
 inline constexpr TwipRect kSkinDisplay{2460, 1380, 10110, 8010};
 
 // Touch targets: with scaling on, each transport button is drawn this many times its design

@@ -8,6 +8,8 @@
 
 #include "drawings/Drawings.h"
 #include "drawings/ShippedPictures.h"
+#include "drawings/Skins.h"
+#include "skins/PlayerLayout.h"
 
 using namespace vellaro::pictures;
 
@@ -65,6 +67,14 @@ class DrawingsTest : public QObject {
                         meanDifference(shown[k], file) > own + 1,
                         qPrintable(all[i].file + QStringLiteral(" looks like ") + all[k].file));
         }
+    }
+
+    // The layout grows the buttons only as far as the skins' display reaches.
+    void theLayoutKnowsTheSkinsDisplay() {
+        const vellaro::TwipRect& d = vellaro::kSkinDisplay;
+        QCOMPARE(QRectF(d.left, d.top, d.width, d.height),
+                 QRectF(QPointF(kDisplay.topLeft()) * vellaro::kTwipsPerPixel,
+                        QSizeF(kDisplay.size()) * vellaro::kTwipsPerPixel));
     }
 
     void onlyTheShippedFileIsDrawnAgain_data() {
