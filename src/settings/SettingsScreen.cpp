@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -119,12 +118,9 @@ void SettingsScreen::buildSkins(const QString& appDir) {
         thumb->setObjectName(QStringLiteral("ImSkin(%1)").arg(i));
         thumb->setGeometry(twipsRect(kThumbLeft, kThumbTops[i], kThumbWidth, kThumbHeight));
         thumb->setScaledContents(true);
-        const QPixmap picture(appDir + QStringLiteral("/vellaro_thumb%1.jpg").arg(i));
-        if (picture.isNull()) {
+        if (!showPicture(thumb, appDir + QStringLiteral("/vellaro_thumb%1.jpg").arg(i))) {
             // The carer still sees where the skin's picture belongs.
             thumb->setFrameShape(QFrame::Box);
-        } else {
-            thumb->setPixmap(picture);
         }
         // The options have no caption: the picture beside them is what the carer chooses.
         thumb->setAccessibleName(QStringLiteral("Skin %1 picture").arg(i));

@@ -150,6 +150,13 @@ void PlayerScreen::connectPictures() {
     });
 }
 
+double PlayerScreen::helpLineRoom() const {
+    // Scaled to fit, the skin fills the screen's height less the help line's, and the line goes
+    // under it instead of over the skin's bottom; at the design size it stands where it always
+    // has.
+    return twipScale() != 1 ? LabelKeys->Height() : 0;
+}
+
 QString PlayerScreen::appFile(const QString& name) const {
     return appDir_ + QLatin1Char('/') + name;
 }
@@ -166,7 +173,7 @@ void PlayerScreen::FillWindow(double width, double height) {
     Move(0, 0);
     Resize(width, height);
     PicSkin->Move(centredOffset(Width(), PicSkin->Width()),
-                  centredOffset(Height(), PicSkin->Height()));
+                  centredOffset(Height() - helpLineRoom(), PicSkin->Height()));
     PicSkin->show();
     // The picker's list had the focus: a control of the hidden panels keeping it would still
     // take the switches' keys (a focused button clicks on Space).
@@ -179,7 +186,8 @@ void PlayerScreen::HideSkin() {
 
 void PlayerScreen::SetHelpLine(const QString& text) {
     LabelKeys->setText(text);
-    LabelKeys->Move(0, Height() - kHelpLineHeights * LabelKeys->Height());
+    const double room = helpLineRoom();
+    LabelKeys->Move(0, Height() - (room > 0 ? room : kHelpLineHeights * LabelKeys->Height()));
     LabelKeys->SetWidth(Width());
     LabelKeys->raise();
 }
@@ -259,6 +267,10 @@ void PlayerScreen::LoadButtonPictures() {
         normal_[code]->LoadPicture(appFile(buttonPictureFile(code)));
     for (qint16 code = 1; code <= kButtonCount; ++code)
         twin_[code]->LoadPicture(appFile(buttonTwinPictureFile(code)));
+    // Grown for touch after each load, which gives a box its picture's own size.
+    if (const double growth = buttonGrowth(); growth > 1)
+        for (PictureBox* picture : buttonPictures())
+            picture->Resize(picture->Width() * growth, picture->Height() * growth);
     PicPlayFromPause->LoadPicture(appFile(playFromPausePictureFile()));
     LayOutPlayer();
 }
@@ -277,7 +289,6 @@ void PlayerScreen::LayOutPlayer() {
     LabNextPlaying->show();
     ButtonRowLeft = kButtonRowLeft;
     ButtonRowTop = kButtonRowTop;
-    PicSong->SetGeometry(kPicSongRect);
 
     returnMovieToSkin(*MP1, *PicSkin);
     // The control is sized first and its width read back, as the movie area is centred on it.
@@ -292,8 +303,10 @@ void PlayerScreen::LayOutPlayer() {
     in.buttonHeight = PicButPause->Height();
     in.exitHeight = PicButQuit->Height();
     in.controlBut = options.ControlBut;
+    in.growth = buttonGrowth();
     in.previous = placesOf(normal_);
     const PlayerLayout layout = layOutPlayer(in);
+    PicSong->SetGeometry(layout.picSong);
     placeAt(normal_, layout.buttons);
     placeAt(twin_, layout.twins);
 

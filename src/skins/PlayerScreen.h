@@ -125,6 +125,8 @@ class PlayerScreen final : public QFrame, public TwipPlacement {
     void buildLabels();
     void connectPictures();
     QString appFile(const QString& name) const;
+    // The height kept free for the help line at the bottom of the window.
+    double helpLineRoom() const;
 
     QString appDir_;
     PollLoop& loop_;

@@ -1,14 +1,12 @@
-#include "Logo.h"
+#include "drawings/Logo.h"
 
-#include "Motifs.h"
-#include "Paint.h"
+#include "drawings/Motifs.h"
+#include "drawings/Paint.h"
 
-namespace pictures {
+namespace vellaro::pictures {
 
-QImage logo(const QString& version) {
-    QImage image = canvas(250, 350, Qt::black);
-    QPainter p(&image);
-    prepare(p);
+void paintLogo(QPainter& p, const QString& version) {
+    p.fillRect(QRectF(0, 0, kLogoWidth, kLogoHeight), Qt::black);
 
     // A ring with two beamed notes: the mark of a music player, in the lettering's white.
     p.setPen(QPen(Qt::white, 5));
@@ -24,7 +22,6 @@ QImage logo(const QString& version) {
     p.drawText(QRectF(0, 252, 250, 30), Qt::AlignCenter, QStringLiteral("Version ") + version);
     p.setFont(sans(22));
     p.drawText(QRectF(0, 296, 250, 34), Qt::AlignCenter, QStringLiteral("Orvane Software"));
-    return image;
 }
 
-}  // namespace pictures
+}  // namespace vellaro::pictures

@@ -1,10 +1,10 @@
-#include "ExitChoice.h"
+#include "drawings/ExitChoice.h"
 
 #include <QPainterPath>
 
-#include "Paint.h"
+#include "drawings/Paint.h"
 
-namespace pictures {
+namespace vellaro::pictures {
 
 namespace {
 
@@ -75,13 +75,10 @@ void tile(QPainter& p, QPointF topLeft, bool yes, bool chosen) {
 
 }  // namespace
 
-QImage exitChoice(Choice chosen) {
-    QImage image = canvas(400, 200, kBackground);
-    QPainter p(&image);
-    prepare(p);
+void paintExitChoice(QPainter& p, Choice chosen) {
+    p.fillRect(QRectF(0, 0, kExitChoiceWidth, kExitChoiceHeight), kBackground);
     tile(p, QPointF(12, 10), false, chosen == Choice::No);
     tile(p, QPointF(208, 10), true, chosen == Choice::Yes);
-    return image;
 }
 
-}  // namespace pictures
+}  // namespace vellaro::pictures

@@ -1,4 +1,4 @@
-#include "Motifs.h"
+#include "drawings/Motifs.h"
 
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -6,7 +6,7 @@
 #include <array>
 #include <utility>
 
-namespace pictures {
+namespace vellaro::pictures {
 
 const QColor kYellow(255, 214, 10), kOrange(255, 140, 26), kRed(240, 62, 62), kPink(255, 105, 180),
     kPurple(150, 90, 240), kBlue(60, 140, 255), kGreen(60, 200, 90), kWhite(255, 255, 255);
@@ -332,4 +332,4 @@ void pennant(QPainter& p, double x, double y, double w, const QColor& fill) {
     p.drawPath(flag);
 }
 
-}  // namespace pictures
+}  // namespace vellaro::pictures

@@ -1,13 +1,13 @@
-#include "SkinFrame.h"
+#include "drawings/SkinFrame.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QtMath>
 
-#include "Skins.h"
+#include "drawings/Skins.h"
 
-namespace pictures {
+namespace vellaro::pictures {
 
 namespace {
 
@@ -146,4 +146,4 @@ void paintSkin(QPainter& p, const Theme& t) {
     paintDisplay(p, t);
 }
 
-}  // namespace pictures
+}  // namespace vellaro::pictures

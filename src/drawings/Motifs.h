@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPointF>
 
-namespace pictures {
+namespace vellaro::pictures {
 
 // The bright colours of the stickers.
 extern const QColor kYellow, kOrange, kRed, kPink, kPurple, kBlue, kGreen, kWhite;
@@ -30,4 +30,4 @@ void rocket(QPainter& p, QPointF centre, double size);
 void snowman(QPainter& p, QPointF centre, double radius);
 void pennant(QPainter& p, double x, double y, double width, const QColor& fill);
 
-}  // namespace pictures
+}  // namespace vellaro::pictures

@@ -1,15 +1,15 @@
 // The eight themes. Each is a bright music player with its own colours, speakers and stickers.
-#include "Skins.h"
+#include "drawings/Skins.h"
 
 #include <QPainterPath>
 #include <QtMath>
 #include <array>
 
-#include "Motifs.h"
-#include "Paint.h"
-#include "SkinFrame.h"
+#include "drawings/Motifs.h"
+#include "drawings/Paint.h"
+#include "drawings/SkinFrame.h"
 
-namespace pictures {
+namespace vellaro::pictures {
 
 namespace {
 
@@ -197,18 +197,8 @@ const std::array<Theme, kSkinCount> kThemes = {{
 
 }  // namespace
 
-QImage skin(int number) {
-    QImage image = canvas(kSkinWidth, kSkinHeight, Qt::black);
-    QPainter p(&image);
-    prepare(p);
+void paintSkin(QPainter& p, int number) {
     paintSkin(p, kThemes.at(static_cast<std::size_t>(number - 1)));
-    return image;
 }
 
-QImage thumbnail(const QImage& skin) {
-    // The whole player, a little narrowed: its speakers and stickers are what tell the skins
-    // apart at this size.
-    return skin.scaled(60, 43, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
-}  // namespace pictures
+}  // namespace vellaro::pictures

@@ -1,12 +1,12 @@
-#include "Buttons.h"
+#include "drawings/Buttons.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
 
-#include "Paint.h"
-#include "Symbols.h"
+#include "drawings/Paint.h"
+#include "drawings/Symbols.h"
 
-namespace pictures {
+namespace vellaro::pictures {
 
 namespace {
 
@@ -38,10 +38,8 @@ const Button kButtons[] = {
 
 const QRectF kTile(1.5, 1.5, kButtonWidth - 3, kButtonHeight - 3);
 
-QImage normal(const Button& b, const QColor& corner) {
-    QImage image = canvas(kButtonWidth, kButtonHeight, corner);
-    QPainter p(&image);
-    prepare(p);
+void paintNormal(QPainter& p, const Button& b, const QColor& corner) {
+    p.fillRect(QRectF(0, 0, kButtonWidth, kButtonHeight), corner);
     QLinearGradient face(0, 0, 0, kButtonHeight);
     face.setColorAt(0, b.colour.lighter(115));
     face.setColorAt(1, b.colour.darker(115));
@@ -55,13 +53,10 @@ QImage normal(const Button& b, const QColor& corner) {
     drawSymbol(p, b.symbol, QColor(0, 0, 0, 90), QColor(0, 0, 0, 90));
     p.restore();
     drawSymbol(p, b.symbol, Qt::white, Qt::white);
-    return image;
 }
 
-QImage highlighted(const Button& b, const QColor& corner) {
-    QImage image = canvas(kButtonWidth, kButtonHeight, corner);
-    QPainter p(&image);
-    prepare(p);
+void paintHighlighted(QPainter& p, const Button& b, const QColor& corner) {
+    p.fillRect(QRectF(0, 0, kButtonWidth, kButtonHeight), corner);
     p.setPen(Qt::NoPen);
     p.setBrush(kFrame);
     p.drawRoundedRect(kTile, 11, 11);
@@ -71,7 +66,6 @@ QImage highlighted(const Button& b, const QColor& corner) {
     p.translate(kButtonWidth / 2.0, kButtonHeight / 2.0);
     p.scale(0.86, 0.86);  // the frame takes room; the symbol stays whole
     drawSymbol(p, b.symbol, b.colour.darker(115), Qt::white);
-    return image;
 }
 
 QString fileOf(const char* name, bool active) {
@@ -84,12 +78,14 @@ QString fileOf(const char* name, bool active) {
 std::vector<ButtonPicture> buttonPictures() {
     std::vector<ButtonPicture> out;
     for (const auto& b : kButtons) {
-        out.push_back({fileOf(b.name, false), normal(b, kCorner)});
-        out.push_back({fileOf(b.name, true), highlighted(b, kCorner)});
+        out.push_back({fileOf(b.name, false), [b](QPainter& p) { paintNormal(p, b, kCorner); }});
+        out.push_back(
+            {fileOf(b.name, true), [b](QPainter& p) { paintHighlighted(p, b, kCorner); }});
     }
+    const Button play{"play", Symbol::Play, QColor(26, 125, 52)};
     out.push_back(
-        {fileOf("play", false), normal({"play", Symbol::Play, QColor(26, 125, 52)}, kBannerTeal)});
+        {fileOf("play", false), [play](QPainter& p) { paintNormal(p, play, kBannerTeal); }});
     return out;
 }
 
-}  // namespace pictures
+}  // namespace vellaro::pictures

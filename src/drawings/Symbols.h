@@ -4,10 +4,10 @@
 #include <QColor>
 #include <QPainter>
 
-namespace pictures {
+namespace vellaro::pictures {
 
 enum class Symbol { Pause, Skip, Replay, Previous, Playlist, Palette, Door, Play };
 
 void drawSymbol(QPainter& p, Symbol symbol, const QColor& ink, const QColor& paper);
 
-}  // namespace pictures
+}  // namespace vellaro::pictures

@@ -2,20 +2,21 @@
 // the play picture of the pause banner. All are 89 x 54 pixels (1335 x 810 twips).
 #pragma once
 
-#include <QImage>
+#include <QPainter>
 #include <QString>
+#include <functional>
 #include <vector>
 
-namespace pictures {
+namespace vellaro::pictures {
 
 constexpr int kButtonWidth = 89;
 constexpr int kButtonHeight = 54;
 
 struct ButtonPicture {
     QString file;
-    QImage image;
+    std::function<void(QPainter&)> paint;  // in kButtonWidth x kButtonHeight pixels
 };
 
 std::vector<ButtonPicture> buttonPictures();
 
-}  // namespace pictures
+}  // namespace vellaro::pictures

@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QPainter>
 
-namespace pictures {
+namespace vellaro::pictures {
 
 enum class SpeakerStyle { Plain, Porthole, Petals, Ringed };
 enum class TopStyle { Handle, Waves, Rounded, Scallops, Flat };
@@ -25,4 +25,4 @@ struct Theme {
 // motif can reach into the calm area.
 void paintSkin(QPainter& p, const Theme& theme);
 
-}  // namespace pictures
+}  // namespace vellaro::pictures

@@ -1,9 +1,9 @@
-#include "Symbols.h"
+#include "drawings/Symbols.h"
 
 #include <QPainterPath>
 #include <QtMath>
 
-namespace pictures {
+namespace vellaro::pictures {
 
 namespace {
 
@@ -140,4 +140,4 @@ void drawSymbol(QPainter& p, Symbol symbol, const QColor& ink, const QColor& pap
     }
 }
 
-}  // namespace pictures
+}  // namespace vellaro::pictures
