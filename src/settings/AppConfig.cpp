@@ -89,9 +89,16 @@ void AppConfig::load() {
     display.ScaleToFit = flagOf(file, QStringLiteral("ScaleToFit"), DisplaySettings{}.ScaleToFit);
     file.endGroup();
 
+    PlayerSettings player;
+    file.beginGroup(QStringLiteral("player"));
+    player.Resume = flagOf(file, QStringLiteral("Resume"), PlayerSettings{}.Resume);
+    player.ShowTime = flagOf(file, QStringLiteral("ShowTime"), PlayerSettings{}.ShowTime);
+    file.endGroup();
+
     switches_ = s;
     sound_ = sound;
     display_ = display;
+    player_ = player;
     changed();
 }
 
@@ -104,6 +111,13 @@ bool AppConfig::setSwitches(const SwitchSettings& switches) {
 
 bool AppConfig::setSound(const SoundSettings& sound) {
     sound_ = sound;
+    const bool saved = save();
+    changed();
+    return saved;
+}
+
+bool AppConfig::setPlayer(const PlayerSettings& player) {
+    player_ = player;
     const bool saved = save();
     changed();
     return saved;
@@ -126,6 +140,10 @@ bool AppConfig::save() {
     file.endGroup();
     file.beginGroup(QStringLiteral("sound"));
     file.setValue(QStringLiteral("DuckUnderSpeech"), sound_.DuckUnderSpeech ? 1 : 0);
+    file.endGroup();
+    file.beginGroup(QStringLiteral("player"));
+    file.setValue(QStringLiteral("Resume"), player_.Resume ? 1 : 0);
+    file.setValue(QStringLiteral("ShowTime"), player_.ShowTime ? 1 : 0);
     file.endGroup();
     file.sync();
     return file.status() == QSettings::NoError;

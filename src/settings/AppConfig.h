@@ -44,6 +44,16 @@ struct DisplaySettings {
     bool operator==(const DisplaySettings&) const = default;
 };
 
+// [player] of vellaro.conf.
+struct PlayerSettings {
+    // Each playlist's next session starts where its last one was left.
+    bool Resume = false;
+    // The entry's elapsed and total time under the captions.
+    bool ShowTime = false;
+
+    bool operator==(const PlayerSettings&) const = default;
+};
+
 // The settings of the features beyond the 32-line settings file, one section each, in
 // vellaro.conf of the application directory. A missing file, section or key, and a value that is
 // no value of its key, take the default; other sections and keys of the file are kept on save.
@@ -60,11 +70,13 @@ class AppConfig {
     const SwitchSettings& switches() const { return switches_; }
     const SoundSettings& sound() const { return sound_; }
     const DisplaySettings& display() const { return display_; }
+    const PlayerSettings& player() const { return player_; }
 
     // Keeps the new values, writes them to the file and tells the listeners. Returns false when
     // the file could not be written (the values are in use all the same).
     bool setSwitches(const SwitchSettings& switches);
     bool setSound(const SoundSettings& sound);
+    bool setPlayer(const PlayerSettings& player);
 
     // Called after every load and change, so each user follows the file.
     void onChange(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
@@ -77,6 +89,7 @@ class AppConfig {
     SwitchSettings switches_;
     SoundSettings sound_;
     DisplaySettings display_;
+    PlayerSettings player_;
     std::vector<std::function<void()>> listeners_;
 };
 

@@ -97,6 +97,9 @@ class FakeMediaEngine final : public MediaEngine {
         ducked = on;
     }
     bool ducked = false;
+    double position() const override;
+    double duration() const override { return file_.isEmpty() ? 0 : length(); }
+    void seek(double seconds) override;
 
     // Ends the playing file now, as if it had reached its end.
     void finish();
@@ -105,7 +108,7 @@ class FakeMediaEngine final : public MediaEngine {
     QStringList unplayable;
     // Runs inside each load, as the real engine's wait for a file would (a test moves the clock).
     std::function<void(const QString& path)> onLoad;
-    QStringList calls;        // "file <path>", "play", "pause", "stop", "duck", "unduck"
+    QStringList calls;  // "file <path>", "play", "pause", "stop", "duck", "unduck", "seek <s>"
     QList<double> callTimes;  // the clock reading of each call
     VideoOutput* output() const { return output_; }
 
