@@ -96,7 +96,8 @@ Vellaro::Vellaro(const Platform& platform)
     session_ = std::make_unique<PlaySession>(
         loop_, state_, options_, config_.switches(), *FramePlayer, cdPlayer_,
         PlaySession::Actions{*picker_, *scanner_, *transport_, *exitConfirmation_}, *settings_,
-        playlists_, speech_, announcement_, navigator_, platform_.messages, sessionLog_, resume_);
+        playlists_, speech_, announcement_, navigator_, platform_.messages, sessionLog_, resume_,
+        config_.player());
     switchInput_ = std::make_unique<SwitchInput>(state_, platform_.clock, sessionLog_);
     switchInput_->setSurface(FramePlayer->surfaceWidgets());
     switchInput_->install();

@@ -76,7 +76,8 @@ PlaySession::PlaySession(PollLoop& loop, RunState& state, Options& options,
                          const SwitchSettings& switches, PlayerScreen& player, CdPlayer& cd,
                          Actions actions, Settings& settings, Playlists& playlists,
                          SpeechControl& speech, Announcement& announcement, Navigator& navigator,
-                         MessageBoxes& messages, SessionRecorder& log, Resume& resume)
+                         MessageBoxes& messages, SessionRecorder& log, Resume& resume,
+                         const PlayerSettings& playerSettings)
     : loop_(loop),
       state_(state),
       options_(options),
@@ -94,7 +95,8 @@ PlaySession::PlaySession(PollLoop& loop, RunState& state, Options& options,
       navigator_(navigator),
       messages_(messages),
       log_(log),
-      resume_(resume) {}
+      resume_(resume),
+      timeLine_(playerSettings, player) {}
 
 qint16 PlaySession::NextSongIndex(qint16 i) const {
     return nextSongIndex(i, state_.SongCount());
@@ -343,7 +345,9 @@ bool PlaySession::pass(EntryKind kind, Run& run) {
         s.SwitchSelect = 0;
     };
 
-    loop_.WaitForEvent(timedStepDue(o.ScanType, o.ScanSeconds, s.ScanTimer));
+    loop_.WaitForEvent(
+        std::min(timedStepDue(o.ScanType, o.ScanSeconds, s.ScanTimer), timeLine_.dueAt()));
+    timeLine_.update(loop_.now());
     switch (o.ScanType) {
         case AccessMode::StepScan:
         case AccessMode::TimedScan:
@@ -508,6 +512,7 @@ void PlaySession::PlaySongs() {
             cd_.stopAndClose();
         player.LayOutPlayer();
         if (s.CdMode == 1) {
+            timeLine_.stop();
             if (playDisc(run) == DiscEnd::Return)
                 return;
             continue;
@@ -547,6 +552,7 @@ void PlaySession::PlaySongs() {
         mp.Play();
         if (from.seconds > 0)
             mp.Seek(from.seconds);
+        timeLine_.start(loop_.now());
         run.pacer.restart(loop_.now());
         while (mp.PlayState() == kPlayStatePlaying)
             if (pass(kind, run))

@@ -8,12 +8,14 @@
 #include "media/CdPlayer.h"
 #include "platform/RandomSource.h"
 #include "playback/EntryKind.h"
+#include "playback/PlayTimeLine.h"
 #include "playback/Resume.h"
 #include "sessionlog/SessionRecorder.h"
 #include "skins/BarAnimation.h"
 
 namespace vellaro {
 
+struct PlayerSettings;
 struct SwitchSettings;
 
 class Announcement;
@@ -50,7 +52,8 @@ class PlaySession {
     PlaySession(PollLoop& loop, RunState& state, Options& options, const SwitchSettings& switches,
                 PlayerScreen& player, CdPlayer& cd, Actions actions, Settings& settings,
                 Playlists& playlists, SpeechControl& speech, Announcement& announcement,
-                Navigator& navigator, MessageBoxes& messages, SessionRecorder& log, Resume& resume);
+                Navigator& navigator, MessageBoxes& messages, SessionRecorder& log, Resume& resume,
+                const PlayerSettings& playerSettings);
 
     // The Play button of the main menu: the whole session.
     void CmdPlayAllClick();
@@ -137,6 +140,7 @@ class PlaySession {
     std::optional<Resume::Start> resumeAt_;
     // The entry under way and the seconds it started from.
     ResumePoint entryStart_;
+    PlayTimeLine timeLine_;
     // Counts the actions run, so that an entry which an action ended is told from one that
     // ended by itself.
     int actionsRun_ = 0;

@@ -59,7 +59,14 @@ PlayerLayout layOutPlayer(const PlayerLayoutInput& in) {
     out.labPlaying = {labelsLeft, playingTop, kLabPlayingWidth, kLabPlayingHeight};
     out.labNextPlaying = {labelsLeft, playingTop + kLabPlayingHeight + kLabelSpacing,
                           kLabPlayingWidth, kLabNextPlayingHeight};
+    out.labTime = {labelsLeft, out.labNextPlaying.top + kLabNextPlayingHeight + kLabelSpacing,
+                   kLabPlayingWidth, kLabPlayingHeight};
     return out;
+}
+
+TwipRect movieTimeLine(double skinWidth) {
+    return {(skinWidth - kLabPlayingWidth) / 2, kSkinHeight - kLabPlayingHeight, kLabPlayingWidth,
+            kLabPlayingHeight};
 }
 
 ButtonPositions shiftedForMovie(const ButtonPositions& positions) {
