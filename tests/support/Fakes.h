@@ -63,8 +63,14 @@ class FakeFileChooser final : public FileChooser {
         asked.append(title);
         return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
     }
+    SaveChoice chooseSaveFile(const QString& title, const QString& suggestedName,
+                              const QString& filters) override {
+        asked.append(title + QStringLiteral(": ") + suggestedName + QStringLiteral(": ") + filters);
+        return saveAnswers.isEmpty() ? SaveChoice() : saveAnswers.takeFirst();
+    }
     QList<QStringList> fileAnswers;
     QStringList folderAnswers;
+    QList<SaveChoice> saveAnswers;
     QStringList asked;
 };
 
