@@ -9,10 +9,9 @@ namespace vellaro {
 
 PlayerSection::PlayerSection(QWidget* parent) : ConfigSection(QStringLiteral("Player"), parent) {
     setObjectName(QStringLiteral("PlayerSection"));
-    CheckResume = new QCheckBox(
-        QStringLiteral("Resume: start each playlist where it was left (long songs and movies "
-                       "at the point left)"),
-        this);
+    CheckResume = new QCheckBox(QStringLiteral("Resume: each playlist starts at the entry it was "
+                                               "left at (one over 5 minutes at the point left)"),
+                                this);
     CheckResume->setObjectName(QStringLiteral("CheckResume"));
     CheckShowTime =
         new QCheckBox(QStringLiteral("Show the time played and the length under the names"), this);

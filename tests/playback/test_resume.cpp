@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QtTest>
 
+#include "FileBytes.h"
 #include "Input.h"
 #include "SessionFixture.h"
 #include "app/Vellaro.h"
@@ -89,6 +90,9 @@ class ResumeTest : public QObject {
         QTest::newRow("the playlist changed: as without")
             << 600.0 << at610 << "exit"
             << "add d" << true << false << "a.mp3" << -1.0 << -1.0;
+        QTest::newRow("the kept file is damaged: as without")
+            << 600.0 << at610 << "exit"
+            << "damage" << true << false << "a.mp3" << -1.0 << -1.0;
         QTest::newRow("setting off: as without") << 600.0 << at610 << "exit"
                                                  << "" << false << false << "a.mp3" << -1.0 << -1.0;
     }
@@ -147,6 +151,8 @@ class ResumeTest : public QObject {
             QVERIFY(QFile::remove(entries[1]));
         if (between == "add d")
             entries.append(first.media("d.mp3"));
+        if (between == "damage")
+            writeFile(kept, QByteArray("{\"points\": [{\"playlist\": \"A\", \"entr", 30));
         const QMap<QString, double> lengths = first.rig.media.lengths;
         first.w.reset();
 
