@@ -103,7 +103,7 @@ Vellaro::Vellaro(const Platform& platform)
         loop_, state_, options_, config_.switches(), *FramePlayer, cdPlayer_,
         PlaySession::Actions{*picker_, *scanner_, *transport_, *exitConfirmation_}, *settings_,
         playlists_, entryKinds_, speech_, announcement_, navigator_, platform_.messages,
-        sessionLog_);
+        sessionLog_, resume_, config_.player());
     switchInput_ = std::make_unique<SwitchInput>(state_, platform_.clock, sessionLog_);
     switchInput_->setSurface(FramePlayer->surfaceWidgets());
     switchInput_->install();
@@ -471,6 +471,7 @@ void Vellaro::OpenUserGuide() {
 }
 
 void Vellaro::QuitProgram() {
+    session_->keepWhereLeft();
     sessionLog_.sessionEnded();
     MP1->Stop();
     if (state_.CdMode == 1)

@@ -171,6 +171,7 @@ class Vellaro final : public QWidget, public WindowSizing {
 
     Platform platform_;
     AppConfig config_;
+    Resume resume_{config_.player(), platform_.appDir};
     // The session log, and the engines as it sees them: whatever plays or speaks during a
     // session goes through these.
     SessionLog sessionLog_;

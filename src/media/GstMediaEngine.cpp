@@ -329,6 +329,31 @@ void GstMediaEngine::fadeStep() {
                                      GST_STREAM_VOLUME_FORMAT_DB, levelDb_);
 }
 
+double GstMediaEngine::position() const {
+    gint64 at = 0;
+    if (!loaded_ || !gst_element_query_position(pipeline_->playbin.get(), GST_FORMAT_TIME, &at))
+        return 0;
+    return double(at) / GST_SECOND;
+}
+
+double GstMediaEngine::duration() const {
+    gint64 length = 0;
+    if (!loaded_ || !gst_element_query_duration(pipeline_->playbin.get(), GST_FORMAT_TIME, &length))
+        return 0;
+    return double(length) / GST_SECOND;
+}
+
+void GstMediaEngine::seek(double seconds) {
+    if (!loaded_)
+        return;
+    GstElement* playbin = pipeline_->playbin.get();
+    // A seek is taken only once a state change has settled, as after a play from READY.
+    gst_element_get_state(playbin, nullptr, nullptr, kLoadTimeout);
+    gst_element_seek_simple(playbin, GST_FORMAT_TIME,
+                            GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_KEY_UNIT),
+                            gint64(std::max(seconds, 0.0) * GST_SECOND));
+}
+
 void GstMediaEngine::onEndOfStream() {
     state_ = kPlayStateStopped;
     atEnd_ = true;

@@ -24,6 +24,9 @@ class LoggedMediaEngine final : public MediaEngine {
     MediaError lastError() const override { return engine_.lastError(); }
     void setVideoOutput(VideoOutput* output) override { engine_.setVideoOutput(output); }
     void setDucked(bool ducked) override { engine_.setDucked(ducked); }
+    double position() const override { return engine_.position(); }
+    double duration() const override { return engine_.duration(); }
+    void seek(double seconds) override { engine_.seek(seconds); }
 
   private:
     void end() const;

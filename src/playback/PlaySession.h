@@ -2,16 +2,20 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 #include "access/ScanStep.h"
 #include "media/CdPlayer.h"
 #include "platform/RandomSource.h"
 #include "playback/EntryKind.h"
+#include "playback/PlayTimeLine.h"
+#include "playback/Resume.h"
 #include "sessionlog/SessionRecorder.h"
 #include "skins/BarAnimation.h"
 
 namespace vellaro {
 
+struct PlayerSettings;
 struct SwitchSettings;
 
 class Announcement;
@@ -50,7 +54,7 @@ class PlaySession {
                 PlayerScreen& player, CdPlayer& cd, Actions actions, Settings& settings,
                 Playlists& playlists, EntryKinds& kinds, SpeechControl& speech,
                 Announcement& announcement, Navigator& navigator, MessageBoxes& messages,
-                SessionRecorder& log);
+                SessionRecorder& log, Resume& resume, const PlayerSettings& playerSettings);
 
     // The Play button of the main menu: the whole session.
     void CmdPlayAllClick();
@@ -61,6 +65,8 @@ class PlaySession {
     void PlaySongs();
     void DoAction();
     qint16 NextSongIndex(qint16 i) const;
+    // The program ends: the playlist playing, if any, is kept where it was left.
+    void keepWhereLeft();
 
     // Where the play order and the bars take their random numbers; tests put a script here.
     void setRandomSource(RandomSource* random) { random_ = random ? random : &seeded_; }
@@ -108,6 +114,8 @@ class PlaySession {
     void writeCaptions(const QString& entry);
     void writeCdCaptions(int track);
     void nextBarFrame(Run& run);
+    // The entry as it is now: the point it plays at, or was to start from.
+    ResumePoint whereNow() const;
 
     PollLoop& loop_;
     RunState& state_;
@@ -129,6 +137,12 @@ class PlaySession {
     Navigator& navigator_;
     MessageBoxes& messages_;
     SessionRecorder& log_;
+    Resume& resume_;
+    // Where the next entry starts once a kept point was found for the playlist just set up.
+    std::optional<Resume::Start> resumeAt_;
+    // The entry under way and the seconds it started from.
+    ResumePoint entryStart_;
+    PlayTimeLine timeLine_;
     // Counts the actions run, so that an entry which an action ended is told from one that
     // ended by itself.
     int actionsRun_ = 0;

@@ -102,11 +102,17 @@ void AppConfig::load() {
 
     SpeechSettings speech;
     speech.Voice = textOf(file.value(QStringLiteral("speech/Voice")));
+    PlayerSettings player;
+    file.beginGroup(QStringLiteral("player"));
+    player.Resume = flagOf(file, QStringLiteral("Resume"), PlayerSettings{}.Resume);
+    player.ShowTime = flagOf(file, QStringLiteral("ShowTime"), PlayerSettings{}.ShowTime);
+    file.endGroup();
 
     switches_ = s;
     sound_ = sound;
     display_ = display;
     speech_ = speech;
+    player_ = player;
     changed();
 }
 
@@ -138,6 +144,13 @@ bool AppConfig::setDisplay(const DisplaySettings& display) {
     return saved;
 }
 
+bool AppConfig::setPlayer(const PlayerSettings& player) {
+    player_ = player;
+    const bool saved = save();
+    changed();
+    return saved;
+}
+
 bool AppConfig::save() {
     // QSettings rewrites the whole file from what it read, so keys of other sections stay.
     QSettings file(path_, QSettings::IniFormat);
@@ -161,6 +174,10 @@ bool AppConfig::save() {
     file.setValue(QStringLiteral("ScaleToFit"), display_.ScaleToFit ? 1 : 0);
     file.setValue(QStringLiteral("FullScreen"), display_.FullScreen ? 1 : 0);
     file.setValue(QStringLiteral("MovieFullScreen"), display_.MovieFullScreen ? 1 : 0);
+    file.endGroup();
+    file.beginGroup(QStringLiteral("player"));
+    file.setValue(QStringLiteral("Resume"), player_.Resume ? 1 : 0);
+    file.setValue(QStringLiteral("ShowTime"), player_.ShowTime ? 1 : 0);
     file.endGroup();
     file.sync();
     return file.status() == QSettings::NoError;

@@ -57,6 +57,16 @@ struct SpeechSettings {
     bool operator==(const SpeechSettings&) const = default;
 };
 
+// [player] of vellaro.conf.
+struct PlayerSettings {
+    // Each playlist's next session starts where its last one was left.
+    bool Resume = false;
+    // The entry's elapsed and total time under the captions.
+    bool ShowTime = false;
+
+    bool operator==(const PlayerSettings&) const = default;
+};
+
 // The settings of the features beyond the 32-line settings file, one section each, in
 // vellaro.conf of the application directory. A missing file, section or key, and a value that is
 // no value of its key, take the default; other sections and keys of the file are kept on save.
@@ -74,6 +84,7 @@ class AppConfig {
     const SoundSettings& sound() const { return sound_; }
     const DisplaySettings& display() const { return display_; }
     const SpeechSettings& speech() const { return speech_; }
+    const PlayerSettings& player() const { return player_; }
 
     // Keeps the new values, writes them to the file and tells the listeners. Returns false when
     // the file could not be written (the values are in use all the same).
@@ -81,6 +92,7 @@ class AppConfig {
     bool setSound(const SoundSettings& sound);
     bool setSpeech(const SpeechSettings& speech);
     bool setDisplay(const DisplaySettings& display);
+    bool setPlayer(const PlayerSettings& player);
 
     // Called after every load and change, so each user follows the file.
     void onChange(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
@@ -94,6 +106,7 @@ class AppConfig {
     SoundSettings sound_;
     DisplaySettings display_;
     SpeechSettings speech_;
+    PlayerSettings player_;
     std::vector<std::function<void()>> listeners_;
 };
 

@@ -109,7 +109,14 @@ PlayerLayout layOutPlayer(const PlayerLayoutInput& in) {
                           kLabPlayingWidth, kLabNextPlayingHeight};
     if (in.growth > 1)
         out.picSong.top = std::max(out.picSong.top, playingTop + kLabelsHeight);
+    out.labTime = {labelsLeft, out.labNextPlaying.top + kLabNextPlayingHeight + kLabelSpacing,
+                   kLabPlayingWidth, kLabPlayingHeight};
     return out;
+}
+
+TwipRect movieTimeLine(double skinWidth) {
+    return {(skinWidth - kLabPlayingWidth) / 2, kSkinHeight - kLabPlayingHeight, kLabPlayingWidth,
+            kLabPlayingHeight};
 }
 
 ButtonPositions shiftedForMovie(const ButtonPositions& positions) {

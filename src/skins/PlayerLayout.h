@@ -74,6 +74,7 @@ struct PlayerLayout {
     ButtonPositions twins{};                          // each exactly over its normal picture
     TwipRect labPlaying;
     TwipRect labNextPlaying;
+    TwipRect labTime;  // the entry's time, when the carer shows it: under the labels
     TwipRect picSong;
     TwipRect movieArea;
 };
@@ -81,6 +82,10 @@ struct PlayerLayout {
 // The song arrangement: the enabled buttons packed into the slots in code order from slot 1,
 // Exit in the slot after them.
 PlayerLayout layOutPlayer(const PlayerLayoutInput& input);
+
+// The time line in the movie arrangement: at the foot of the skin, under the movie area, where
+// it covers the least of the picture (the labels' place lies inside the movie area).
+TwipRect movieTimeLine(double skinWidth);
 
 // The movie area's left edge, centred on the skin and keeping a half twip. `movieWidth` is the
 // width the media control reports back after it was sized.

@@ -101,10 +101,14 @@ void PlayerScreen::buildLabels() {
     LabPlaying->setObjectName(QStringLiteral("LabPlaying"));
     LabNextPlaying = new TwipLabel(PicSkin);
     LabNextPlaying->setObjectName(QStringLiteral("LabNextPlaying"));
-    for (TwipLabel* label : {LabPlaying, LabNextPlaying})
+    LabTime = new TwipLabel(PicSkin);
+    LabTime->setObjectName(QStringLiteral("LabTime"));
+    LabTime->hide();
+    for (TwipLabel* label : {LabPlaying, LabNextPlaying, LabTime})
         styleSongLabel(label);
     LabPlaying->Resize(kLabPlayingWidth, kLabPlayingHeight);
     LabNextPlaying->Resize(kLabPlayingWidth, kLabNextPlayingHeight);
+    LabTime->Resize(kLabPlayingWidth, kLabPlayingHeight);
 }
 
 void PlayerScreen::buildPauseBanner() {
@@ -195,6 +199,12 @@ void PlayerScreen::SetHelpLine(const QString& text) {
 void PlayerScreen::SetCaptions(const QString& playing, const QString& nextPlaying) {
     LabPlaying->setText(playing);
     LabNextPlaying->setText(nextPlaying);
+}
+
+void PlayerScreen::SetTimeLine(const QString& text) {
+    if (LabTime->text() != text)
+        LabTime->setText(text);
+    LabTime->setVisible(!text.isEmpty());
 }
 
 void PlayerScreen::ShowSongPicture() {
@@ -313,6 +323,7 @@ void PlayerScreen::LayOutPlayer() {
     LabPlaying->Move(layout.labPlaying.left, layout.labPlaying.top);
     LabNextPlaying->SetWidth(LabPlaying->Width());
     LabNextPlaying->Move(layout.labNextPlaying.left, layout.labNextPlaying.top);
+    LabTime->Move(layout.labTime.left, layout.labTime.top);
 
     RaiseButtons();
     loop_.Yield();
@@ -335,6 +346,8 @@ void PlayerScreen::LayOutMovie() {
     LabNextPlaying->hide();
     if (movieFillsScreen_)
         fillScreenWithMovie(*MP1, *PicSkin, *this);
+    const TwipRect timeLine = movieTimeLine(PicSkin->Width());
+    LabTime->Move(timeLine.left, timeLine.top);
     movieShowing_ = true;
     RestoreButtons();
     RaiseButtons();

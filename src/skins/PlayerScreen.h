@@ -47,6 +47,8 @@ class PlayerScreen final : public QFrame, public TwipPlacement {
     SongPicture* PicSong;
     TwipLabel* LabPlaying;
     TwipLabel* LabNextPlaying;
+    // The entry's elapsed and total time, shown only where the carer asked for it.
+    TwipLabel* LabTime;
     MediaPlayerControl* MP1;
     // The pause banner, teal, with its resume picture.
     TwipFrame* FramePaused;
@@ -84,6 +86,8 @@ class PlayerScreen final : public QFrame, public TwipPlacement {
     // The help line across the bottom of the frame.
     void SetHelpLine(const QString& text);
     void SetCaptions(const QString& playing, const QString& nextPlaying);
+    // The time line shows `text`; an empty text hides it.
+    void SetTimeLine(const QString& text);
     // A song shows the bars in the song arrangement; a movie shows in the movie area.
     void ShowSongPicture();
     void HideSongPicture();

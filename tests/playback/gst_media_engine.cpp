@@ -80,6 +80,8 @@ class GstMediaEngineTest : public QObject {
     void playsAgainFromTheStart_data();
     void playsAgainFromTheStart();
     void unloadingStopsTheSound();
+    void seekPlaysOnFromThere_data();
+    void seekPlaysOnFromThere();
     void duckedSoundStaysAudibleFifteenDecibelsDown();
     void badFilesNeverPlay_data();
     void badFilesNeverPlay();
@@ -255,6 +257,37 @@ void GstMediaEngineTest::playsAgainFromTheStart() {
     QCOMPARE(engine_.playState(), kPlayStateStopped);
     // The whole file again.
     verifyPlaysToTheEnd(0.9, 3.0);
+}
+
+void GstMediaEngineTest::seekPlaysOnFromThere_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<double>("length");
+    QTest::addColumn<int>("playAfterMs");  // after the load: a late play sets up a new stream
+    QTest::addColumn<double>("to");
+    QTest::newRow("wav, played at once") << "long-tone.wav" << 3.0 << 0 << 2.0;
+    QTest::newRow("wav, played late") << "long-tone.wav" << 3.0 << 500 << 2.0;
+    QTest::newRow("mp3") << "tone.mp3" << 1.0 << 0 << 0.5;
+}
+
+void GstMediaEngineTest::seekPlaysOnFromThere() {
+    QFETCH(QString, file);
+    QFETCH(double, length);
+    QFETCH(int, playAfterMs);
+    QFETCH(double, to);
+    engine_.setFileName(fixture(file));
+    QVERIFY2(std::abs(engine_.duration() - length) < 0.1,
+             qPrintable(QString::number(engine_.duration())));
+    QCOMPARE(engine_.position(), 0.0);
+    QTest::qWait(playAfterMs);
+    engine_.play();
+    engine_.seek(to);
+    QTest::qWait(100);
+    QVERIFY2(engine_.position() >= to && engine_.position() < to + 0.4,
+             qPrintable(QString::number(engine_.position())));
+    // Only the rest is left to play, and heard.
+    verifyPlaysToTheEnd(0.0, length - to + 0.3);
+    engine_.setFileName(QString());
+    QCOMPARE(engine_.duration(), 0.0);
 }
 
 void GstMediaEngineTest::unloadingStopsTheSound() {

@@ -180,6 +180,32 @@ class AppConfigTest : public QObject {
         again.load();
         QCOMPARE(again.speech().Voice, QStringLiteral("English (America, New York City)"));
     }
+
+    void player_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("resume");
+        QTest::addColumn<bool>("showTime");
+        QTest::newRow("missing: both off") << QByteArray() << false << false;
+        QTest::newRow("both on") << QByteArray("[player]\nResume=1\nShowTime=true\n") << true
+                                 << true;
+        QTest::newRow("one on") << QByteArray("[player]\nResume=0\nShowTime=1\n") << false << true;
+        QTest::newRow("bad: the default")
+            << QByteArray("[player]\nResume=on\nShowTime=2\n") << false << false;
+        QTest::newRow("another section's keys")
+            << QByteArray("[sound]\nResume=1\nShowTime=1\n") << false << false;
+    }
+    void player() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, resume);
+        QFETCH(bool, showTime);
+        QTemporaryDir dir;
+        writeFile(dir.filePath(AppConfig::fileName()), bytes);
+        AppConfig config(dir.path());
+        config.load();
+        QCOMPARE(config.player().Resume, resume);
+        QCOMPARE(config.player().ShowTime, showTime);
+    }
+
     // A script may put other sections in the file; a save from the screen keeps them, and
     // writes the names of the contract that the next start reads back.
     void saveKeepsOtherSections() {

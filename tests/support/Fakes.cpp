@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <algorithm>
 
 #include "FakeClock.h"
 
@@ -80,6 +81,19 @@ void FakeMediaEngine::stop() {
 void FakeMediaEngine::finish() {
     state_ = kPlayStateStopped;
     ended_ = true;
+}
+
+double FakeMediaEngine::position() const {
+    const double played = position_ + (state_ == kPlayStatePlaying ? clock_.now() - startedAt_ : 0);
+    return std::min(played, duration());
+}
+
+void FakeMediaEngine::seek(double seconds) {
+    log(QStringLiteral("seek ") + QString::number(seconds));
+    if (file_.isEmpty() || error_ != MediaError::None)
+        return;
+    position_ = std::clamp(seconds, 0.0, length());
+    startedAt_ = clock_.now();
 }
 
 bool FakeMediaEngine::reachedEnd() const {
