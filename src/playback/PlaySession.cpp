@@ -298,6 +298,8 @@ bool PlaySession::scanPass() {
 }
 
 void PlaySession::nextBarFrame(Run& run) {
+    if (!run.frames.takeDue(loop_.now()))
+        return;
     run.bars->advance(run.pacer.takeDue(loop_.now()));
     player_.ShowBars(*run.bars);
     loop_.Yield();
@@ -312,7 +314,8 @@ bool PlaySession::pass(EntryKind kind, Run& run) {
         s.SwitchSelect = 0;
     };
 
-    loop_.WaitForEvent(timedStepDue(o.ScanType, o.ScanSeconds, s.ScanTimer));
+    const double stepDue = timedStepDue(o.ScanType, o.ScanSeconds, s.ScanTimer);
+    loop_.WaitForEvent(kind == EntryKind::Song ? std::min(stepDue, run.frames.nextDue()) : stepDue);
     switch (o.ScanType) {
         case AccessMode::StepScan:
         case AccessMode::TimedScan:
@@ -402,6 +405,7 @@ bool PlaySession::startCdTrack(int track, Run& run) {
     player_.ShowSongPicture();
     state_.ScanTimer = scanRestart(loop_.now(), switches_.FirstStepDelayMs);
     run.pacer.restart(loop_.now());
+    run.frames.restart(loop_.now());
     return false;
 }
 
@@ -510,6 +514,7 @@ void PlaySession::PlaySongs() {
         writeCaptions(mp.FileName());
         mp.Play();
         run.pacer.restart(loop_.now());
+        run.frames.restart(loop_.now());
         while (mp.PlayState() == kPlayStatePlaying)
             if (pass(kind, run))
                 return;
