@@ -42,10 +42,14 @@ bool lessIgnoringCase(const QString& a, const QString& b) {
 // A song is a regular file the program may read: a folder, a device or a pipe would stall or
 // break the player, and a file it may not read could only fail to play.
 bool namesSong(const QString& entry) {
-    if (!QDir::isAbsolutePath(entry))
+    // A NUL would end the path early and name another file.
+    if (!QDir::isAbsolutePath(entry) || entry.contains(QChar(u'\0')))
         return false;
-    const QFileInfo info(entry);
-    return info.isFile() && info.isReadable();
+    // The system's calls straight away: a playlist of 9000 entries makes 9000 of these checks.
+    const QByteArray path = QFile::encodeName(entry);
+    struct stat info {};
+    return ::stat(path.constData(), &info) == 0 && S_ISREG(info.st_mode) &&
+           ::access(path.constData(), R_OK) == 0;
 }
 
 // Opens a playlist for reading: only a regular file, of a size the format can hold. "" when
@@ -211,6 +215,15 @@ LoadedPlaylist PlaylistStore::load(const QString& name) const {
         loaded.songs.append(entry);
     }
     return loaded;
+}
+
+FileStamp PlaylistStore::stamp(const QString& name) const {
+    const QByteArray path = fileOf(name);
+    struct stat info {};
+    if (path.isEmpty() || ::stat(path.constData(), &info) != 0)
+        return {};
+    return {qint64(info.st_dev), qint64(info.st_ino), qint64(info.st_size),
+            qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
 }
 
 QString PlaylistStore::save(const QString& name, const QStringList& entries) const {
