@@ -74,6 +74,8 @@ class GstMediaEngineTest : public QObject {
     void playsEachKindToItsEnd_data();
     void playsEachKindToItsEnd();
     void movieWithoutSoundPlaysOnce();
+    void smallMoviesStartFewThreads_data();
+    void smallMoviesStartFewThreads();
     void pauseHoldsAndPlayResumes();
     void soundsAtOnceAfterAHold_data();
     void soundsAtOnceAfterAHold();
@@ -181,6 +183,35 @@ void GstMediaEngineTest::movieWithoutSoundPlaysOnce() {
     // The preroll may show the first frame once more; a restart a second in adds 25 or more.
     QVERIFY2(frames_.frames > 60 && frames_.frames <= 76,
              qPrintable(QStringLiteral("%1 frames of 75").arg(frames_.frames)));
+}
+
+void GstMediaEngineTest::smallMoviesStartFewThreads_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("MPEG-2") << "movie.mpg";
+    QTest::newRow("WMV2") << "movie.wmv";
+    QTest::newRow("H.264") << "movie.mp4";
+}
+
+// A movie of a few hundred pixels a side needs no decoder thread per processor core: beyond
+// the threads that a song's playing takes, it adds its demuxer's and its picture's own, and
+// only a few more however many cores the machine has.
+void GstMediaEngineTest::smallMoviesStartFewThreads() {
+    QFETCH(QString, file);
+    auto threadsWhilePlaying = [this](const QString& name) {
+        engine_.setFileName(fixture(name));
+        engine_.play();
+        QTest::qWait(500);
+        const auto threads = QDir(QStringLiteral("/proc/self/task"))
+                                 .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                                 .size();
+        engine_.stop();
+        return threads;
+    };
+    const qsizetype song = threadsWhilePlaying(QStringLiteral("tone.wav"));
+    const qsizetype movie = threadsWhilePlaying(file);
+    QVERIFY2(movie - song <= 6,
+             qPrintable(
+                 QStringLiteral("%1 threads for the song, %2 for the movie").arg(song).arg(movie)));
 }
 
 void GstMediaEngineTest::pauseHoldsAndPlayResumes() {
