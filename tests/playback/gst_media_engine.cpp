@@ -194,24 +194,34 @@ void GstMediaEngineTest::smallMoviesStartFewThreads_data() {
 
 // A movie of a few hundred pixels a side needs no decoder thread per processor core: beyond
 // the threads that a song's playing takes, it adds its demuxer's and its picture's own, and
-// only a few more however many cores the machine has.
+// only a few more however many cores the machine has. Unloaded, it leaves none behind.
 void GstMediaEngineTest::smallMoviesStartFewThreads() {
     QFETCH(QString, file);
-    auto threadsWhilePlaying = [this](const QString& name) {
+    auto threads = [] {
+        return QDir(QStringLiteral("/proc/self/task"))
+            .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+            .size();
+    };
+    auto threadsWhilePlaying = [&](const QString& name) {
         engine_.setFileName(fixture(name));
         engine_.play();
         QTest::qWait(500);
-        const auto threads = QDir(QStringLiteral("/proc/self/task"))
-                                 .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
-                                 .size();
+        const qsizetype playing = threads();
         engine_.stop();
-        return threads;
+        engine_.setFileName(QString());
+        return playing;
     };
     const qsizetype song = threadsWhilePlaying(QStringLiteral("tone.wav"));
+    const qsizetype unloaded = threads();
     const qsizetype movie = threadsWhilePlaying(file);
     QVERIFY2(movie - song <= 6,
              qPrintable(
                  QStringLiteral("%1 threads for the song, %2 for the movie").arg(song).arg(movie)));
+    // GStreamer's pool keeps a finished streaming thread for a moment before it ends it.
+    QTRY_VERIFY2(threads() <= unloaded,
+                 qPrintable(QStringLiteral("%1 threads after the song, %2 after the movie")
+                                .arg(unloaded)
+                                .arg(threads())));
 }
 
 void GstMediaEngineTest::pauseHoldsAndPlayResumes() {
