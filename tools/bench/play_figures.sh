@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Figures for the player's own costs, beside mpv on the same files: the processor while a song
 # plays, resident memory and threads over a list of movies; and the picker with a playlist of
-# 9000 entries. Run inside tests/with-sound-server.sh.
-# Usage: play_figures.sh BUILD_DIR cpu|movies|big [RUNS] [SECONDS]
+# 9000 entries; the gap between songs beside mpv's (without its gapless mode). Run inside
+# tests/with-sound-server.sh.
+# Usage: play_figures.sh BUILD_DIR cpu|movies|big|gaps [RUNS] [SECONDS]
 # Prints one "name value" line per figure, each the median of RUNS runs.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -122,6 +123,23 @@ case $what in
     for i in $(seq "$runs"); do big; done >"$work/big"
     echo "big_press_to_highlight_ms $(awk '{ print $1 }' "$work/big" | percentile 50)"
     echo "big_select_to_player_ms $(awk '{ print $2 }' "$work/big" | percentile 50)"
+    ;;
+  gaps)
+    make_media "$out/media"
+    start_xvfb
+    tones=()
+    for _ in $(seq 22); do tones+=("$out/media/tone1.wav"); done
+    app_dir player 1 1 "${tones[@]}"
+    start_app && gong_over && record_sink "$work/ours.raw" && enter_player
+    sleep 30
+    stop_recording; stop_app
+    record_sink "$work/mpv.raw"
+    mpv --no-config --really-quiet --no-video --ao=pulse --gapless-audio=no "${tones[@]}" \
+      >/dev/null 2>&1 || true
+    stop_recording
+    for who in ours mpv; do
+      echo "gap_${who}_p50_ms $("$tools/vellaro_sink_gaps" "$work/$who.raw" | head -n 20 | percentile 50)"
+    done
     ;;
   *) fail "unknown figure: $what" ;;
 esac
