@@ -20,6 +20,7 @@ source "$here/lib.sh"
 
 # Three 320 x 240 movies of 10 s, MPEG-4, MPEG-2 and WMV2, each with a tone. The muxers are
 # those of the test fixtures (tools/fixtures/make-media-fixtures.sh), for the same reasons.
+# shellcheck disable=SC2086  # $frames and $tone are pipeline fragments, split on purpose
 make_codec_movies() {  # DIR
   local m=$1
   [ -f "$m/done" ] && return
@@ -47,7 +48,8 @@ watch_process() {  # PID SECONDS -> "peak_rss_mib most_threads"
   local end most=0 peak=0 n h
   end=$(awk -v t="$(now)" -v d="$2" 'BEGIN { printf "%.3f", t + d }')
   while awk -v t="$(now)" -v e="$end" 'BEGIN { exit !(t < e) }'; do
-    n=$(threads_of "$1" 2>/dev/null) && h=$(kib_of "$1" VmHWM 2>/dev/null) || break
+    [ -r "/proc/$1/status" ] || break
+    n=$(threads_of "$1" 2>/dev/null || true) h=$(kib_of "$1" VmHWM 2>/dev/null || true)
     [ -n "$n" ] && [ "$n" -gt "$most" ] && most=$n
     [ -n "$h" ] && [ "$h" -gt "$peak" ] && peak=$h
     sleep 0.2
