@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "media/DecoderThreads.h"
 #include "media/GstHandles.h"
 #include "media/GstVideoHandoff.h"
 #include "media/WatchedPipeline.h"
@@ -213,6 +214,7 @@ gboolean GstMediaEngine::Pipeline::onBusMessage(GstBus*, GstMessage* message, gp
 }
 
 void GstMediaEngine::Pipeline::onElementSetup(GstElement*, GstElement* element, gpointer) {
+    boundDecoderThreads(element);
     GstElementFactory* factory = gst_element_get_factory(element);
     if (!factory || g_strcmp0(gst_plugin_feature_get_name(factory), "fluiddec") != 0)
         return;

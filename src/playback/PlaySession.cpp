@@ -333,6 +333,8 @@ bool PlaySession::scanPass() {
 }
 
 void PlaySession::nextBarFrame(Run& run) {
+    if (!run.frames.takeDue(loop_.now()))
+        return;
     run.bars->advance(run.pacer.takeDue(loop_.now()));
     player_.ShowBars(*run.bars);
     loop_.Yield();
@@ -347,8 +349,9 @@ bool PlaySession::pass(EntryKind kind, Run& run) {
         s.SwitchSelect = 0;
     };
 
-    loop_.WaitForEvent(
-        std::min(timedStepDue(o.ScanType, o.ScanSeconds, s.ScanTimer), timeLine_.dueAt()));
+    const double stepDue =
+        std::min(timedStepDue(o.ScanType, o.ScanSeconds, s.ScanTimer), timeLine_.dueAt());
+    loop_.WaitForEvent(kind == EntryKind::Song ? std::min(stepDue, run.frames.nextDue()) : stepDue);
     timeLine_.update(loop_.now());
     switch (o.ScanType) {
         case AccessMode::StepScan:
@@ -439,6 +442,7 @@ bool PlaySession::startCdTrack(int track, Run& run) {
     player_.ShowSongPicture();
     state_.ScanTimer = scanRestart(loop_.now(), switches_.FirstStepDelayMs);
     run.pacer.restart(loop_.now());
+    run.frames.restart(loop_.now());
     return false;
 }
 
@@ -556,6 +560,7 @@ void PlaySession::PlaySongs() {
             mp.Seek(from.seconds);
         timeLine_.start(loop_.now());
         run.pacer.restart(loop_.now());
+        run.frames.restart(loop_.now());
         while (mp.PlayState() == kPlayStatePlaying)
             if (pass(kind, run))
                 return;

@@ -77,6 +77,7 @@ class PlaySession {
         double latchStart = 0;
         BarAnimation* bars = nullptr;
         StepPacer pacer;
+        FramePacer frames;
         int failedInARow = 0;      // entries that played nothing since the last one that did
         PlayHold* held = nullptr;  // what the direct mode pauses: the media control or the CD
     };

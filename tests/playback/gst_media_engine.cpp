@@ -74,6 +74,8 @@ class GstMediaEngineTest : public QObject {
     void playsEachKindToItsEnd_data();
     void playsEachKindToItsEnd();
     void movieWithoutSoundPlaysOnce();
+    void smallMoviesStartFewThreads_data();
+    void smallMoviesStartFewThreads();
     void pauseHoldsAndPlayResumes();
     void soundsAtOnceAfterAHold_data();
     void soundsAtOnceAfterAHold();
@@ -183,6 +185,45 @@ void GstMediaEngineTest::movieWithoutSoundPlaysOnce() {
     // The preroll may show the first frame once more; a restart a second in adds 25 or more.
     QVERIFY2(frames_.frames > 60 && frames_.frames <= 76,
              qPrintable(QStringLiteral("%1 frames of 75").arg(frames_.frames)));
+}
+
+void GstMediaEngineTest::smallMoviesStartFewThreads_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("MPEG-2") << "movie.mpg";
+    QTest::newRow("WMV2") << "movie.wmv";
+    QTest::newRow("H.264") << "movie.mp4";
+}
+
+// A movie of a few hundred pixels a side needs no decoder thread per processor core: beyond
+// the threads that a song's playing takes, it adds its demuxer's and its picture's own, and
+// only a few more however many cores the machine has. Unloaded, it leaves none behind.
+void GstMediaEngineTest::smallMoviesStartFewThreads() {
+    QFETCH(QString, file);
+    auto threads = [] {
+        return QDir(QStringLiteral("/proc/self/task"))
+            .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+            .size();
+    };
+    auto threadsWhilePlaying = [&](const QString& name) {
+        engine_.setFileName(fixture(name));
+        engine_.play();
+        QTest::qWait(500);
+        const qsizetype playing = threads();
+        engine_.stop();
+        engine_.setFileName(QString());
+        return playing;
+    };
+    const qsizetype song = threadsWhilePlaying(QStringLiteral("tone.wav"));
+    const qsizetype unloaded = threads();
+    const qsizetype movie = threadsWhilePlaying(file);
+    QVERIFY2(movie - song <= 6,
+             qPrintable(
+                 QStringLiteral("%1 threads for the song, %2 for the movie").arg(song).arg(movie)));
+    // GStreamer's pool keeps a finished streaming thread for a moment before it ends it.
+    QTRY_VERIFY2(threads() <= unloaded,
+                 qPrintable(QStringLiteral("%1 threads after the song, %2 after the movie")
+                                .arg(unloaded)
+                                .arg(threads())));
 }
 
 void GstMediaEngineTest::pauseHoldsAndPlayResumes() {
