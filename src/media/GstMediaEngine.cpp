@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "media/DecoderThreads.h"
 #include "media/GstHandles.h"
 #include "media/GstSongLevels.h"
 #include "media/GstSoundfont.h"
@@ -214,6 +215,7 @@ gboolean GstMediaEngine::Pipeline::onBusMessage(GstBus*, GstMessage* message, gp
 }
 
 void GstMediaEngine::Pipeline::onElementSetup(GstElement*, GstElement* element, gpointer) {
+    boundDecoderThreads(element);
     useSmallSoundfont(element);
 }
 
@@ -360,6 +362,31 @@ void GstMediaEngine::applyLevel() {
     const double factor = streamFactor(level_, entryGain) * std::pow(10.0, levelDb_ / 20.0);
     gst_stream_volume_set_volume(GST_STREAM_VOLUME(pipeline_->playbin.get()),
                                  GST_STREAM_VOLUME_FORMAT_LINEAR, factor);
+}
+
+double GstMediaEngine::position() const {
+    gint64 at = 0;
+    if (!loaded_ || !gst_element_query_position(pipeline_->playbin.get(), GST_FORMAT_TIME, &at))
+        return 0;
+    return double(at) / GST_SECOND;
+}
+
+double GstMediaEngine::duration() const {
+    gint64 length = 0;
+    if (!loaded_ || !gst_element_query_duration(pipeline_->playbin.get(), GST_FORMAT_TIME, &length))
+        return 0;
+    return double(length) / GST_SECOND;
+}
+
+void GstMediaEngine::seek(double seconds) {
+    if (!loaded_)
+        return;
+    GstElement* playbin = pipeline_->playbin.get();
+    // A seek is taken only once a state change has settled, as after a play from READY.
+    gst_element_get_state(playbin, nullptr, nullptr, kLoadTimeout);
+    gst_element_seek_simple(playbin, GST_FORMAT_TIME,
+                            GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_KEY_UNIT),
+                            gint64(std::max(seconds, 0.0) * GST_SECOND));
 }
 
 void GstMediaEngine::onEndOfStream() {

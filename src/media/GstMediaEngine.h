@@ -32,6 +32,9 @@ class GstMediaEngine final : public MediaEngine {
     void setStreamLevel(const StreamLevel& level) override;
     // Where the measured levels of songs are kept between runs.
     void setLevelCacheFile(const QString& path);
+    double position() const override;
+    double duration() const override;
+    void seek(double seconds) override;
 
   private:
     struct Pipeline;  // keeps GStreamer's types out of this header

@@ -56,6 +56,11 @@ class MediaEngine {
     // The program's own volume and its ceiling, and whether entries are levelled; holds across
     // files until changed. A duck lowers from there.
     virtual void setStreamLevel(const StreamLevel& level) = 0;
+    // Where the loaded file stands and how long it is, in seconds; 0 where not known.
+    virtual double position() const = 0;
+    virtual double duration() const = 0;
+    // Moves the loaded file, playing or not, to `seconds` from its start.
+    virtual void seek(double seconds) = 0;
 };
 
 }  // namespace vellaro

@@ -61,13 +61,14 @@ class VolumeButtonsTest : public QObject {
         configure(f, sound);
         f.addPlaylist("A", {"a.mp3"});
         f.takeFirstLine();
-        tabs(f, int(spoken.size()));
+        const int steps = int(spoken.size());
+        tabs(f, steps);
         QStringList names;
-        f.at(1 + 2 * spoken.size(), [&] {
+        f.at(1 + 2 * steps, [&] {
             names = QStringList{f.player().normalPicture(kButtonRaiseVolume)->accessibleName(),
                                 f.player().twinPicture(kButtonLowerVolume)->accessibleName()};
         });
-        QVERIFY(!f.play(2 + 2 * spoken.size()));
+        QVERIFY(!f.play(2 + 2 * steps));
         QCOMPARE(f.rig.speech.spoken, spoken);
         if (!sound.isEmpty())
             QCOMPARE(names, spoken.mid(6, 2));

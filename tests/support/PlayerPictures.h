@@ -14,7 +14,7 @@ inline constexpr QSize kExitPicturePixels{400, 200};
 // Writes a picture of one colour; the format follows the file's suffix.
 void writePicture(const QString& path, QSize pixels, const QColor& colour);
 
-// The player's pictures at the shipped sizes in `appDir`: the eight skins, the fifteen button
+// The player's pictures at the shipped sizes in `appDir`: the eight skins, the nineteen button
 // pictures and the two exit pictures, each of its own colour.
 void writePlayerPictures(const QString& appDir);
 
