@@ -39,6 +39,23 @@ std::array<TwipPoint, kSlotCount + 1> slotPositions(double w, double h, double g
     }
     return slots;
 }
+
+// Raise Volume over Lower Volume: one cell right of the first row's last slot, where the second
+// row's last slot ends short of it. Rows grown too wide for that to stay inside the display
+// push the column under the rows, into the free strip left of the labels and the song picture
+// (the labels are centred on the skin, so a narrow one moves them left).
+std::array<TwipPoint, 2> volumeColumn(const std::array<TwipPoint, kSlotCount + 1>& slots, double w,
+                                      double h, double labelsLeft) {
+    const double right = slots[kFirstRowSlots].left + whole(w + kCellGap);
+    if (right + w <= kSkinDisplay.left + kSkinDisplay.width)
+        return {{{right, slots[1].top}, {right, slots[kFirstRowSlots + 1].top}}};
+    const double stripEnd = std::min<double>(kPicSongRect.left, labelsLeft);
+    // Centred in the strip; one too narrow for it lets the column reach into the skin's frame.
+    const double left = std::min(whole(kSkinDisplay.left + (stripEnd - kSkinDisplay.left - w) / 2),
+                                 std::floor(stripEnd - w));
+    const double top = whole(slots[kFirstRowSlots + 1].top + h + kLabelGap);
+    return {{{left, top}, {left, whole(top + h + kRowGap)}}};
+}
 double growth = 1;
 
 }  // namespace
@@ -100,13 +117,13 @@ PlayerLayout layOutPlayer(const PlayerLayoutInput& in) {
             out.buttons[code] = out.slots[++slot];
     }
     out.buttons[kButtonExit] = out.slots[++slot];
-    // One cell right of the first row's last slot; the second row's last slot ends short of it.
-    const double volumeLeft = out.slots[kFirstRowSlots].left + whole(in.buttonWidth + kCellGap);
-    out.buttons[kButtonRaiseVolume] = {volumeLeft, out.slots[1].top};
-    out.buttons[kButtonLowerVolume] = {volumeLeft, out.slots[kFirstRowSlots + 1].top};
+    const double labelsLeft = (in.skinWidth - kLabPlayingWidth) / 2;
+    const auto [raise, lower] =
+        volumeColumn(out.slots, in.buttonWidth, in.buttonHeight, labelsLeft);
+    out.buttons[kButtonRaiseVolume] = raise;
+    out.buttons[kButtonLowerVolume] = lower;
     out.twins = out.buttons;
 
-    const double labelsLeft = (in.skinWidth - kLabPlayingWidth) / 2;
     const double playingTop = out.buttons[kButtonExit].top + in.exitHeight + kLabelGap;
     out.labPlaying = {labelsLeft, playingTop, kLabPlayingWidth, kLabPlayingHeight};
     out.labNextPlaying = {labelsLeft, playingTop + kLabPlayingHeight + kLabelSpacing,

@@ -83,7 +83,8 @@ struct PlayerLayout {
 
 // The song arrangement: the enabled buttons packed into the slots in code order from slot 1,
 // Exit in the slot after them. The volume buttons stand apart in a column of their own right of
-// the rows, Raise over Lower, where no slot reaches, so they never move another button.
+// the rows, Raise over Lower, where no slot reaches, so they never move another button; rows
+// grown too wide for it there put it under them, left of the labels and the song picture.
 PlayerLayout layOutPlayer(const PlayerLayoutInput& input);
 
 // The time line in the movie arrangement: at the foot of the skin, under the movie area, where

@@ -1,11 +1,12 @@
 // The scale to fit on one screen (the offscreen platform's configured screen, named by the
 // ctest case as its device size @ scale factor): a screen that passes the check starts, the
 // player's skin with the help line under it fills the window's width or height, centred, every
-// button lies inside the screen and its edges are as sharp in device pixels as the picture's
-// own at 1:1; one below the minimum gets the message instead.
+// button (the volume buttons among them) lies inside the screen and its edges are as sharp in
+// device pixels as the picture's own at 1:1; one below the minimum gets the message instead.
 #include <QScreen>
 #include <QtTest>
 
+#include "FileBytes.h"
 #include "SessionFixture.h"
 #include "app/ScreenCheck.h"
 #include "app/Vellaro.h"
@@ -77,6 +78,8 @@ class ScaleToFitTest : public QObject {
             return;
         }
         QVERIFY(f.w->Load());
+        writeFile(f.rig.appDir + QStringLiteral("/vellaro.conf"), "[sound]\nVolumeButtons=1\n");
+        f.w->config().load();
         const QString shot = qEnvironmentVariable("VELLARO_SHOT");
         if (!shot.isEmpty())
             QVERIFY(f.w->grab().save(

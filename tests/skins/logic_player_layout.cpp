@@ -232,9 +232,9 @@ void LogicPlayerLayout::touchTargets() {
              qPrintable(QStringLiteral("growth %1: %2 mm").arg(growth).arg(height)));
     QVERIFY(growth >= 1);
 
-    // The grown buttons, their labels and the song picture stay inside the skin's display, and
-    // clear of each other; the volume column, which the grown rows push past the display's
-    // edge, inside the skin and clear of them all.
+    // The grown buttons, the volume column, their labels and the song picture stay inside the
+    // skin's display, and clear of each other; only the largest growth leaves the column's
+    // strip narrower than a button, which then reaches into the skin's frame.
     PlayerLayoutInput in = workedExample();
     in.buttonWidth = 1335 * growth;
     in.buttonHeight = in.exitHeight = 810 * growth;
@@ -247,7 +247,7 @@ void LogicPlayerLayout::touchTargets() {
     for (int code = 1; code <= kLastButtonCode; ++code) {
         const QRectF button(layout.buttons[code].left, layout.buttons[code].top, in.buttonWidth,
                             in.buttonHeight);
-        QVERIFY2((code <= kButtonCount ? display : skin).contains(button),
+        QVERIFY2((code <= kButtonCount || reaches ? display : skin).contains(button),
                  qPrintable(QString::number(code)));
         for (int other = code + 1; other <= kLastButtonCode; ++other)
             QVERIFY(!button.intersects(QRectF(layout.buttons[other].left, layout.buttons[other].top,
