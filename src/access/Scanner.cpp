@@ -95,7 +95,9 @@ void Scanner::announce(const QString& word, AfterWord after) {
     const RunState& s = state_;
     const double start = loop_.now();
     for (;;) {
-        loop_.WaitForEvent();
+        // The word's shortest hold, then the longest, are the times this wait has due.
+        const bool shortest = loop_.now() - start <= kWordSeconds;
+        loop_.WaitForEvent(start + (shortest ? kWordSeconds : kLongestAnnouncementSeconds));
         if (s.SwitchSelect == 1 || s.SwitchTab == 1)
             break;
         const double spoken = loop_.now() - start;

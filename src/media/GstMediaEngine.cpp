@@ -333,6 +333,10 @@ void GstMediaEngine::onEndOfStream() {
     state_ = kPlayStateStopped;
     atEnd_ = true;
     outputCheck_.stop();
+    // Left in PLAYING at the end, the sound server's stream stays open and asks for samples
+    // that never come, waking its client thread about 50 times a second. READY lets go of it;
+    // the next play sets up a new one from the start.
+    pipeline_->rewind();
 }
 
 void GstMediaEngine::onFailure(MediaError kind) {

@@ -45,6 +45,8 @@ constexpr double kLongestRetrySeconds = 8;
 // An entry that ends by itself this soon after its start played nothing worth the name: a
 // picture named like a song "plays" and ends in the same moment.
 constexpr double kEndedAtOnceSeconds = 0.5;
+// The bars move at the display's rate while a song plays.
+constexpr double kBarFrameSeconds = 1.0 / 60;
 
 // The wait before the next try, once `failedInARow` entries in a row played nothing.
 double retryWait(int failedInARow, int songCount) {
@@ -312,7 +314,14 @@ bool PlaySession::pass(EntryKind kind, Run& run) {
         s.SwitchSelect = 0;
     };
 
-    loop_.WaitForEvent(timedStepDue(o.ScanType, o.ScanSeconds, s.ScanTimer));
+    // Each pass wakes for what it has due: a timed step, the latch's end, the try after an
+    // unplayed entry, and the bars' next frame while a song plays.
+    double wakeBy = std::min(timedStepDue(o.ScanType, o.ScanSeconds, s.ScanTimer), run.retryAt);
+    if (o.ScanType == AccessMode::Latch)
+        wakeBy = std::min(wakeBy, run.latchStart + o.LatchSeconds);
+    if (kind == EntryKind::Song)
+        wakeBy = std::min(wakeBy, loop_.now() + kBarFrameSeconds);
+    loop_.WaitForEvent(wakeBy);
     switch (o.ScanType) {
         case AccessMode::StepScan:
         case AccessMode::TimedScan:
@@ -376,13 +385,14 @@ bool PlaySession::passOverUnplayed(const EntryStart& started, Run& run) {
     if (s.ScanTimer == started.scanTimer)
         s.ScanTimer = started.scanTimerBefore;
     ++run.failedInARow;
-    const double retryAt = loop_.now() + retryWait(run.failedInARow, s.SongCount());
+    run.retryAt = loop_.now() + retryWait(run.failedInARow, s.SongCount());
     const int actionsBefore = actionsRun_;
-    do {
-        if (pass(EntryKind::Other, run))
-            return true;
-    } while (loop_.now() < retryAt && actionsRun_ == actionsBefore);
-    return false;
+    bool leave = false;
+    do
+        leave = pass(EntryKind::Other, run);
+    while (!leave && loop_.now() < run.retryAt && actionsRun_ == actionsBefore);
+    run.retryAt = std::numeric_limits<double>::infinity();
+    return leave;
 }
 
 void PlaySession::writeCdCaptions(int track) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <limits>
 
 #include "access/ScanStep.h"
 #include "media/CdPlayer.h"
@@ -71,6 +72,8 @@ class PlaySession {
         StepPacer pacer;
         int failedInARow = 0;      // entries that played nothing since the last one that did
         PlayHold* held = nullptr;  // what the direct mode pauses: the media control or the CD
+        // When an unplayed playlist is tried again; infinity while nothing waits for that.
+        double retryAt = std::numeric_limits<double>::infinity();
     };
     // An entry as it was started: the scan timer before, the clock, the actions run so far.
     struct EntryStart {

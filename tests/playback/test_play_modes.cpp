@@ -1,6 +1,8 @@
 // The player's loop in each access mode: what tab, select, a hold and a click on a button do,
 // the direct and the latch mode's play and pause, and the bars moving by elapsed time.
 #include <QtTest>
+#include <cmath>
+#include <limits>
 
 #include "FakeClock.h"
 #include "FileBytes.h"
@@ -43,6 +45,30 @@ PictureBox* buttonNamed(PlayerScreen& p, const QString& name) {
 }
 
 // "tab", "select", "tab+select" (both before the loop looks), "click:<button>" at each time.
+// A waiting pass of the scripted loop: a frame each, or asleep until what is due.
+void frameRows() {
+    QTest::addColumn<double>("frame");
+    QTest::newRow("60 frames a second") << 1.0 / 60;
+    QTest::newRow("asleep until due") << std::numeric_limits<double>::infinity();
+}
+
+// Appends "paint NAME" to `order` for each paint of a highlighted twin.
+class PaintLog : public QObject {
+  public:
+    explicit PaintLog(QStringList& order) : order_(order) { qApp->installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QString name = watched->objectName();
+        if (event->type() == QEvent::Paint && name.startsWith("PicBut") && name.endsWith("On"))
+            order_.append("paint " + name);
+        return false;
+    }
+
+  private:
+    QStringList& order_;
+};
+
 void script(SessionFixture& f, const QStringList& steps) {
     for (const QString& step : steps) {
         const double t = step.section('@', 1).toDouble();
@@ -118,6 +144,34 @@ class PlayModesTest : public QObject {
         QCOMPARE(f.played(), played);
         QCOMPARE(f.state().ActionCode, qint16(actionCode));
         QCOMPARE(pausedAtEnd, paused);
+    }
+
+    // With the settings as shipped (speech and button names on) each step's highlight is
+    // painted before its word starts: the start of the speech must not delay the paint.
+    void theHighlightIsPaintedBeforeItsWord() {
+        SessionFixture f(sessionOptions(1, 1, 1));
+        f.addPlaylist("A", {"a.mp3"});
+        f.takeFirstLine();
+        QStringList order;
+        PaintLog paints(order);
+        f.rig.speech.onSpeak = [&](const QString& text) { order.append("speak " + text); };
+        for (double t : {2.0, 3.0, 4.0})
+            f.at(t, [&] {
+                order.append("tab");
+                tapKey(Qt::Key_Space);
+            });
+        QVERIFY(!f.play(5));
+        // After each tab: the new twin's paint, then the button's name.
+        int tabs = 0;
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            if (order[i] != "tab")
+                continue;
+            ++tabs;
+            const qsizetype word = order.indexOf(QRegularExpression("speak .*"), i);
+            const qsizetype paint = order.indexOf(QRegularExpression("paint PicBut.*"), i);
+            QVERIFY2(word > i && paint > i && paint < word, qPrintable(order.join(", ")));
+        }
+        QCOMPARE(tabs, 3);
     }
 
     // Step scanning with spoken button names: a select made while the new button's name is
@@ -326,10 +380,14 @@ class PlayModesTest : public QObject {
         QCOMPARE(state, kPlayStatePlaying);
     }
 
+    // Each row also as the real loop sleeps: waking only for events and what the pass has due.
+    void latchPeriodsRunAcrossEntries_data() { frameRows(); }
     void latchPeriodsRunAcrossEntries() {
+        QFETCH(double, frame);
         Options o = sessionOptions(5);
         o.LatchSeconds = 3;
         SessionFixture f(o);
+        f.rig.events.frame = frame;
         f.media("a.mp3", 2.5);
         f.addPlaylist("A", {"a.mp3", "b.mp3"});
         f.takeFirstLine();
@@ -363,8 +421,7 @@ class PlayModesTest : public QObject {
     }
 
     void barsMoveByElapsedTime_data() {
-        QTest::addColumn<double>("frame");
-        QTest::newRow("60 frames a second") << 1.0 / 60;
+        frameRows();
         QTest::newRow("24 frames a second") << 1.0 / 24;
     }
 
@@ -402,7 +459,8 @@ class PlayModesTest : public QObject {
         }
         const double played = 2 - f.playedAt()[0];
         const double perSecond = StepPacer::kBarStepsPerSecond;
-        QVERIFY2(steps >= (played - frame) * perSecond - 2 && steps <= played * perSecond + 2,
+        const double frameLate = std::isinf(frame) ? 1.0 / 60 : frame;
+        QVERIFY2(steps >= (played - frameLate) * perSecond - 2 && steps <= played * perSecond + 2,
                  qPrintable(QString("%1 steps in %2 s").arg(steps).arg(played)));
     }
 };

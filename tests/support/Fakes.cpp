@@ -94,6 +94,8 @@ void FakeSpeechEngine::speak(const QString& text) {
     if (broken)
         return;
     spoken.append(text);
+    if (onSpeak)
+        onSpeak(text);
     speakingUntil_ = text.isEmpty() ? clock_.now() : clock_.now() + secondsPerText;
 }
 
