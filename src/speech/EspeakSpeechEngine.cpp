@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include "platform/GstStart.h"
+
 namespace vellaro {
 namespace {
 
@@ -53,12 +55,18 @@ GstBuffer* toBuffer(const Samples& samples, int rate) {
 
 }  // namespace
 
-EspeakSpeechEngine::EspeakSpeechEngine() {
+EspeakSpeechEngine::EspeakSpeechEngine() = default;
+
+// Made at the first phrase, so that the window shows before espeak-ng reads its voices and
+// GStreamer starts.
+void EspeakSpeechEngine::makePipeline() {
+    if (pipelineMade_)
+        return;
+    pipelineMade_ = true;
     sampleRate_ = espeakSampleRate();
     if (sampleRate_ == 0)
         return;
-    if (!gst_is_initialized())
-        gst_init(nullptr, nullptr);
+    gst_start::waitUntilReady();
 
     GError* error = nullptr;
     GstElement* pipeline = gst_parse_launch(
@@ -105,6 +113,7 @@ EspeakSpeechEngine::~EspeakSpeechEngine() {
 
 void EspeakSpeechEngine::speak(const QString& text) {
     stop();
+    makePipeline();
     if (!pipeline_ || text.trimmed().isEmpty())
         return;
     const Samples samples = synthesise(text);

@@ -26,3 +26,6 @@ vellaro_add_test(test_gst_media_probe
 target_compile_definitions(test_gst_media_probe PRIVATE
   VELLARO_MEDIA_FIXTURES="${media_fixture_dir}")
 add_dependencies(test_gst_media_probe media_fixtures)
+
+# GStreamer's start on a thread of its own: no sound output is involved.
+vellaro_add_test(test_gst_start SOURCES gst_start.cpp LIBS vellaro_media PkgConfig::GST LABELS integration)
