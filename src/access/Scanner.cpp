@@ -78,6 +78,9 @@ void Scanner::AnnouncePlay(const QString& word) {
 }
 
 void Scanner::announce(const QString& word, AfterWord after) {
+    // The new highlight is painted first: pausing the song and starting the word each take
+    // the GUI thread milliseconds.
+    loop_.Yield();
     MediaPlayerControl& mp = *player_.MP1;
     // Only a song that this word paused plays on: one paused by the pause screen stays paused.
     // The carer may have the song go on under the word instead, lowered.

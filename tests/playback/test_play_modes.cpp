@@ -2,6 +2,7 @@
 // the direct and the latch mode's play and pause, and the bars moving by elapsed time.
 #include <QtTest>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "FakeClock.h"
@@ -52,21 +53,23 @@ void frameRows() {
     QTest::newRow("asleep until due") << std::numeric_limits<double>::infinity();
 }
 
-// Appends "paint NAME" to `order` for each paint of a highlighted twin.
+// Logs "paint NAME" for each paint of a highlighted twin.
 class PaintLog : public QObject {
   public:
-    explicit PaintLog(QStringList& order) : order_(order) { qApp->installEventFilter(this); }
+    explicit PaintLog(std::function<void(const QString&)> log) : log_(std::move(log)) {
+        qApp->installEventFilter(this);
+    }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QString name = watched->objectName();
         if (event->type() == QEvent::Paint && name.startsWith("PicBut") && name.endsWith("On"))
-            order_.append("paint " + name);
+            log_("paint " + name);
         return false;
     }
 
   private:
-    QStringList& order_;
+    std::function<void(const QString&)> log_;
 };
 
 void script(SessionFixture& f, const QStringList& steps) {
@@ -147,29 +150,39 @@ class PlayModesTest : public QObject {
     }
 
     // With the settings as shipped (speech and button names on) each step's highlight is
-    // painted before its word starts: the start of the speech must not delay the paint.
+    // painted before the song pauses for its word and the word starts: both take the GUI
+    // thread milliseconds, which must not delay the paint.
     void theHighlightIsPaintedBeforeItsWord() {
         SessionFixture f(sessionOptions(1, 1, 1));
         f.addPlaylist("A", {"a.mp3"});
         f.takeFirstLine();
         QStringList order;
-        PaintLog paints(order);
-        f.rig.speech.onSpeak = [&](const QString& text) { order.append("speak " + text); };
+        qsizetype mediaCalls = 0;
+        // The media calls made since the last entry, then `what`.
+        auto log = [&](const QString& what) {
+            const QStringList& calls = f.rig.media.calls;
+            for (; mediaCalls < calls.size(); ++mediaCalls)
+                order.append("media " + calls[mediaCalls]);
+            order.append(what);
+        };
+        PaintLog paints(log);
+        f.rig.speech.onSpeak = [&](const QString& text) { log("speak " + text); };
         for (double t : {2.0, 3.0, 4.0})
             f.at(t, [&] {
-                order.append("tab");
+                log("tab");
                 tapKey(Qt::Key_Space);
             });
         QVERIFY(!f.play(5));
-        // After each tab: the new twin's paint, then the button's name.
+        // After each tab: the new twin's paint, then the pause for the word, then the word.
         int tabs = 0;
         for (qsizetype i = 0; i < order.size(); ++i) {
             if (order[i] != "tab")
                 continue;
             ++tabs;
-            const qsizetype word = order.indexOf(QRegularExpression("speak .*"), i);
             const qsizetype paint = order.indexOf(QRegularExpression("paint PicBut.*"), i);
-            QVERIFY2(word > i && paint > i && paint < word, qPrintable(order.join(", ")));
+            const qsizetype pause = order.indexOf("media pause", i);
+            const qsizetype word = order.indexOf(QRegularExpression("speak .*"), i);
+            QVERIFY2(paint > i && pause > paint && word > pause, qPrintable(order.join(", ")));
         }
         QCOMPARE(tabs, 3);
     }
