@@ -14,6 +14,7 @@
 #include "media/GstSoundfont.h"
 #include "media/GstVideoHandoff.h"
 #include "media/WatchedPipeline.h"
+#include "platform/GstStart.h"
 
 namespace vellaro {
 
@@ -227,14 +228,20 @@ GstMediaEngine::GstMediaEngine()
               applyLevel();
           }
       })) {
-    if (!gst_is_initialized())
-        gst_init(nullptr, nullptr);
     outputCheck_.setInterval(kOutputCheckMs);
     QObject::connect(&outputCheck_, &QTimer::timeout, [this] { checkOutput(); });
     // Steps of about 1 dB: smooth to the ear, and few wake-ups.
     fade_.setInterval(10);
     QObject::connect(&fade_, &QTimer::timeout, [this] { fadeStep(); });
+}
+
+// The playbin is made at the first file, so that the window shows before GStreamer starts.
+void GstMediaEngine::makePipeline() {
+    if (pipeline_)
+        return;
+    gst_start::waitUntilReady();
     pipeline_ = std::make_unique<Pipeline>(*this);
+    pipeline_->video.setOutput(videoOutput_);
     if (!pipeline_->usable())
         error_ = MediaError::EngineBroken;
 }
@@ -242,6 +249,7 @@ GstMediaEngine::GstMediaEngine()
 GstMediaEngine::~GstMediaEngine() = default;
 
 void GstMediaEngine::setFileName(const QString& path) {
+    makePipeline();
     fileName_ = path;
     state_ = kPlayStateStopped;
     loaded_ = atEnd_ = outputLost_ = false;
@@ -309,7 +317,9 @@ void GstMediaEngine::stop() {
 }
 
 void GstMediaEngine::setVideoOutput(VideoOutput* output) {
-    pipeline_->video.setOutput(output);
+    videoOutput_ = output;
+    if (pipeline_)
+        pipeline_->video.setOutput(output);
 }
 
 void GstMediaEngine::setDucked(bool ducked) {
@@ -393,6 +403,10 @@ void GstMediaEngine::onEndOfStream() {
     state_ = kPlayStateStopped;
     atEnd_ = true;
     outputCheck_.stop();
+    // Left in PLAYING at the end, the sound server's stream stays open and asks for samples
+    // that never come, waking its client thread about 50 times a second. READY lets go of it;
+    // the next play sets up a new one from the start.
+    pipeline_->rewind();
 }
 
 void GstMediaEngine::onFailure(MediaError kind) {

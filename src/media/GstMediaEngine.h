@@ -49,8 +49,10 @@ class GstMediaEngine final : public MediaEngine {
     void takeEntryGain();
     // The stream's volume: the level, the entry's gain and the duck together.
     void applyLevel();
+    void makePipeline();
 
     std::unique_ptr<Pipeline> pipeline_;
+    VideoOutput* videoOutput_ = nullptr;
     QString fileName_;
     int state_ = kPlayStateStopped;
     MediaError error_ = MediaError::None;
