@@ -169,6 +169,17 @@ step_scanning_options() {  # SKIN: a settings file for the real program, on stdo
     "Change Skin" Exit "Now Playing" Next "Now Playing the Song" "Now Playing the Movie" \
     "No, Don't Exit" "Yes, Exit" Playlist Play "Music CD"
 }
+start_openbox() {  # a window manager on $DISPLAY ($wm_pid), once it takes new windows in hand
+  openbox --sm-disable >"$work/wm.log" 2>&1 &
+  wm_pid=$!
+  # It names its supporting window before it has finished starting; a window mapped in between
+  # stayed unmapped and unmanaged in about one start of two. _OPENBOX_PID is set last.
+  for _ in $(seq 1 100); do
+    xprop -root _OPENBOX_PID 2>/dev/null | grep -q CARDINAL && return 0
+    sleep 0.05
+  done
+  fail "openbox did not start"
+}
 start_vellaro() {  # APP_DIR: the program of that application directory, once its window shows
   "$1/vellaro" >"$work/app.log" 2>&1 &
   app_pid=$!

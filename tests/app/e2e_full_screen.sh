@@ -34,9 +34,7 @@ gst-launch-1.0 -q videotestsrc pattern=smpte num-buffers=500 \
 printf '%s\r\n' "$work/movie.avi" >"$app/Movie.pln"
 
 start_xvfb
-openbox --sm-disable >"$work/wm.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 1 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
+start_openbox
 start_vellaro "$app"
 id=$(xdotool search --onlyvisible --name "Switch Accessible Vellaro" | head -n1)
 

@@ -17,20 +17,8 @@ trap stop_wm EXIT
 
 copy_app_dir "$app_src" "$work/app"
 start_xvfb
-openbox --sm-disable >"$work/wm.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 1 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
-# About one start in ten or twenty here, under openbox only, the main window did not show
-# within 30 s, for a reason not yet understood. One more start
-# keeps the checks below from waiting on it.
-"$work/app/vellaro" >"$work/app.log" 2>&1 &
-app_pid=$!
-if ! timeout 15 xdotool search --sync --onlyvisible --name "Switch Accessible Vellaro" >/dev/null; then
-  echo "no main window after 15 s: starting again" >&2
-  kill "$app_pid" 2>/dev/null || true
-  wait "$app_pid" 2>/dev/null || true
-  start_vellaro "$work/app"
-fi
+start_openbox
+start_vellaro "$work/app"
 id=$(xdotool search --onlyvisible --name "Switch Accessible Vellaro" | head -n1)
 
 # "X Y WIDTH HEIGHT" of the frame, from the window's place and the frame's extents.
