@@ -4,12 +4,12 @@
 # Usage: bench.sh BUILD_DIR full|quick   (run inside tests/with-sound-server.sh)
 # Prints a table and writes it as CSV to BUILD_DIR/bench/results[-quick].csv; the timed scan's
 # errors, the gaps between songs and the memory samples stay beside it.
-# BENCH_ONLY="3 5" runs only those items (the numbers of the measures below).
+# BENCH_ONLY="3 5" runs only those items (the numbers of the measures below; 7m the movies of 7).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:?usage: bench.sh BUILD_DIR full|quick}" && pwd)
 mode=${2:-full}
-only=${BENCH_ONLY:-1 2 3 4 5 6 7 8 9}
+only=${BENCH_ONLY:-1 2 3 4 5 6 7 7m 8 9}
 tools=$build/tools/bench
 out=$build/bench
 mkdir -p "$out"
@@ -292,10 +292,10 @@ section_7() {
     MiB "" "" "" "no growth beyond noise"
 }
 
-# 7b. Memory and threads over the list of MPEG-4, MPEG-2 and WMV2 movies, against mpv playing
+# 7m. Memory and threads over the list of MPEG-4, MPEG-2 and WMV2 movies, against mpv playing
 # the same list through X11: the largest resident size and thread count sampled, and the
 # threads before the first movie.
-section_7_movies() {
+section_7m() {
   local files=() f ours_rss ours_threads idle ref_rss ref_threads
   for f in "${movies[@]}"; do files+=("$out/media/$f"); done
   app_dir player 1 1 "${files[@]}"
@@ -374,10 +374,7 @@ section_8() {
   done
 }
 
-for n in $only; do
-  "section_$n"
-  [ "$n" = 7 ] && section_7_movies
-done
+for n in $only; do "section_$n"; done
 
 echo
 print_table "$csv"

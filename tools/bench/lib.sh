@@ -109,7 +109,8 @@ empty_home() {
 }
 gong_over() { sleep "$(soxi -D "$dir/aobj_gong.wav")"; }  # played from the start
 stop_app() {
-  [ -n "$app_pid" ] && { kill "$app_pid" 2>/dev/null; wait "$app_pid" 2>/dev/null || true; }
+  # Under errexit a failed kill (the process has ended by itself) would end the run.
+  [ -n "$app_pid" ] && { kill "$app_pid" 2>/dev/null || true; wait "$app_pid" 2>/dev/null || true; }
   app_pid=""
   sleep 0.3
 }
