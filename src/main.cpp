@@ -26,6 +26,7 @@
 #include "platform/QtMessageBoxes.h"
 #include "platform/TerminationSignals.h"
 #include "settings/AppConfig.h"
+#include "skins/PlayerLayout.h"
 #include "speech/EspeakSpeechEngine.h"
 #include "volume/PulseMixer.h"
 
@@ -58,8 +59,12 @@ int main(int argc, char** argv) {
     // The factor is the program's one for every twip, so it is set before any screen is made.
     AppConfig config(appDir);
     config.load();
-    if (config.display().ScaleToFit)
-        setTwipScale(scaleToFit(QGuiApplication::primaryScreen()->availableGeometry().size()));
+    if (config.display().ScaleToFit) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        setTwipScale(scaleToFit(screen->availableGeometry().size()));
+        setButtonGrowth(
+            touchGrowth(screen->physicalSize(), screen->geometry().size(), twipScale()));
+    }
 
     SteadyClock clock;
     QtEventLoop events;

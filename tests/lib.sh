@@ -154,6 +154,12 @@ pause_banner=($(((1024 - 1002) / 2 + (1002 - 400) / 2 + 8)) $(((768 - 640) / 2 +
 copy_app_dir() {  # FROM TO: an application directory with no playlists
   cp -r "$1" "$2"
   rm -f "$2"/*.pln
+  design_size_in_a_window "$2"
+}
+# The shipped vellaro.conf is a new installation's (full screen, scaled to fit); the tests' own
+# positions are those of the design size in a framed window unless a test asks for more.
+design_size_in_a_window() {  # APP_DIR
+  printf '[display]\r\nFullScreen=0\r\nScaleToFit=0\r\n' >"$1/vellaro.conf"
 }
 step_scanning_options() {  # SKIN: a settings file for the real program, on stdout
   # Auditory scanning off, pictures, playlist order, speech off, step scanning, 3 s, the skin,

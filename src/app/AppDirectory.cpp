@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "settings/AppConfig.h"
+#include "settings/OptionsFile.h"
+
 namespace vellaro {
 
 QString userDataDirectory(const QString& xdgDataHome, const QString& home) {
@@ -14,12 +17,12 @@ QString userDataDirectory(const QString& xdgDataHome, const QString& home) {
     return QDir::cleanPath(base + QStringLiteral("/vellaro"));
 }
 
-bool seedDirectory(const QString& from, const QString& to, const QString& skipFileName) {
+bool seedDirectory(const QString& from, const QString& to, const QStringList& skipFileNames) {
     if (!QDir().mkpath(to))
         return false;
     const auto entries = QDir(from).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
     for (const QFileInfo& f : entries) {
-        if (f.fileName() == skipFileName)
+        if (skipFileNames.contains(f.fileName()))
             continue;
         QString target = to + QLatin1Char('/') + f.fileName();
         if (!QFileInfo::exists(target))
@@ -40,7 +43,10 @@ QString applicationDirectory(const QString& programDir, const QString& programFi
     if (shipped.isEmpty() && programDirWritable)
         return programDir;
     QString data = userDataDirectory(xdgDataHome, home);
-    seedDirectory(shipped.isEmpty() ? programDir : shipped, data, programFileName);
+    QStringList skipped{programFileName};
+    if (QFileInfo::exists(optionsFilePath(data)))
+        skipped.append(AppConfig::fileName());
+    seedDirectory(shipped.isEmpty() ? programDir : shipped, data, skipped);
     return data;
 }
 

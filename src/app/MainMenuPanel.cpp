@@ -2,7 +2,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 
 #include "base/Controls.h"
@@ -21,7 +20,7 @@ MainMenuPanel::MainMenuPanel(const QString& appDir, QWidget* parent) : QFrame(pa
     ImLogo->setObjectName(QStringLiteral("ImLogo"));
     ImLogo->setGeometry(twipsRect(5025, 1245, 3750, 5250));
     ImLogo->setScaledContents(true);
-    ImLogo->setPixmap(QPixmap(appDir + QStringLiteral("/aobj_logo.png")));
+    showPicture(ImLogo, appDir + QStringLiteral("/aobj_logo.png"));
     ImLogo->setAccessibleName(QStringLiteral("Vellaro logo"));
 
     FrameFileButtons = new QFrame(this);
@@ -62,10 +61,10 @@ MainMenuPanel::MainMenuPanel(const QString& appDir, QWidget* parent) : QFrame(pa
     // Under the logo, level with Language Customization.
     CmdSessionReport = makeButton(this, "CmdSessionReport", QStringLiteral("Session Report"),
                                   {5722, 6600, 2355, 495});
-    // In the free space under the playlist buttons; made last, so the older buttons keep their
-    // tab order.
-    CmdImportPlaylist = makeButton(f, "CmdImportPlaylist", QStringLiteral("Import a Playlist"),
-                                   {555, 5430, 2355, 300});
+    // Under Session Report, as tall as the menu's other buttons: the button frame has no room
+    // for one. Made last, so the older buttons keep their tab order.
+    CmdImportPlaylist = makeButton(this, "CmdImportPlaylist", QStringLiteral("Import a Playlist"),
+                                   {5722, 7200, 2355, 495});
 }
 
 std::array<QPushButton*, 9> MainMenuPanel::tabOrder() const {

@@ -19,7 +19,8 @@ std::optional<QString> screenTooSmallMessage(QSize screen) {
 }
 
 double scaleToFit(QSizeF availableScreen) {
-    return fitScale(availableScreen, QSizeF(kSkinWidth, kSkinHeight) / kTwipsPerPixel);
+    return fitScale(availableScreen,
+                    QSizeF(kSkinWidth, kSkinHeight + kHelpLineHeight) / kTwipsPerPixel);
 }
 
 }  // namespace vellaro

@@ -14,8 +14,9 @@ inline const QString kScreenCheckTitle = QStringLiteral("Switch Accessible Vella
 // The size is in device pixels, whatever the scale factor.
 std::optional<QString> screenTooSmallMessage(QSize screenDevicePixels);
 
-// The scale to fit for a screen's available area (logical pixels): the player's skin, the
-// largest screen, fills it, and every other screen, scaled alike, fits in it.
+// The scale to fit for a screen's available area (logical pixels): the player's skin with its
+// help line under it, the largest screen, fills it, and every other screen, scaled alike, fits
+// in it.
 double scaleToFit(QSizeF availableScreen);
 
 }  // namespace vellaro

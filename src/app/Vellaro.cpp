@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMoveEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -17,10 +18,12 @@
 #include "access/SwitchInput.h"
 #include "access/SwitchSettingsScreen.h"
 #include "access/Transport.h"
+#include "app/ConfigSections.h"
 #include "app/EventTrace.h"
 #include "app/MainMenuPanel.h"
 #include "app/ScreenCheck.h"
 #include "app/UserGuideWindow.h"
+#include "base/CarerChord.h"
 #include "base/Twips.h"
 #include "media/MediaPlayerControl.h"
 #include "platform/Clock.h"
@@ -32,9 +35,11 @@
 #include "playlists/ListBox.h"
 #include "sessionlog/LogFiles.h"
 #include "sessionlog/SessionReportScreen.h"
+#include "settings/ConfigScreen.h"
 #include "settings/Settings.h"
 #include "speech/SpeechInstallWindow.h"
 #include "speech/SpeechTestWindow.h"
+#include "speech/VoiceSection.h"
 
 namespace vellaro {
 
@@ -80,6 +85,7 @@ Vellaro::Vellaro(const Platform& platform)
             &Settings::OpenSettings);
     connect(FramePlaylistName->CmdLang, &QPushButton::clicked, settings_.get(),
             &Settings::OpenLanguage);
+    connectVoice();
     settings_->setLoadButtonPictures([this] { FramePlayer->LoadButtonPictures(); });
     connect(settings_.get(), &Settings::skinChanged, FramePlayer, &PlayerScreen::LoadSkinPicture);
     scanner_ = std::make_unique<Scanner>(loop_, state_, options_, config_.sound(), speech_,
@@ -96,11 +102,32 @@ Vellaro::Vellaro(const Platform& platform)
     session_ = std::make_unique<PlaySession>(
         loop_, state_, options_, config_.switches(), *FramePlayer, cdPlayer_,
         PlaySession::Actions{*picker_, *scanner_, *transport_, *exitConfirmation_}, *settings_,
-        playlists_, speech_, announcement_, navigator_, platform_.messages, sessionLog_);
+        playlists_, entryKinds_, speech_, announcement_, navigator_, platform_.messages,
+        sessionLog_, resume_, config_.player());
     switchInput_ = std::make_unique<SwitchInput>(state_, platform_.clock, sessionLog_);
     switchInput_->setSurface(FramePlayer->surfaceWidgets());
     switchInput_->install();
     connectSwitches();
+    connectConfigScreen();
+}
+
+void Vellaro::connectConfigScreen() {
+    FrameConfig = new ConfigScreen(config_, makeConfigSections(), platform_.messages, this);
+    FrameConfig->hide();
+    navigator_.add(Screen::Config, FrameConfig);
+    connect(FrameGlobalOptions->CmdDisplaySound, &QPushButton::clicked, this, [this] {
+        navigator_.hide(Screen::Settings);
+        navigator_.showCentred(Screen::Config);
+        FrameConfig->open();
+    });
+    connect(FrameConfig, &ConfigScreen::closed, this, [this] {
+        navigator_.hide(Screen::Config);
+        navigator_.showCentred(Screen::Settings);
+    });
+    // After the switch input, so that the chord's keys are seen before it sees them.
+    chord_ = std::make_unique<CarerChord>(
+        [this] { LeaveFullScreen(); },
+        [this] { return config_.switches().Switch1Keys + config_.switches().Switch2Keys; });
 }
 
 void Vellaro::connectSwitches() {
@@ -132,9 +159,34 @@ void Vellaro::connectSwitches() {
     });
 }
 
+void Vellaro::connectVoice() {
+    // "Hear it" says the words heard most, those before each song's name.
+    constexpr int songIntroWord = 12;
+    FrameVoice = new VoiceSection(
+        platform_.speech, [this] { return FrameLang->TextLang[songIntroWord]->text(); }, FrameLang);
+    connect(FramePlaylistName->CmdLang, &QPushButton::clicked, FrameVoice,
+            [this] { FrameVoice->load(config_); });
+    // The words go to their file first; the voice goes to vellaro.conf with them.
+    connect(FrameLang->CmdLangSave, &QPushButton::clicked, FrameVoice, [this] {
+        if (!FrameVoice->save(config_))
+            platform_.messages.show(QStringLiteral("The voice could not be saved in %1. It is "
+                                                   "used until the program ends.")
+                                        .arg(config_.path()));
+    });
+}
+
 void Vellaro::applyConfig() {
     switchInput_->setSettings(config_.switches());
     platform_.joysticks.setEnabled(config_.switches().Joystick);
+    // Listing the voices reads every voice file: only when the setting is new.
+    if (appliedVoice_ != config_.speech().Voice) {
+        appliedVoice_ = config_.speech().Voice;
+        platform_.speech.setVoice(VoiceSection::voiceInUse(config_, platform_.speech));
+    }
+    FramePlayer->setMovieFillsScreen(config_.display().MovieFullScreen);
+    // Turned off, the mode ends at once; turned on by the carer, it starts with the next Play.
+    if (isVisible() && isFullScreen() && !fullScreenGuarded())
+        fillScreen();
 }
 
 Vellaro::~Vellaro() {
@@ -208,8 +260,7 @@ void Vellaro::connectMainMenu() {
             &CopyPlaylistPanel::Open);
     connect(FramePlaylistName->CmdDeletePlaylist, &QPushButton::clicked, FrameDeletePlaylist,
             &DeletePlaylistPanel::Open);
-    connect(FramePlaylistName->CmdPlayAll, &QPushButton::clicked, this,
-            [this] { session_->CmdPlayAllClick(); });
+    connect(FramePlaylistName->CmdPlayAll, &QPushButton::clicked, this, &Vellaro::PlayClicked);
     connect(FramePlaylistName->CmdUserGuide, &QPushButton::clicked, this, &Vellaro::OpenUserGuide);
     connect(FramePlaylistName->CmdSessionReport, &QPushButton::clicked, this,
             &Vellaro::OpenSessionReport);
@@ -264,7 +315,60 @@ QMargins Vellaro::frameMargins() const {
     return windowHandle() ? windowHandle()->frameMargins() : QMargins();
 }
 
+bool Vellaro::fullScreenGuarded() const {
+    return config_.display().FullScreen && !carerLeftFullScreen_;
+}
+
+void Vellaro::LeaveFullScreen() {
+    if (!fullScreenGuarded())
+        return;
+    EventTrace::note("carer", "LeaveFullScreen");
+    carerLeftFullScreen_ = true;
+    // The playlist editor's fitted window stays; its return fills the screen, framed.
+    if (isFullScreen())
+        fillScreen();
+    // A session running is given up, so the menu comes at once from wherever it stands.
+    loop_.abandon();
+}
+
+void Vellaro::PlayClicked() {
+    // The user's screens start: full screen again, where the mode is on.
+    carerLeftFullScreen_ = false;
+    if (fullScreenGuarded() && !isFullScreen())
+        fillScreen();
+    if (!loop_.runAbandonable([this] { session_->CmdPlayAllClick(); }))
+        endCutSession();
+}
+
+void Vellaro::endCutSession() {
+    sessionLog_.sessionEnded();
+    MP1->Stop();
+    if (state_.CdMode == 1)
+        cdPlayer_.stopAndClose();
+    speech_.StopSpeech();
+    FramePlayer->HidePauseBanner();
+    navigator_.hide(Screen::ExitQuestion);
+    navigator_.hide(Screen::Player);
+    navigator_.hide(Screen::Picker);
+    RunState& s = state_;
+    s.SessionOver = 1;
+    s.PlaylistChangeRequested = 0;
+    s.QuitClicked = 0;
+    s.SwitchTab = 0;
+    s.SwitchSelect = 0;
+    navigator_.showCentred(Screen::MainMenu);
+    navigator_.EnableMainMenu();
+}
+
 void Vellaro::fillScreen() {
+    if (fullScreenGuarded()) {
+        // No frame, so no title bar, close box or minimise button for a stray touch.
+        filledWithFrame_.reset();
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        showFullScreen();
+        return;
+    }
     if (QGuiApplication::platformName().startsWith(u"wayland")) {
         // The compositor alone places windows there, and maximises a window itself; a fixed
         // size would contradict the maximised size it gives (a protocol error that ends us).
@@ -293,6 +397,8 @@ void Vellaro::fitToSize(QSize size) {
 }
 
 void Vellaro::ShowAndActivate() {
+    // Full-screen mode is known before the window first shows.
+    config_.load();
     fillScreen();
     Activate();
 }
@@ -365,6 +471,7 @@ void Vellaro::OpenUserGuide() {
 }
 
 void Vellaro::QuitProgram() {
+    session_->keepWhereLeft();
     sessionLog_.sessionEnded();
     MP1->Stop();
     if (state_.CdMode == 1)
@@ -387,8 +494,12 @@ void Vellaro::moveEvent(QMoveEvent* event) {
 
 void Vellaro::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        keepFillingScreen();
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    // A window manager may still minimise a window without a minimise button.
+    if (fullScreenGuarded() && (windowState() & Qt::WindowMinimized))
+        showFullScreen();
+    keepFillingScreen();
 }
 
 void Vellaro::keepFillingScreen() {
@@ -400,8 +511,13 @@ void Vellaro::keepFillingScreen() {
 }
 
 void Vellaro::closeEvent(QCloseEvent* event) {
-    // A close request is never refused: the program ends here.
     event->ignore();
+    // In full-screen mode a close request can only be a stray one (there is no close box): the
+    // carer leaves with the chord and ends with Quit. Otherwise the program ends here.
+    if (fullScreenGuarded()) {
+        EventTrace::note("close", "refused");
+        return;
+    }
     QuitProgram();
 }
 

@@ -13,6 +13,7 @@
 #include "media/CdAudio.h"
 #include "media/CdPlayer.h"
 #include "platform/PollLoop.h"
+#include "playback/EntryKinds.h"
 #include "playback/LoggedMediaEngine.h"
 #include "playback/PlaySession.h"
 #include "playback/PlaylistPickerPanel.h"
@@ -39,6 +40,8 @@ class QLabel;
 
 namespace vellaro {
 
+class CarerChord;
+class ConfigScreen;
 class ExitConfirmation;
 class MainMenuPanel;
 class MediaPlayerControl;
@@ -48,6 +51,7 @@ class SwitchSettingsScreen;
 class Scanner;
 class SessionReportScreen;
 class Transport;
+class VoiceSection;
 
 // The one window of the program. It owns the run state, one of each screen, and wires them.
 class Vellaro final : public QWidget, public WindowSizing {
@@ -75,6 +79,12 @@ class Vellaro final : public QWidget, public WindowSizing {
     void fillScreen() override;
     // A normal window whose inside has this fixed size, where the window manager places it.
     void fitToSize(QSize size) override;
+    // Full-screen mode in force: on in vellaro.conf, and not left by the carer since the last
+    // Play. The window then covers the whole screen without a frame and refuses to close.
+    bool fullScreenGuarded() const;
+    // The carer's chord: out of full-screen mode to the main menu in a framed window, what
+    // plays stopped. The next Play goes full screen again.
+    void LeaveFullScreen();
 
     // The polling loops' yields and clock: a pass that only waits uses WaitForEvent.
     void Yield();
@@ -102,6 +112,8 @@ class Vellaro final : public QWidget, public WindowSizing {
     PlayerScreen* FramePlayer;
     SettingsScreen* FrameGlobalOptions;
     SwitchSettingsScreen* FrameSwitchSettings;
+    // Display and Sound Settings: the sections of vellaro.conf.
+    ConfigScreen* FrameConfig;
     // The carer's report of the session log, over the whole window.
     SessionReportScreen* FrameSessionReport;
 
@@ -111,6 +123,8 @@ class Vellaro final : public QWidget, public WindowSizing {
     CopyPlaylistPanel* FrameCopyPlaylist;
     DeletePlaylistPanel* FrameDeletePlaylist;
     LanguagePanel* FrameLang;
+    // The voice, on the Language panel under its buttons.
+    VoiceSection* FrameVoice;
 
     // The player's skin picture and media control, which lie on FramePlayer.
     PictureBox* PicSkin;
@@ -145,17 +159,25 @@ class Vellaro final : public QWidget, public WindowSizing {
     void keepFillingScreen();
     void connectMainMenu();
     void connectSwitches();
+    void connectVoice();
+    void connectConfigScreen();
+    // The main menu's Play: the whole session, which the carer's chord may cut short.
+    void PlayClicked();
+    // After a session cut short: nothing of it plays or shows, the main menu is back.
+    void endCutSession();
     // Puts what vellaro.conf says into effect.
     void applyConfig();
     void OpenSessionReport();
 
     Platform platform_;
     AppConfig config_;
+    Resume resume_{config_.player(), platform_.appDir};
     // The session log, and the engines as it sees them: whatever plays or speaks during a
     // session goes through these.
     SessionLog sessionLog_;
     LogSetting logSetting_{sessionLog_, platform_.appDir};
-    LoggedMediaEngine loggedMedia_{platform_.media, sessionLog_};
+    EntryKinds entryKinds_{platform_.probe};
+    LoggedMediaEngine loggedMedia_{platform_.media, sessionLog_, entryKinds_};
     LoggedSpeechEngine loggedSpeech_{platform_.speech, sessionLog_};
     QtSaveFileChooser saveChooser_{this};
     RunState state_;
@@ -176,8 +198,13 @@ class Vellaro final : public QWidget, public WindowSizing {
     CdAudio cdAudio_{platform_.cd};
     CdPlayer cdPlayer_{cdAudio_};
     std::unique_ptr<PlaySession> session_;
+    // The voice setting that the speech engine follows; none before the first.
+    std::optional<QString> appliedVoice_;
     // While the window fills the screen: the frame it made room for.
     std::optional<QMargins> filledWithFrame_;
+    std::unique_ptr<CarerChord> chord_;
+    bool carerLeftFullScreen_ = false;
+    bool sessionRunning_ = false;
 };
 
 }  // namespace vellaro

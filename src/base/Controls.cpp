@@ -5,9 +5,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 
 #include "base/Twips.h"
+#include "drawings/ShippedPictures.h"
 
 namespace vellaro {
 
@@ -35,6 +37,17 @@ void paintText(QWidget* w, const QColor& colour) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, colour);
     w->setPalette(p);
+}
+
+bool showPicture(QLabel* label, const QString& path) {
+    const qreal dpr = label->devicePixelRatioF();
+    const QImage picture = pictures::pictureAt(path, (QSizeF(label->size()) * dpr).toSize());
+    if (picture.isNull())
+        return false;
+    QPixmap pixmap = QPixmap::fromImage(picture);
+    pixmap.setDevicePixelRatio(dpr);
+    label->setPixmap(pixmap);
+    return true;
 }
 
 void placeControl(QWidget* control, const char* name, const QRect& twips) {

@@ -24,6 +24,10 @@ void paintBackground(QWidget* w, const QColor& colour);
 // Text colour of a widget and of the labels inside it.
 void paintText(QWidget* w, const QColor& colour);
 
+// Shows the picture file at the label's size in device pixels: a shipped picture drawn again,
+// sharp, any other scaled smoothly. False, and no picture, when the file cannot be read.
+bool showPicture(QLabel* label, const QString& path);
+
 // Names a control and puts it at its place.
 void placeControl(QWidget* control, const char* name, const QRect& twips);
 

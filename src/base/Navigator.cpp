@@ -29,7 +29,7 @@ void Navigator::recentre() {
     // A window manager maximises the window in its own time, often after activation has centred
     // the screens: the centred screens follow the window's size.
     for (Screen screen : {Screen::MainMenu, Screen::Editor, Screen::Picker, Screen::Settings,
-                          Screen::SwitchSettings})
+                          Screen::SwitchSettings, Screen::Config})
         if (widget(screen) && !widget(screen)->isHidden())
             centreInParent(widget(screen));
 }

@@ -23,6 +23,7 @@ enum class Screen {
     CopyPlaylist,
     DeletePlaylist,
     SwitchSettings,
+    Config,
     SessionReport,
 };
 

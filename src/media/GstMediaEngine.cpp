@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "media/DecoderThreads.h"
 #include "media/GstHandles.h"
 #include "media/GstVideoHandoff.h"
 #include "media/WatchedPipeline.h"
@@ -213,6 +214,7 @@ gboolean GstMediaEngine::Pipeline::onBusMessage(GstBus*, GstMessage* message, gp
 }
 
 void GstMediaEngine::Pipeline::onElementSetup(GstElement*, GstElement* element, gpointer) {
+    boundDecoderThreads(element);
     GstElementFactory* factory = gst_element_get_factory(element);
     if (!factory || g_strcmp0(gst_plugin_feature_get_name(factory), "fluiddec") != 0)
         return;
@@ -327,6 +329,31 @@ void GstMediaEngine::fadeStep() {
     if (pipeline_->usable())
         gst_stream_volume_set_volume(GST_STREAM_VOLUME(pipeline_->playbin.get()),
                                      GST_STREAM_VOLUME_FORMAT_DB, levelDb_);
+}
+
+double GstMediaEngine::position() const {
+    gint64 at = 0;
+    if (!loaded_ || !gst_element_query_position(pipeline_->playbin.get(), GST_FORMAT_TIME, &at))
+        return 0;
+    return double(at) / GST_SECOND;
+}
+
+double GstMediaEngine::duration() const {
+    gint64 length = 0;
+    if (!loaded_ || !gst_element_query_duration(pipeline_->playbin.get(), GST_FORMAT_TIME, &length))
+        return 0;
+    return double(length) / GST_SECOND;
+}
+
+void GstMediaEngine::seek(double seconds) {
+    if (!loaded_)
+        return;
+    GstElement* playbin = pipeline_->playbin.get();
+    // A seek is taken only once a state change has settled, as after a play from READY.
+    gst_element_get_state(playbin, nullptr, nullptr, kLoadTimeout);
+    gst_element_seek_simple(playbin, GST_FORMAT_TIME,
+                            GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_KEY_UNIT),
+                            gint64(std::max(seconds, 0.0) * GST_SECOND));
 }
 
 void GstMediaEngine::onEndOfStream() {

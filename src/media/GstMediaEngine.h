@@ -27,6 +27,9 @@ class GstMediaEngine final : public MediaEngine {
     MediaError lastError() const override { return error_; }
     void setVideoOutput(VideoOutput* output) override;
     void setDucked(bool ducked) override;
+    double position() const override;
+    double duration() const override;
+    void seek(double seconds) override;
 
   private:
     struct Pipeline;  // keeps GStreamer's types out of this header

@@ -51,6 +51,11 @@ class MediaEngine {
     // Lowers the sound (by kDuckDecibels, with a short fade) under a spoken word, or brings it
     // back; the level holds across files until changed.
     virtual void setDucked(bool ducked) = 0;
+    // Where the loaded file stands and how long it is, in seconds; 0 where not known.
+    virtual double position() const = 0;
+    virtual double duration() const = 0;
+    // Moves the loaded file, playing or not, to `seconds` from its start.
+    virtual void seek(double seconds) = 0;
 };
 
 }  // namespace vellaro

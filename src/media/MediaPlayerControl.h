@@ -23,6 +23,10 @@ class MediaPlayerControl final : public QWidget, private VideoOutput {
     // The sound lowered under a spoken word, or back.
     void Duck(bool ducked) { engine_.setDucked(ducked); }
     int PlayState() const { return engine_.playState(); }
+    // Seconds into the file and its length (0 where not known), and a move within it.
+    double Position() const { return engine_.position(); }
+    double Duration() const { return engine_.duration(); }
+    void Seek(double seconds) { engine_.seek(seconds); }
 
     void SetVisible(bool visible) { setVisible(visible); }
     void SetAutoSize(bool autoSize) { autoSize_ = autoSize; }

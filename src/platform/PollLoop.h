@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <limits>
 
 namespace vellaro {
@@ -33,10 +34,25 @@ class PollLoop {
     // Every yield and wait lets `input` act, and a wait wakes for it.
     void setTimedInput(TimedInput* input) { input_ = input; }
 
+    // Runs `loops`, which a handler may give up with abandon(): the next yield or wait of the
+    // loops themselves (not one of a handler they delivered to) then returns straight out of
+    // `loops`. False when they were given up.
+    bool runAbandonable(const std::function<void()>& loops);
+    // Gives up the loops of runAbandonable; nothing while none run.
+    void abandon();
+
   private:
+    struct Abandoned {};
+    void leaveIfAbandoned();
+
     EventLoop& events_;
     const Clock& clock_;
     TimedInput* input_ = nullptr;
+    // How many yields and waits are delivering events just now, and how many were when the
+    // abandonable loops began (-1: none run).
+    int delivering_ = 0;
+    int abandonableAt_ = -1;
+    bool abandoned_ = false;
 };
 
 }  // namespace vellaro

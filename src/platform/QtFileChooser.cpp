@@ -30,4 +30,17 @@ QString QtFileChooser::chooseFolder(const QString& title) {
     return folder;
 }
 
+FileChooser::SaveChoice QtFileChooser::chooseSaveFile(const QString& title,
+                                                      const QString& suggestedName,
+                                                      const QString& filters) {
+    SaveChoice choice;
+    // Qt's dialog asks before it lets a file be replaced.
+    choice.path = QFileDialog::getSaveFileName(
+        QApplication::activeWindow(), title, QDir(startFolder(lastFolder_)).filePath(suggestedName),
+        filters, &choice.filter);
+    if (!choice.path.isEmpty())
+        lastFolder_ = QFileInfo(choice.path).absolutePath();
+    return choice;
+}
+
 }  // namespace vellaro

@@ -10,6 +10,8 @@ class QtFileChooser final : public FileChooser {
   public:
     QStringList chooseFiles(const QString& title, const QString& filter) override;
     QString chooseFolder(const QString& title) override;
+    SaveChoice chooseSaveFile(const QString& title, const QString& suggestedName,
+                              const QString& filters) override;
 
   private:
     QString lastFolder_;

@@ -1,6 +1,6 @@
 #include "playback/LoggedMediaEngine.h"
 
-#include "playback/EntryKind.h"
+#include "playback/EntryKinds.h"
 #include "sessionlog/SessionRecorder.h"
 
 namespace vellaro {
@@ -45,7 +45,7 @@ void LoggedMediaEngine::play() {
         return;
     if (!started_) {
         const QString path = engine_.fileName();
-        log_.mediaStarted(entryFileName(path), kindName(entryKind(path)));
+        log_.mediaStarted(entryFileName(path), kindName(kinds_.kindOf(path)));
         started_ = true;
     } else if (paused_) {
         log_.mediaResumed();

@@ -4,6 +4,7 @@
 
 namespace vellaro {
 
+class EntryKinds;
 class SessionRecorder;
 
 // The media engine, telling the session log when an entry's media starts, pauses, plays on
@@ -11,7 +12,8 @@ class SessionRecorder;
 // reaches its end shows only as the play state reading 0, so that reading ends it too.
 class LoggedMediaEngine final : public MediaEngine {
   public:
-    LoggedMediaEngine(MediaEngine& engine, SessionRecorder& log) : engine_(engine), log_(log) {}
+    LoggedMediaEngine(MediaEngine& engine, SessionRecorder& log, EntryKinds& kinds)
+        : engine_(engine), log_(log), kinds_(kinds) {}
 
     void setFileName(const QString& path) override;
     QString fileName() const override { return engine_.fileName(); }
@@ -22,12 +24,16 @@ class LoggedMediaEngine final : public MediaEngine {
     MediaError lastError() const override { return engine_.lastError(); }
     void setVideoOutput(VideoOutput* output) override { engine_.setVideoOutput(output); }
     void setDucked(bool ducked) override { engine_.setDucked(ducked); }
+    double position() const override { return engine_.position(); }
+    double duration() const override { return engine_.duration(); }
+    void seek(double seconds) override { engine_.seek(seconds); }
 
   private:
     void end() const;
 
     MediaEngine& engine_;
     SessionRecorder& log_;
+    EntryKinds& kinds_;
     mutable bool started_ = false;
     bool paused_ = false;
 };

@@ -98,8 +98,12 @@ void Picker::ShowPlaylistSongs(const QString& name) {
         songs.addItem(QStringLiteral("Number of Tracks: ") + cd_.trackCountText());
         return;
     }
-    for (const QString& entry : playlists_.store().load(name).songs)
-        songs.addItem(songDisplayName(entry));
+    QStringList names;
+    const QStringList& entries = playlists_.read(name).songs;
+    names.reserve(entries.size());
+    for (const QString& entry : entries)
+        names.append(songDisplayName(entry));
+    songs.addItems(names);
 }
 
 QString Picker::highlightedText() const {
@@ -142,6 +146,12 @@ void Picker::advance(double& stepTime) {
 }
 
 void Picker::ChoosePlaylist() {
+    // The songs pane, the choice and the player's set-up share one read of the playlist.
+    struct ChoiceReads {
+        explicit ChoiceReads(Playlists& p) : playlists(p) { playlists.beginChoice(); }
+        ~ChoiceReads() { playlists.endChoice(); }
+        Playlists& playlists;
+    } reads(playlists_);
     RunState& s = state_;
     const Options& o = options_;
     PlayerScreen& player = player_;

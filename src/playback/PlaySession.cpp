@@ -16,6 +16,7 @@
 #include "media/MediaPlayerControl.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PollLoop.h"
+#include "playback/EntryKinds.h"
 #include "playback/EntryNames.h"
 #include "playback/HelpLines.h"
 #include "playback/Picker.h"
@@ -75,8 +76,9 @@ class MediaHold final : public PlayHold {
 PlaySession::PlaySession(PollLoop& loop, RunState& state, Options& options,
                          const SwitchSettings& switches, PlayerScreen& player, CdPlayer& cd,
                          Actions actions, Settings& settings, Playlists& playlists,
-                         SpeechControl& speech, Announcement& announcement, Navigator& navigator,
-                         MessageBoxes& messages, SessionRecorder& log)
+                         EntryKinds& kinds, SpeechControl& speech, Announcement& announcement,
+                         Navigator& navigator, MessageBoxes& messages, SessionRecorder& log,
+                         Resume& resume, const PlayerSettings& playerSettings)
     : loop_(loop),
       state_(state),
       options_(options),
@@ -89,11 +91,14 @@ PlaySession::PlaySession(PollLoop& loop, RunState& state, Options& options,
       exitConfirmation_(actions.exitConfirmation),
       settings_(settings),
       playlists_(playlists),
+      kinds_(kinds),
       speech_(speech),
       announcement_(announcement),
       navigator_(navigator),
       messages_(messages),
-      log_(log) {}
+      log_(log),
+      resume_(resume),
+      timeLine_(playerSettings, player) {}
 
 qint16 PlaySession::NextSongIndex(qint16 i) const {
     return nextSongIndex(i, state_.SongCount());
@@ -137,9 +142,13 @@ void PlaySession::StartPlayer() {
     const Options& o = options_;
     PlayerScreen& player = player_;
 
+    resumeAt_.reset();
+    entryStart_ = {};
+    QStringList fileOrder;
     if (s.CdMode == 0) {
         settings_.LoadOptions();
         playlists_.LoadPlaylist();
+        fileOrder = s.Songs;
         if (playlists_.PlayListEmpty()) {
             messages_.show(QStringLiteral("Nothing to Play"));
             navigator_.show(Screen::MainMenu);
@@ -156,6 +165,10 @@ void PlaySession::StartPlayer() {
         if (s.CdMode == 0)
             ShuffleSongs();
     }
+    if (s.CdMode == 0)
+        resumeAt_ = resume_.begin(s.PlaylistName, fileOrder, s.Songs);
+    else
+        resume_.beginWithoutPlaylist();
     s.ScanTimer = scanRestart(loop_.now(), switches_.FirstStepDelayMs);
     player.ShowButtons();
     s.SessionOver = 0;
@@ -213,8 +226,27 @@ bool PlaySession::runAction() {
     const QString button = loggedButtonName(state_.ActionCode);
     if (!button.isEmpty())
         log_.chose(QStringLiteral("player"), button);
+    // Taken before the action, which stops the media when it leaves the player or the playlist.
+    const ResumePoint here = whereNow();
+    if (state_.ActionCode == kButtonChangePlaylist)
+        resume_.keep(here);
     DoAction();
+    if (state_.SessionOver == 1)
+        resume_.keep(here);
     return returnTest();
+}
+
+ResumePoint PlaySession::whereNow() const {
+    const MediaPlayerControl& mp = *player_.MP1;
+    const bool under = !entryStart_.entry.isEmpty() && mp.FileName() == entryStart_.entry &&
+                       mp.PlayState() != kPlayStateStopped;
+    if (!under)
+        return resumePointAt(entryStart_.entry, entryStart_.seconds, 0);
+    return resumePointAt(entryStart_.entry, mp.Position(), mp.Duration());
+}
+
+void PlaySession::keepWhereLeft() {
+    resume_.keep(whereNow());
 }
 
 void PlaySession::writeCaptions(const QString& entry) {
@@ -260,9 +292,12 @@ bool PlaySession::announce(const QString& text) {
             return s.SwitchSelect == 1;
         },
         [&] { return timedStepDue(o.ScanType, o.ScanSeconds, s.ScanTimer); });
-    if (cut && s.SessionOver == 1)
+    if (cut && s.SessionOver == 1) {
+        resume_.keep(whereNow());
         return true;
+    }
     if (cut && s.PlaylistChangeRequested == 1) {
+        resume_.keep(whereNow());
         picker_.ChoosePlaylist();
         return true;
     }
@@ -298,6 +333,8 @@ bool PlaySession::scanPass() {
 }
 
 void PlaySession::nextBarFrame(Run& run) {
+    if (!run.frames.takeDue(loop_.now()))
+        return;
     run.bars->advance(run.pacer.takeDue(loop_.now()));
     player_.ShowBars(*run.bars);
     loop_.Yield();
@@ -312,7 +349,10 @@ bool PlaySession::pass(EntryKind kind, Run& run) {
         s.SwitchSelect = 0;
     };
 
-    loop_.WaitForEvent(timedStepDue(o.ScanType, o.ScanSeconds, s.ScanTimer));
+    const double stepDue =
+        std::min(timedStepDue(o.ScanType, o.ScanSeconds, s.ScanTimer), timeLine_.dueAt());
+    loop_.WaitForEvent(kind == EntryKind::Song ? std::min(stepDue, run.frames.nextDue()) : stepDue);
+    timeLine_.update(loop_.now());
     switch (o.ScanType) {
         case AccessMode::StepScan:
         case AccessMode::TimedScan:
@@ -402,6 +442,7 @@ bool PlaySession::startCdTrack(int track, Run& run) {
     player_.ShowSongPicture();
     state_.ScanTimer = scanRestart(loop_.now(), switches_.FirstStepDelayMs);
     run.pacer.restart(loop_.now());
+    run.frames.restart(loop_.now());
     return false;
 }
 
@@ -477,6 +518,7 @@ void PlaySession::PlaySongs() {
             cd_.stopAndClose();
         player.LayOutPlayer();
         if (s.CdMode == 1) {
+            timeLine_.stop();
             if (playDisc(run) == DiscEnd::Return)
                 return;
             continue;
@@ -484,9 +526,14 @@ void PlaySession::PlaySongs() {
         run.held = &media;
         if (s.SongIndex == 0)
             s.SongIndex = 1;
+        // The first entry of a playlist that was left before, whichever way it was set up.
+        const Resume::Start from = resumeAt_.value_or(Resume::Start{s.SongIndex, 0});
+        resumeAt_.reset();
+        s.SongIndex = from.songIndex;
         mp.SetFileName(QString());
         const QString entry = s.Songs.value(s.SongIndex - 1);
-        const EntryKind kind = entryKind(entry);
+        entryStart_ = {entry, from.seconds};
+        const EntryKind kind = kinds_.kindOf(entry);
         writeCaptions(entry);
         intro = entryIntro(kind, intro, o.LangText);
         if (o.Synth == 1 && announce(intro + songDisplayName(entry)))
@@ -509,7 +556,11 @@ void PlaySession::PlaySongs() {
         s.ScanTimer = started.scanTimer;
         writeCaptions(mp.FileName());
         mp.Play();
+        if (from.seconds > 0)
+            mp.Seek(from.seconds);
+        timeLine_.start(loop_.now());
         run.pacer.restart(loop_.now());
+        run.frames.restart(loop_.now());
         while (mp.PlayState() == kPlayStatePlaying)
             if (pass(kind, run))
                 return;

@@ -2,19 +2,24 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 #include "access/ScanStep.h"
 #include "media/CdPlayer.h"
 #include "platform/RandomSource.h"
 #include "playback/EntryKind.h"
+#include "playback/PlayTimeLine.h"
+#include "playback/Resume.h"
 #include "sessionlog/SessionRecorder.h"
 #include "skins/BarAnimation.h"
 
 namespace vellaro {
 
+struct PlayerSettings;
 struct SwitchSettings;
 
 class Announcement;
+class EntryKinds;
 class ExitConfirmation;
 class MessageBoxes;
 class Navigator;
@@ -47,8 +52,9 @@ class PlaySession {
     // of the settings puts it back.
     PlaySession(PollLoop& loop, RunState& state, Options& options, const SwitchSettings& switches,
                 PlayerScreen& player, CdPlayer& cd, Actions actions, Settings& settings,
-                Playlists& playlists, SpeechControl& speech, Announcement& announcement,
-                Navigator& navigator, MessageBoxes& messages, SessionRecorder& log);
+                Playlists& playlists, EntryKinds& kinds, SpeechControl& speech,
+                Announcement& announcement, Navigator& navigator, MessageBoxes& messages,
+                SessionRecorder& log, Resume& resume, const PlayerSettings& playerSettings);
 
     // The Play button of the main menu: the whole session.
     void CmdPlayAllClick();
@@ -59,6 +65,8 @@ class PlaySession {
     void PlaySongs();
     void DoAction();
     qint16 NextSongIndex(qint16 i) const;
+    // The program ends: the playlist playing, if any, is kept where it was left.
+    void keepWhereLeft();
 
     // Where the play order and the bars take their random numbers; tests put a script here.
     void setRandomSource(RandomSource* random) { random_ = random ? random : &seeded_; }
@@ -69,6 +77,7 @@ class PlaySession {
         double latchStart = 0;
         BarAnimation* bars = nullptr;
         StepPacer pacer;
+        FramePacer frames;
         int failedInARow = 0;      // entries that played nothing since the last one that did
         PlayHold* held = nullptr;  // what the direct mode pauses: the media control or the CD
     };
@@ -106,6 +115,8 @@ class PlaySession {
     void writeCaptions(const QString& entry);
     void writeCdCaptions(int track);
     void nextBarFrame(Run& run);
+    // The entry as it is now: the point it plays at, or was to start from.
+    ResumePoint whereNow() const;
 
     PollLoop& loop_;
     RunState& state_;
@@ -121,11 +132,18 @@ class PlaySession {
     ExitConfirmation& exitConfirmation_;
     Settings& settings_;
     Playlists& playlists_;
+    EntryKinds& kinds_;
     SpeechControl& speech_;
     Announcement& announcement_;
     Navigator& navigator_;
     MessageBoxes& messages_;
     SessionRecorder& log_;
+    Resume& resume_;
+    // Where the next entry starts once a kept point was found for the playlist just set up.
+    std::optional<Resume::Start> resumeAt_;
+    // The entry under way and the seconds it started from.
+    ResumePoint entryStart_;
+    PlayTimeLine timeLine_;
     // Counts the actions run, so that an entry which an action ended is told from one that
     // ended by itself.
     int actionsRun_ = 0;

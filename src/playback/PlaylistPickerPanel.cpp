@@ -72,6 +72,8 @@ PlaylistPickerPanel::PlaylistPickerPanel(QWidget* parent) : QFrame(parent) {
     setColours(ListShowSongs, Qt::white, kPanelColour);
     setPointSize(ListShowSongs, kSongPoints);
     ListShowSongs->setFocusPolicy(Qt::NoFocus);
+    // One line of one font each: the list need not measure every one of up to 9000 names.
+    ListShowSongs->setUniformItemSizes(true);
     Label13->setBuddy(ListShowSongs);
 
     LabelPlayKeys = makeLabel(this, "LabelPlayKeys", QString(), {900, 6150, 5625, 405}, Qt::white,

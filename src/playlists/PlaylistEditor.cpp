@@ -12,9 +12,11 @@
 #include "base/WindowSizing.h"
 #include "platform/FileChooser.h"
 #include "platform/MessageBoxes.h"
+#include "platform/SafeSave.h"
 #include "playlists/ListBox.h"
 #include "playlists/MediaAddition.h"
 #include "playlists/MediaKinds.h"
+#include "playlists/PlaylistExport.h"
 #include "playlists/Playlists.h"
 
 namespace vellaro {
@@ -117,9 +119,13 @@ PlaylistEditor::PlaylistEditor(RunState& state, Navigator& navigator, MessageBox
         makeButton(hold, "CmdAddSongs", QStringLiteral("Add Songs..."), {4155, 6240, 1170, 495});
     CmdAddFolder =
         makeButton(this, "CmdAddFolder", QStringLiteral("Add Folder..."), {3300, 7665, 1860, 615});
+    // Under "Add Folder...", in the strip the closing buttons leave at the foot.
+    CmdExportPlaylist = makeButton(this, "CmdExportPlaylist", QStringLiteral("Export Playlist..."),
+                                   {3300, 8325, 1860, 405});
 
     connect(CmdAddSongs, &QPushButton::clicked, this, &PlaylistEditor::ChooseSongs);
     connect(CmdAddFolder, &QPushButton::clicked, this, &PlaylistEditor::ChooseFolder);
+    connect(CmdExportPlaylist, &QPushButton::clicked, this, &PlaylistEditor::ExportPlaylist);
     connect(PlayList, &FileDropListBox::filesDropped, this, &PlaylistEditor::AddDroppedFiles);
     connect(PlayList, &ListBox::doubleClickedAnywhere, this, &PlaylistEditor::RemoveChosen);
     connect(CmdMoveUp, &QPushButton::clicked, this, [this] { MoveChosen(-1); });
@@ -198,6 +204,36 @@ void PlaylistEditor::ChooseFolder() {
     addition.addFolder(folder, probe_);
     state_.PlaylistChanged = 1;
     takeAddition(addition);
+}
+
+void PlaylistEditor::ExportPlaylist() {
+    QStringList entries;
+    for (int i = 0; i < PlayList->count(); ++i)
+        entries.append(PlayList->item(i)->text());
+    if (entries.isEmpty()) {
+        tell(QStringLiteral("At least one entry must be added to the playlist"));
+        return;
+    }
+    const QString& name = state_.PlaylistName;
+    const FileChooser::SaveChoice choice = files_.chooseSaveFile(
+        QStringLiteral("Export Playlist"), name + QStringLiteral(".m3u8"), exportFilters());
+    PlayList->setFocus();
+    if (choice.path.isEmpty())
+        return;
+    const ExportTarget target = exportTarget(choice.path, choice.filter);
+    // The chooser asked about the name as typed; an ending added here names another file.
+    if (target.path != choice.path && QFileInfo::exists(target.path) &&
+        messages_.show(QStringLiteral("The file ") + target.path +
+                           QStringLiteral(" exists already. Replace it?"),
+                       MessageButtons::OkCancel) != MessageAnswer::Ok)
+        return;
+    const QString failed = saveFileSafely(target.path, exportPlaylist(target.format, name, entries),
+                                          QStringLiteral("The playlist"));
+    tell(!failed.isEmpty()
+             ? failed
+             : QStringLiteral("Exported the playlist \"") + name + QStringLiteral("\" with ") +
+                   counted(entries.size(), "entry", "entries") + QStringLiteral(" to ") +
+                   target.path);
 }
 
 void PlaylistEditor::takeAddition(const MediaAddition& addition) {

@@ -50,11 +50,14 @@ class PlaylistEditor final : public QFrame {
     QPushButton* CmdPlayCancel;
     QPushButton* CmdAddSongs;
     QPushButton* CmdAddFolder;
+    QPushButton* CmdExportPlaylist;
 
   private:
     void AddDroppedFiles(const QStringList& names);
     void ChooseSongs();
     void ChooseFolder();
+    // Writes the list as it stands for another player, where and as the carer chooses.
+    void ExportPlaylist();
     // Appends what one step found and tells the carer in one message.
     void takeAddition(const MediaAddition& addition);
     void RemoveChosen();

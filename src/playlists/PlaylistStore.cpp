@@ -40,13 +40,49 @@ bool lessIgnoringCase(const QString& a, const QString& b) {
 }
 
 // A song is a regular file the program may read: a folder, a device or a pipe would stall or
-// break the player, and a file it may not read could only fail to play.
-bool namesSong(const QString& entry) {
-    if (!QDir::isAbsolutePath(entry))
-        return false;
-    const QFileInfo info(entry);
-    return info.isFile() && info.isReadable();
-}
+// break the player, and a file it may not read could only fail to play. A playlist of 9000
+// entries makes 9000 of these checks, most in one folder: each looks its name up in the folder
+// of the entry before when that is the same, so the system walks the path only once per folder.
+class SongCheck {
+  public:
+    SongCheck() = default;
+    SongCheck(const SongCheck&) = delete;
+    SongCheck& operator=(const SongCheck&) = delete;
+    ~SongCheck() { closeFolder(); }
+
+    bool namesSong(const QString& entry) {
+        // A NUL would end the path early and name another file.
+        if (!QDir::isAbsolutePath(entry) || entry.contains(QChar(u'\0')))
+            return false;
+        const QByteArray path = QFile::encodeName(entry);
+        const qsizetype slash = path.lastIndexOf('/');
+        const QByteArray folder = path.left(slash + 1);
+        if (folder != folder_) {
+            closeFolder();
+            folder_ = folder;
+            folderFd_ = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        }
+        // The whole path when the folder could not be opened, so that the answer stays the one
+        // the system gives for the path.
+        const int at = folderFd_ >= 0 ? folderFd_ : AT_FDCWD;
+        const char* name = folderFd_ >= 0 ? path.constData() + slash + 1 : path.constData();
+        struct stat info {};
+        if (!*name || ::fstatat(at, name, &info, 0) != 0 || !S_ISREG(info.st_mode))
+            return false;
+        // A file that all may read needs no second call; any other is for the system to judge.
+        return (info.st_mode & S_IROTH) != 0 || ::faccessat(at, name, R_OK, 0) == 0;
+    }
+
+  private:
+    void closeFolder() {
+        if (folderFd_ >= 0)
+            ::close(folderFd_);
+        folderFd_ = -1;
+    }
+
+    QByteArray folder_;
+    int folderFd_ = -1;
+};
 
 // Opens a playlist for reading: only a regular file, of a size the format can hold. "" when
 // open, otherwise the reason; `tooLarge` tells a file refused for its size.
@@ -198,11 +234,12 @@ LoadedPlaylist PlaylistStore::load(const QString& name) const {
     // One line at a time: a longer line than a path can be names no file and is passed over.
     LineReader reader(file, kMaxEntryBytes + 1);
     QByteArray line;
+    SongCheck check;
     while (reader.next(&line)) {
         if (reader.lineWasCut())
             continue;
         const QString entry = decodeLine(line);
-        if (!namesSong(entry))
+        if (!check.namesSong(entry))
             continue;
         if (loaded.songs.size() == kMaxPlaylistEntries) {
             loaded.truncated = true;
@@ -211,6 +248,15 @@ LoadedPlaylist PlaylistStore::load(const QString& name) const {
         loaded.songs.append(entry);
     }
     return loaded;
+}
+
+FileStamp PlaylistStore::stamp(const QString& name) const {
+    const QByteArray path = fileOf(name);
+    struct stat info {};
+    if (path.isEmpty() || ::stat(path.constData(), &info) != 0)
+        return {};
+    return {qint64(info.st_dev), qint64(info.st_ino), qint64(info.st_size),
+            qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
 }
 
 QString PlaylistStore::save(const QString& name, const QStringList& entries) const {

@@ -9,6 +9,16 @@
 
 namespace vellaro {
 
+// What tells one version of a playlist file from another without reading it: a rewrite in
+// place changes its time or size, a safe save gives it another inode.
+struct FileStamp {
+    qint64 device = -1;
+    qint64 inode = -1;
+    qint64 size = -1;
+    qint64 modifiedNs = -1;
+    bool operator==(const FileStamp&) const = default;
+};
+
 struct LoadedPlaylist {
     QStringList songs;       // the entries that name a readable regular file, in file order
     bool truncated = false;  // more such entries than kMaxPlaylistEntries; the rest were left out
@@ -33,6 +43,8 @@ class PlaylistStore {
 
     // A missing or unreadable file loads as empty.
     LoadedPlaylist load(const QString& name) const;
+    // The stamp of the playlist's file; the default one when there is none.
+    FileStamp stamp(const QString& name) const;
 
     // Each returns "" when done, otherwise the message for the carer.
     [[nodiscard]] QString save(const QString& name, const QStringList& entries) const;

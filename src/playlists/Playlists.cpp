@@ -26,13 +26,35 @@ void Playlists::CreateDefaultPlaylists() {
 }
 
 void Playlists::LoadPlaylist() {
-    LoadedPlaylist loaded = store_.load(state_.PlaylistName);
+    const LoadedPlaylist& loaded = read(state_.PlaylistName);
     truncated_ = loaded.truncated;
     refused_ = loaded.refused;
     QListWidget* list = playList_;
     list->clear();
     list->addItems(loaded.songs);
-    state_.Songs = std::move(loaded.songs);
+    state_.Songs = loaded.songs;
+}
+
+void Playlists::beginChoice() {
+    choosing_ = true;
+    readName_.clear();
+}
+
+void Playlists::endChoice() {
+    choosing_ = false;
+    readName_.clear();
+    read_ = {};
+}
+
+const LoadedPlaylist& Playlists::read(const QString& name) {
+    // The stamp first: a change made while the file is read shows at the next look.
+    const FileStamp stamp = store_.stamp(name);
+    if (choosing_ && !readName_.isEmpty() && name == readName_ && stamp == readStamp_)
+        return read_;
+    read_ = store_.load(name);
+    readName_ = choosing_ ? name : QString();
+    readStamp_ = stamp;
+    return read_;
 }
 
 bool Playlists::PlayListEmpty() const {

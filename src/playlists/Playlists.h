@@ -28,6 +28,14 @@ class Playlists {
     // entries that name an existing regular file, at most kMaxPlaylistEntries of them. Says
     // nothing: the player may be in the hands of a switch user, who cannot answer a message.
     void LoadPlaylist();
+
+    // Between these two calls (the picker's choice: the songs pane, the choice, the player's
+    // set-up) each playlist file is read once, and read again only if it changed meanwhile.
+    // Outside them every read goes to the file, so that a song removed since is noticed.
+    void beginChoice();
+    void endChoice();
+    // The playlist `name` as read, or as read already during the choice.
+    const LoadedPlaylist& read(const QString& name);
     // The last LoadPlaylist left entries out because the playlist was longer than the limit.
     bool LoadTruncated() const { return truncated_; }
     // The last LoadPlaylist found a file far larger than a playlist can be and read none of it:
@@ -58,6 +66,11 @@ class Playlists {
     QListWidget* deleteList_ = nullptr;
     bool truncated_ = false;
     QString refused_;
+    // The last read, kept during a choice.
+    bool choosing_ = false;
+    QString readName_;
+    FileStamp readStamp_;
+    LoadedPlaylist read_;
 };
 
 }  // namespace vellaro

@@ -15,6 +15,14 @@ QStringList namesOf(const QVariant& value) {
     return names;
 }
 
+// A text with a comma that a script wrote unquoted ("English (America, New York City)") comes
+// back from QSettings as a list: put it together again.
+QString textOf(const QVariant& value) {
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", ")).trimmed();
+    return value.toString().trimmed();
+}
+
 int timeOf(const QSettings& file, const QString& key, int fallback) {
     bool ok = false;
     const int ms = file.value(key).toString().trimmed().toInt(&ok);
@@ -86,12 +94,25 @@ void AppConfig::load() {
 
     DisplaySettings display;
     file.beginGroup(QStringLiteral("display"));
-    display.ScaleToFit = flagOf(file, QStringLiteral("ScaleToFit"), DisplaySettings{}.ScaleToFit);
+    const DisplaySettings dd;
+    display.ScaleToFit = flagOf(file, QStringLiteral("ScaleToFit"), dd.ScaleToFit);
+    display.FullScreen = flagOf(file, QStringLiteral("FullScreen"), dd.FullScreen);
+    display.MovieFullScreen = flagOf(file, QStringLiteral("MovieFullScreen"), dd.MovieFullScreen);
+    file.endGroup();
+
+    SpeechSettings speech;
+    speech.Voice = textOf(file.value(QStringLiteral("speech/Voice")));
+    PlayerSettings player;
+    file.beginGroup(QStringLiteral("player"));
+    player.Resume = flagOf(file, QStringLiteral("Resume"), PlayerSettings{}.Resume);
+    player.ShowTime = flagOf(file, QStringLiteral("ShowTime"), PlayerSettings{}.ShowTime);
     file.endGroup();
 
     switches_ = s;
     sound_ = sound;
     display_ = display;
+    speech_ = speech;
+    player_ = player;
     changed();
 }
 
@@ -104,6 +125,27 @@ bool AppConfig::setSwitches(const SwitchSettings& switches) {
 
 bool AppConfig::setSound(const SoundSettings& sound) {
     sound_ = sound;
+    const bool saved = save();
+    changed();
+    return saved;
+}
+
+bool AppConfig::setSpeech(const SpeechSettings& speech) {
+    speech_ = speech;
+    const bool saved = save();
+    changed();
+    return saved;
+}
+
+bool AppConfig::setDisplay(const DisplaySettings& display) {
+    display_ = display;
+    const bool saved = save();
+    changed();
+    return saved;
+}
+
+bool AppConfig::setPlayer(const PlayerSettings& player) {
+    player_ = player;
     const bool saved = save();
     changed();
     return saved;
@@ -126,6 +168,16 @@ bool AppConfig::save() {
     file.endGroup();
     file.beginGroup(QStringLiteral("sound"));
     file.setValue(QStringLiteral("DuckUnderSpeech"), sound_.DuckUnderSpeech ? 1 : 0);
+    file.endGroup();
+    file.setValue(QStringLiteral("speech/Voice"), speech_.Voice);
+    file.beginGroup(QStringLiteral("display"));
+    file.setValue(QStringLiteral("ScaleToFit"), display_.ScaleToFit ? 1 : 0);
+    file.setValue(QStringLiteral("FullScreen"), display_.FullScreen ? 1 : 0);
+    file.setValue(QStringLiteral("MovieFullScreen"), display_.MovieFullScreen ? 1 : 0);
+    file.endGroup();
+    file.beginGroup(QStringLiteral("player"));
+    file.setValue(QStringLiteral("Resume"), player_.Resume ? 1 : 0);
+    file.setValue(QStringLiteral("ShowTime"), player_.ShowTime ? 1 : 0);
     file.endGroup();
     file.sync();
     return file.status() == QSettings::NoError;

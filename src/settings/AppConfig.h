@@ -40,8 +40,31 @@ struct DisplaySettings {
     // Every screen scaled by one factor so that it fills the available screen; off, the design
     // size at 1:1.
     bool ScaleToFit = false;
+    // The user's screens over the whole screen with no frame, which no touch or switch can close
+    // or leave; the carer leaves with Ctrl+Alt+Q.
+    bool FullScreen = false;
+    // A movie over the whole player while it plays, the buttons on top of it.
+    bool MovieFullScreen = false;
 
     bool operator==(const DisplaySettings&) const = default;
+};
+
+// [speech] of vellaro.conf.
+struct SpeechSettings {
+    // The voice by name; empty, the voice of the desktop's language.
+    QString Voice;
+
+    bool operator==(const SpeechSettings&) const = default;
+};
+
+// [player] of vellaro.conf.
+struct PlayerSettings {
+    // Each playlist's next session starts where its last one was left.
+    bool Resume = false;
+    // The entry's elapsed and total time under the captions.
+    bool ShowTime = false;
+
+    bool operator==(const PlayerSettings&) const = default;
 };
 
 // The settings of the features beyond the 32-line settings file, one section each, in
@@ -60,11 +83,16 @@ class AppConfig {
     const SwitchSettings& switches() const { return switches_; }
     const SoundSettings& sound() const { return sound_; }
     const DisplaySettings& display() const { return display_; }
+    const SpeechSettings& speech() const { return speech_; }
+    const PlayerSettings& player() const { return player_; }
 
     // Keeps the new values, writes them to the file and tells the listeners. Returns false when
     // the file could not be written (the values are in use all the same).
     bool setSwitches(const SwitchSettings& switches);
     bool setSound(const SoundSettings& sound);
+    bool setSpeech(const SpeechSettings& speech);
+    bool setDisplay(const DisplaySettings& display);
+    bool setPlayer(const PlayerSettings& player);
 
     // Called after every load and change, so each user follows the file.
     void onChange(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
@@ -77,6 +105,8 @@ class AppConfig {
     SwitchSettings switches_;
     SoundSettings sound_;
     DisplaySettings display_;
+    SpeechSettings speech_;
+    PlayerSettings player_;
     std::vector<std::function<void()>> listeners_;
 };
 

@@ -5,13 +5,13 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
 
+#include "base/CarerChord.h"
 #include "base/Controls.h"
 #include "base/Twips.h"
 #include "platform/MessageBoxes.h"
@@ -118,12 +118,9 @@ void SettingsScreen::buildSkins(const QString& appDir) {
         thumb->setObjectName(QStringLiteral("ImSkin(%1)").arg(i));
         thumb->setGeometry(twipsRect(kThumbLeft, kThumbTops[i], kThumbWidth, kThumbHeight));
         thumb->setScaledContents(true);
-        const QPixmap picture(appDir + QStringLiteral("/vellaro_thumb%1.jpg").arg(i));
-        if (picture.isNull()) {
+        if (!showPicture(thumb, appDir + QStringLiteral("/vellaro_thumb%1.jpg").arg(i))) {
             // The carer still sees where the skin's picture belongs.
             thumb->setFrameShape(QFrame::Box);
-        } else {
-            thumb->setPixmap(picture);
         }
         // The options have no caption: the picture beside them is what the carer chooses.
         thumb->setAccessibleName(QStringLiteral("Skin %1 picture").arg(i));
@@ -255,6 +252,15 @@ void SettingsScreen::buildSmallGroups() {
     // In the free space between the speech and the auditory scanning groups.
     CmdSwitchSettings = makeButton(this, "CmdSwitchSettings", QStringLiteral("Switch Settings..."),
                                    6150, 5715, 3495, 270);
+    // In the free space under the buttons group, and along the bottom edge.
+    CmdDisplaySound =
+        makeButton(this, "CmdDisplaySound", QStringLiteral("Display and Sound Settings..."), 6150,
+                   2258, 3495, 255);
+    LabelCarerChord =
+        makeLabel(this, "LabelCarerChord",
+                  QStringLiteral("To leave full-screen mode: %1.").arg(CarerChord::text()), 2400,
+                  7785, 7230, 225);
+    paintText(LabelCarerChord, Qt::white);
     FrameAuditScan = makeGroup(this, "FrameAuditScan", QStringLiteral("Auditory Scanning"), 6150,
                                6000, 3495, 630);
     OptAuditScan[1] = makeOption<QRadioButton>(FrameAuditScan, "OptAuditScan", auditScanGroup, 1,

@@ -60,6 +60,10 @@ class SettingsScreen final : public QFrame {
     QPushButton* CmdInstallSpeech;
     // Opens the Switch Settings screen.
     QPushButton* CmdSwitchSettings;
+    // Opens the Display and Sound Settings screen.
+    QPushButton* CmdDisplaySound;
+    // How the carer leaves full-screen mode.
+    QLabel* LabelCarerChord;
     QPushButton* CmdGlobalSave;
     QPushButton* CmdGlobalCancel;
 

@@ -95,4 +95,12 @@ int StepPacer::takeDue(double now) {
     return static_cast<int>(whole);
 }
 
+bool FramePacer::takeDue(double now) {
+    if (now < next_)
+        return false;
+    constexpr double frame = 1 / kFramesPerSecond;
+    next_ = now - next_ < frame ? next_ + frame : now + frame;
+    return true;
+}
+
 }  // namespace vellaro

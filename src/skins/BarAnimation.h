@@ -78,4 +78,23 @@ class StepPacer {
     double owed_ = 0;
 };
 
+// When the next frame of the bars is due. Thirty frames a second: the bars cross the picture in
+// about five seconds, so a frame moves a bar by about two pixels at the usual density, which
+// reads as smooth, and each frame costs half of what sixty would.
+class FramePacer {
+  public:
+    static constexpr double kFramesPerSecond = 30;
+
+    // The next frame is due at once.
+    void restart(double now) { next_ = now; }
+    // A clock reading by which the loop must wake for the next frame.
+    double nextDue() const { return next_; }
+    // True when a frame is due; the one after it is then due a frame later, or a frame from now
+    // after a stall, so that a late loop never paints frames in a burst.
+    bool takeDue(double now);
+
+  private:
+    double next_ = 0;
+};
+
 }  // namespace vellaro

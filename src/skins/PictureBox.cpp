@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "base/Twips.h"
+#include "drawings/ShippedPictures.h"
 
 namespace vellaro {
 
@@ -75,6 +76,7 @@ PictureBox::PictureBox(QWidget* parent, double width, double height)
 void PictureBox::LoadPicture(const QString& path) {
     file_ = path;
     picture_ = QPixmap();
+    drawing_ = nullptr;
     // Regular files only: reading a FIFO would wait for a writer that may never come.
     if (isRegularFile(path)) {
         QFile file(path);
@@ -90,8 +92,10 @@ void PictureBox::LoadPicture(const QString& path) {
             const QImage image = reader.read();
             decodedBytes_ = image.isNull() ? QByteArray() : bytes;
             decoded_ = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+            decodedDrawing_ = image.isNull() ? nullptr : pictures::shippedDrawing(path, bytes);
         }
         picture_ = decoded_;
+        drawing_ = decodedDrawing_;
         if (!picture_.isNull())
             Resize(pictureTwips(picture_.width()), pictureTwips(picture_.height()));
     }
@@ -103,21 +107,32 @@ bool PictureBox::clickHandled() const {
     return isSignalConnected(click);
 }
 
+void PictureBox::setSeeThrough(bool seeThrough) {
+    seeThrough_ = seeThrough;
+    setAttribute(Qt::WA_OpaquePaintEvent, !seeThrough);
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), Qt::black);
+    if (!seeThrough_)
+        p.fillRect(rect(), Qt::black);
     if (picture_.isNull())
         return;
-    if (picture_.size() == size()) {
+    const qreal dpr = devicePixelRatioF();
+    const QSize device = (QSizeF(size()) * dpr).toSize();
+    if (picture_.size() == device) {
         p.drawPixmap(0, 0, picture_);
         return;
     }
-    // Scaled to fit: smoothly, to the device pixels, or edges and text on the pictures turn to
-    // steps. Kept, since the skin is repainted under every caption change.
-    const qreal dpr = devicePixelRatioF();
-    const QSize device = (QSizeF(size()) * dpr).toSize();
+    // At any other size a shipped picture is drawn again in the device pixels, so its edges and
+    // text stay sharp; a carer's own is scaled smoothly, or its edges turn to steps. Kept, since
+    // the skin is repainted under every caption change.
     if (scaled_.size() != device || scaledFrom_ != picture_.cacheKey()) {
-        scaled_ = picture_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage drawn = drawing_ ? pictures::draw(*drawing_, device) : QImage();
+        scaled_ = drawn.isNull()
+                      ? picture_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                      : QPixmap::fromImage(drawn);
         scaled_.setDevicePixelRatio(dpr);
         scaledFrom_ = picture_.cacheKey();
     }

@@ -6,6 +6,10 @@
 
 #include "base/TwipPlacement.h"
 
+namespace vellaro::pictures {
+struct Drawing;
+}
+
 namespace vellaro {
 
 // A borderless picture box on a black background that takes the size of each picture loaded
@@ -25,8 +29,12 @@ class PictureBox : public QWidget, public TwipPlacement {
     // skipped when the bytes are those decoded last (the skin is reloaded several times per
     // entry, between songs). An empty path removes the picture. A missing or unreadable file, or
     // one that is not a regular file (a FIFO would block the read), also leaves the box empty,
-    // keeping the size it had, so the layout and the box's events go on working.
+    // keeping the size it had, so the layout and the box's events go on working. Shown at any
+    // other size than its own in device pixels, a shipped picture is drawn again there and any
+    // other is scaled smoothly.
     void LoadPicture(const QString& path);
+    // Without its black ground, so that what lies behind it shows round its children.
+    void setSeeThrough(bool seeThrough);
     bool hasPicture() const { return !picture_.isNull(); }
     // The file of the last load, empty after an empty path.
     const QString& pictureFile() const { return file_; }
@@ -50,10 +58,14 @@ class PictureBox : public QWidget, public TwipPlacement {
     void focusInEvent(QFocusEvent* event) override;
 
   private:
+    bool seeThrough_ = false;
     QPixmap picture_;
     QString file_;
     QByteArray decodedBytes_;
     QPixmap decoded_;
+    // The drawing the picture was made from, when the file is the shipped one.
+    const pictures::Drawing* decodedDrawing_ = nullptr;
+    const pictures::Drawing* drawing_ = nullptr;
     // The picture at the box's size in device pixels, when that differs from the picture's own.
     QPixmap scaled_;
     qint64 scaledFrom_ = 0;

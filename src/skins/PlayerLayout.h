@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSizeF>
 #include <QtGlobal>
 #include <array>
 
@@ -28,6 +29,29 @@ inline constexpr double kMovieAreaTop = 2000;
 inline constexpr double kLabPlayingWidth = 6000;
 inline constexpr double kLabPlayingHeight = 345;
 inline constexpr double kLabNextPlayingHeight = 345;
+// The help line under the skin.
+inline constexpr double kHelpLineHeight = 375;
+
+// The calm dark display of every shipped skin, which holds the rows, the labels and the song
+// picture: the drawings' kDisplay in twips (the layer below cannot be seen from here).
+inline constexpr TwipRect kSkinDisplay{2460, 1380, 10110, 8010};
+
+// Touch targets: with scaling on, each transport button is drawn this many times its design
+// size, so that its height (its shorter side) is at least kMinTouchMillimetres on the screen;
+// 1 unless set once at start-up, before the pictures are loaded.
+inline constexpr double kMinTouchMillimetres = 15;
+double buttonGrowth();
+void setButtonGrowth(double factor);
+
+// The growth that makes a button of the design's 810 twips kMinTouchMillimetres high on a
+// screen of `physicalMillimetres` that shows `logicalPixels`, at twip scale `scale`. A screen
+// whose size the window system does not know (nothing, or a diagonal under 4 inches) is taken
+// as a 10-inch one of its shape: the smallest our users' tablets are, so the buttons are never
+// too small there. No smaller than 1, and no larger than keeps both rows, the labels and the
+// song picture inside kSkinDisplay.
+double touchGrowth(QSizeF physicalMillimetres, QSizeF logicalPixels, double scale);
+// The largest growth that keeps them there.
+double largestButtonGrowth();
 
 struct PlayerLayoutInput {
     double skinWidth = 0;
@@ -37,6 +61,9 @@ struct PlayerLayoutInput {
     // The height of the picture in PicButQuit, under which the labels go.
     double exitHeight = 0;
     ControlButtons controlBut{};
+    // How many times their design size the buttons are (buttonGrowth): grown rows keep their
+    // centre, and the song picture moves down as far as the labels need.
+    double growth = 1;
     // Where the normal pictures are before this layout: a disabled button stays there.
     ButtonPositions previous{};
 };
@@ -47,6 +74,7 @@ struct PlayerLayout {
     ButtonPositions twins{};                          // each exactly over its normal picture
     TwipRect labPlaying;
     TwipRect labNextPlaying;
+    TwipRect labTime;  // the entry's time, when the carer shows it: under the labels
     TwipRect picSong;
     TwipRect movieArea;
 };
@@ -54,6 +82,10 @@ struct PlayerLayout {
 // The song arrangement: the enabled buttons packed into the slots in code order from slot 1,
 // Exit in the slot after them.
 PlayerLayout layOutPlayer(const PlayerLayoutInput& input);
+
+// The time line in the movie arrangement: at the foot of the skin, under the movie area, where
+// it covers the least of the picture (the labels' place lies inside the movie area).
+TwipRect movieTimeLine(double skinWidth);
 
 // The movie area's left edge, centred on the skin and keeping a half twip. `movieWidth` is the
 // width the media control reports back after it was sized.

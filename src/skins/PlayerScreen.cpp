@@ -4,6 +4,7 @@
 #include "media/MediaPlayerControl.h"
 #include "platform/PollLoop.h"
 #include "skins/Buttons.h"
+#include "skins/MovieFill.h"
 #include "skins/PictureFiles.h"
 #include "skins/PlayerLayout.h"
 #include "skins/PlayerStyle.h"
@@ -100,10 +101,14 @@ void PlayerScreen::buildLabels() {
     LabPlaying->setObjectName(QStringLiteral("LabPlaying"));
     LabNextPlaying = new TwipLabel(PicSkin);
     LabNextPlaying->setObjectName(QStringLiteral("LabNextPlaying"));
-    for (TwipLabel* label : {LabPlaying, LabNextPlaying})
+    LabTime = new TwipLabel(PicSkin);
+    LabTime->setObjectName(QStringLiteral("LabTime"));
+    LabTime->hide();
+    for (TwipLabel* label : {LabPlaying, LabNextPlaying, LabTime})
         styleSongLabel(label);
     LabPlaying->Resize(kLabPlayingWidth, kLabPlayingHeight);
     LabNextPlaying->Resize(kLabPlayingWidth, kLabNextPlayingHeight);
+    LabTime->Resize(kLabPlayingWidth, kLabPlayingHeight);
 }
 
 void PlayerScreen::buildPauseBanner() {
@@ -149,6 +154,13 @@ void PlayerScreen::connectPictures() {
     });
 }
 
+double PlayerScreen::helpLineRoom() const {
+    // Scaled to fit, the skin fills the screen's height less the help line's, and the line goes
+    // under it instead of over the skin's bottom; at the design size it stands where it always
+    // has.
+    return twipScale() != 1 ? LabelKeys->Height() : 0;
+}
+
 QString PlayerScreen::appFile(const QString& name) const {
     return appDir_ + QLatin1Char('/') + name;
 }
@@ -165,7 +177,7 @@ void PlayerScreen::FillWindow(double width, double height) {
     Move(0, 0);
     Resize(width, height);
     PicSkin->Move(centredOffset(Width(), PicSkin->Width()),
-                  centredOffset(Height(), PicSkin->Height()));
+                  centredOffset(Height() - helpLineRoom(), PicSkin->Height()));
     PicSkin->show();
     // The picker's list had the focus: a control of the hidden panels keeping it would still
     // take the switches' keys (a focused button clicks on Space).
@@ -178,7 +190,8 @@ void PlayerScreen::HideSkin() {
 
 void PlayerScreen::SetHelpLine(const QString& text) {
     LabelKeys->setText(text);
-    LabelKeys->Move(0, Height() - kHelpLineHeights * LabelKeys->Height());
+    const double room = helpLineRoom();
+    LabelKeys->Move(0, Height() - (room > 0 ? room : kHelpLineHeights * LabelKeys->Height()));
     LabelKeys->SetWidth(Width());
     LabelKeys->raise();
 }
@@ -186,6 +199,12 @@ void PlayerScreen::SetHelpLine(const QString& text) {
 void PlayerScreen::SetCaptions(const QString& playing, const QString& nextPlaying) {
     LabPlaying->setText(playing);
     LabNextPlaying->setText(nextPlaying);
+}
+
+void PlayerScreen::SetTimeLine(const QString& text) {
+    if (LabTime->text() != text)
+        LabTime->setText(text);
+    LabTime->setVisible(!text.isEmpty());
 }
 
 void PlayerScreen::ShowSongPicture() {
@@ -258,6 +277,10 @@ void PlayerScreen::LoadButtonPictures() {
         normal_[code]->LoadPicture(appFile(buttonPictureFile(code)));
     for (qint16 code = 1; code <= kButtonCount; ++code)
         twin_[code]->LoadPicture(appFile(buttonTwinPictureFile(code)));
+    // Grown for touch after each load, which gives a box its picture's own size.
+    if (const double growth = buttonGrowth(); growth > 1)
+        for (PictureBox* picture : buttonPictures())
+            picture->Resize(picture->Width() * growth, picture->Height() * growth);
     PicPlayFromPause->LoadPicture(appFile(playFromPausePictureFile()));
     LayOutPlayer();
 }
@@ -276,8 +299,8 @@ void PlayerScreen::LayOutPlayer() {
     LabNextPlaying->show();
     ButtonRowLeft = kButtonRowLeft;
     ButtonRowTop = kButtonRowTop;
-    PicSong->SetGeometry(kPicSongRect);
 
+    returnMovieToSkin(*MP1, *PicSkin);
     // The control is sized first and its width read back, as the movie area is centred on it.
     MP1->SetWidth(kMovieAreaWidth);
     MP1->SetHeight(kMovieAreaHeight);
@@ -290,14 +313,17 @@ void PlayerScreen::LayOutPlayer() {
     in.buttonHeight = PicButPause->Height();
     in.exitHeight = PicButQuit->Height();
     in.controlBut = options.ControlBut;
+    in.growth = buttonGrowth();
     in.previous = placesOf(normal_);
     const PlayerLayout layout = layOutPlayer(in);
+    PicSong->SetGeometry(layout.picSong);
     placeAt(normal_, layout.buttons);
     placeAt(twin_, layout.twins);
 
     LabPlaying->Move(layout.labPlaying.left, layout.labPlaying.top);
     LabNextPlaying->SetWidth(LabPlaying->Width());
     LabNextPlaying->Move(layout.labNextPlaying.left, layout.labNextPlaying.top);
+    LabTime->Move(layout.labTime.left, layout.labTime.top);
 
     RaiseButtons();
     loop_.Yield();
@@ -318,6 +344,10 @@ void PlayerScreen::LayOutMovie() {
     placeAt(twin_, shiftedForMovie(placesOf(twin_)));
     LabPlaying->hide();
     LabNextPlaying->hide();
+    if (movieFillsScreen_)
+        fillScreenWithMovie(*MP1, *PicSkin, *this);
+    const TwipRect timeLine = movieTimeLine(PicSkin->Width());
+    LabTime->Move(timeLine.left, timeLine.top);
     movieShowing_ = true;
     RestoreButtons();
     RaiseButtons();

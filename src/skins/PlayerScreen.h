@@ -47,6 +47,8 @@ class PlayerScreen final : public QFrame, public TwipPlacement {
     SongPicture* PicSong;
     TwipLabel* LabPlaying;
     TwipLabel* LabNextPlaying;
+    // The entry's elapsed and total time, shown only where the carer asked for it.
+    TwipLabel* LabTime;
     MediaPlayerControl* MP1;
     // The pause banner, teal, with its resume picture.
     TwipFrame* FramePaused;
@@ -84,6 +86,8 @@ class PlayerScreen final : public QFrame, public TwipPlacement {
     // The help line across the bottom of the frame.
     void SetHelpLine(const QString& text);
     void SetCaptions(const QString& playing, const QString& nextPlaying);
+    // The time line shows `text`; an empty text hides it.
+    void SetTimeLine(const QString& text);
     // A song shows the bars in the song arrangement; a movie shows in the movie area.
     void ShowSongPicture();
     void HideSongPicture();
@@ -92,6 +96,8 @@ class PlayerScreen final : public QFrame, public TwipPlacement {
     void HideMovie();
     void ShowPauseBanner();
     void HidePauseBanner();
+    // A movie fills the whole player screen, the buttons on top of it.
+    void setMovieFillsScreen(bool fills) { movieFillsScreen_ = fills; }
 
     // Which buttons show, and the highlight.
     void ShowButtons();
@@ -123,12 +129,15 @@ class PlayerScreen final : public QFrame, public TwipPlacement {
     void buildLabels();
     void connectPictures();
     QString appFile(const QString& name) const;
+    // The height kept free for the help line at the bottom of the window.
+    double helpLineRoom() const;
 
     QString appDir_;
     PollLoop& loop_;
     Options& options_;
     // The movie arrangement: from LayOutMovie to the next LayOutPlayer.
     bool movieShowing_ = false;
+    bool movieFillsScreen_ = false;
     std::array<PictureBox*, kButtonCount + 1> normal_{};
     std::array<PictureBox*, kButtonCount + 1> twin_{};
 };

@@ -19,8 +19,6 @@ inline constexpr double kPausedMargin = 240;
 // "Vellaro Paused" to the left of the resume picture.
 inline constexpr TwipRect kPausedTextRect{kPausedMargin, 0, 4200, kPausedHeight};
 
-inline constexpr double kHelpLineHeight = 375;
-
 // The song labels: white on whatever the skin shows behind them (a dark band), one line,
 // centred.
 void styleSongLabel(QLabel* label);

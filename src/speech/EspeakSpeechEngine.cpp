@@ -5,6 +5,7 @@
 #include <gst/audio/audio.h>
 #include <gst/gst.h>
 
+#include <cstring>
 #include <vector>
 
 namespace vellaro {
@@ -49,6 +50,18 @@ GstBuffer* toBuffer(const Samples& samples, int rate) {
     GST_BUFFER_DURATION(buffer) =
         gst_util_uint64_scale(samples.size(), GST_SECOND, static_cast<guint64>(rate));
     return buffer;
+}
+
+// The voice's languages: each a priority byte, the tag and a terminating zero, until a zero
+// priority.
+QStringList languagesOf(const espeak_VOICE& voice) {
+    QStringList languages;
+    for (const char* entry = voice.languages; entry && *entry;) {
+        const char* tag = entry + 1;
+        languages.append(QString::fromUtf8(tag));
+        entry = tag + std::strlen(tag) + 1;
+    }
+    return languages;
 }
 
 }  // namespace
@@ -133,9 +146,26 @@ SpeechEngineInfo EspeakSpeechEngine::info() const {
         info.voice = QString::fromUtf8(current->name).trimmed();
     // The list is read from the voice files each time: it is what is installed now.
     const espeak_VOICE** voices = espeak_ListVoices(nullptr);
-    for (int i = 0; voices && voices[i]; ++i)
-        info.voices.append(QString::fromUtf8(voices[i]->name).trimmed());
+    for (int i = 0; voices && voices[i]; ++i) {
+        const QString name = QString::fromUtf8(voices[i]->name).trimmed();
+        info.voices.append(name);
+        info.voiceLanguages.insert(name, languagesOf(*voices[i]));
+    }
     return info;
+}
+
+void EspeakSpeechEngine::setVoice(const QString& name) {
+    if (espeakSampleRate() == 0 || name.isEmpty() ||
+        espeak_SetVoiceByName(name.toUtf8().constData()) == EE_OK)
+        return;
+    // The list trims the names it gives; a few voice files end theirs with a blank.
+    const espeak_VOICE** voices = espeak_ListVoices(nullptr);
+    for (int i = 0; voices && voices[i]; ++i) {
+        if (QString::fromUtf8(voices[i]->name).trimmed() == name) {
+            espeak_SetVoiceByName(voices[i]->name);
+            return;
+        }
+    }
 }
 
 void EspeakSpeechEngine::stop() {

@@ -6,9 +6,9 @@ typedef struct _GstElement GstElement;
 
 namespace vellaro {
 
-// English speech from espeak-ng, played through the same output path as the music.
-// The whole phrase is synthesised in the speak call (about a millisecond); playback runs in
-// GStreamer and its end arrives through the bus, inside the program's event processing.
+// Speech from espeak-ng, in English until another voice is set, played through the same output path
+// as the music. The whole phrase is synthesised in the speak call (about a millisecond); playback
+// runs in GStreamer and its end arrives through the bus, inside the program's event processing.
 class EspeakSpeechEngine final : public SpeechEngine {
   public:
     EspeakSpeechEngine();
@@ -20,6 +20,7 @@ class EspeakSpeechEngine final : public SpeechEngine {
     void stop() override;
     int speakingStatus() const override { return speaking_ ? kSpeaking : kSpeechIdle; }
     SpeechEngineInfo info() const override;
+    void setVoice(const QString& name) override;
 
   private:
     int sampleRate_ = 0;  // 0: no working voice, so nothing is ever spoken

@@ -14,6 +14,7 @@ class LoggedSpeechEngine final : public SpeechEngine {
     void speak(const QString& text) override;
     void stop() override { engine_.stop(); }
     int speakingStatus() const override { return engine_.speakingStatus(); }
+    void setVoice(const QString& name) override { engine_.setVoice(name); }
     SpeechEngineInfo info() const override { return engine_.info(); }
 
   private:

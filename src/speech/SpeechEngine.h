@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -10,9 +11,11 @@ inline constexpr int kSpeechIdle = 0;
 
 // What a carer needs to know to put a speech engine right.
 struct SpeechEngineInfo {
-    QString name;           // the engine and its version: "eSpeak NG 1.51"
-    QString voice;          // the voice it speaks with; "" when none works
-    QStringList voices;     // every voice installed, by name
+    QString name;        // the engine and its version: "eSpeak NG 1.51"
+    QString voice;       // the voice it speaks with; "" when none works
+    QStringList voices;  // every voice installed, by name
+    // Each voice's languages as BCP 47 tags ("en-gb", "en"), the closest first.
+    QHash<QString, QStringList> voiceLanguages;
     QString voicesPackage;  // the Debian package that installs the voices
 };
 
@@ -26,6 +29,9 @@ class SpeechEngine {
     // Ends speech at once; harmless when idle.
     virtual void stop() = 0;
     virtual int speakingStatus() const = 0;
+    // Speaks from the next text on with this voice, a name of info().voices; a name it does
+    // not have leaves the voice as it was.
+    virtual void setVoice(const QString& name) = 0;
     virtual SpeechEngineInfo info() const = 0;
 };
 

@@ -9,6 +9,7 @@ screen_file=$2
 source "$(dirname "$0")/../lib.sh"
 make_work e2e-no-display
 cp -r "$app_src" "$work/app"
+design_size_in_a_window "$work/app"
 
 # A display number with no X server behind it.
 free=90

@@ -11,6 +11,7 @@ make_work e2e-signals
 restore_volume_at_exit
 
 cp -r "$app_src" "$work/app"
+design_size_in_a_window "$work/app"
 start_xvfb
 
 for case in "TERM 143" "INT 130" "HUP 129"; do  # the signal, the status a shell shows for it

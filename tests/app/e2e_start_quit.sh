@@ -10,6 +10,7 @@ make_work e2e
 restore_volume_at_exit
 
 cp -r "$app_src" "$work/app"
+design_size_in_a_window "$work/app"
 start_xvfb
 
 pactl set-sink-volume "$sink" 100%

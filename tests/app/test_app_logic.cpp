@@ -91,6 +91,29 @@ class AppLogicTest : public QObject {
         QVERIFY(!QFile::exists(dir + QStringLiteral("/subfolder")));
     }
 
+    // The shipped vellaro.conf turns full screen on: a new directory gets it, an older
+    // installation's directory (its settings file there, no vellaro.conf) does not.
+    void newInstallationAloneGetsTheShippedConf_data() {
+        QTest::addColumn<bool>("earlier");
+        QTest::newRow("new installation") << false;
+        QTest::newRow("earlier installation") << true;
+    }
+    void newInstallationAloneGetsTheShippedConf() {
+        QFETCH(bool, earlier);
+        QTemporaryDir program, data;
+        writeFile(program.path() + QStringLiteral("/aobj_options.cfg"), "shipped");
+        writeFile(program.path() + QStringLiteral("/vellaro.conf"), "[display]\nFullScreen=1\n");
+        const QString user = data.path() + QStringLiteral("/vellaro");
+        if (earlier) {
+            QDir().mkpath(user);
+            writeFile(user + QStringLiteral("/aobj_options.cfg"), "carer's own");
+        }
+        const QString dir = applicationDirectory(program.path(), QStringLiteral("vellaro"), false,
+                                                 data.path(), QStringLiteral("/home/x"));
+        QCOMPARE(QFile::exists(dir + QStringLiteral("/vellaro.conf")), !earlier);
+        QVERIFY(QFile::exists(dir + QStringLiteral("/aobj_options.cfg")));
+    }
+
     void userDataDirectory_data() {
         QTest::addColumn<QString>("xdg");
         QTest::addColumn<QString>("expected");

@@ -5,12 +5,15 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include "FileBytes.h"
+#include "Input.h"
 #include "TestRig.h"
 #include "app/MainMenuPanel.h"
 #include "app/UserGuideWindow.h"
 #include "app/Vellaro.h"
 #include "base/Twips.h"
 #include "media/MediaPlayerControl.h"
+#include "settings/ConfigScreen.h"
 
 using namespace vellaro;
 using namespace vellaro::test;
@@ -46,6 +49,24 @@ class MainWindowTest : public QObject {
         QCOMPARE(w->frameGeometry(), area);
     }
 
+    // Full-screen mode and the playlist editor, a carer's screen in a window of its own size:
+    // the chord there keeps that window, and the editor's return fills the screen framed.
+    void theEditorKeepsItsWindowInFullScreenMode() {
+        TestRig rig;
+        writeFile(rig.appDir + QStringLiteral("/vellaro.conf"), "[display]\nFullScreen=1\n");
+        auto w = rig.makeWindow();
+        w->ShowAndActivate();
+        QVERIFY(w->isFullScreen());
+        w->FrameControl->FitWindowToEditor();
+        QVERIFY(!w->isFullScreen());
+        const QSize fitted = w->size();
+        keyDown(Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(w->size(), fitted);
+        w->FrameControl->MaximizeWindow();
+        QVERIFY(!w->isFullScreen());
+        QVERIFY(w->windowState() & Qt::WindowMaximized);
+    }
+
     void panelsLieFrontToBackInTableOrder() {
         TestRig rig;
         auto w = rig.makeWindow();
@@ -54,10 +75,10 @@ class MainWindowTest : public QObject {
             if (auto* widget = qobject_cast<QWidget*>(child))
                 order.append(widget->objectName());
         // The program's own screens, each shown alone, last: the Session Report over the whole
-        // window and the Switch Settings.
+        // window, the Switch Settings and the Display and Sound Settings.
         QCOMPARE(order, (QStringList{"FrameQuitYesNo", "FramePlaylistName", "FrameControl",
                                      "framePickPlaylist", "FramePlayer", "FrameGlobalOptions",
-                                     "FrameSessionReport", "FrameSwitchSettings"}));
+                                     "FrameSessionReport", "FrameSwitchSettings", "FrameConfig"}));
     }
 
     void activationShowsTheCentredMenuAndPlaysTheGong() {
@@ -98,6 +119,22 @@ class MainWindowTest : public QObject {
         w->SecondaryWindowClosed();
         QVERIFY(w->FrameGlobalOptions->isVisible());
         QCOMPARE(rig.media.calls.count("play"), 2);
+    }
+
+    // Its one button on the Settings screen opens the screen centred in its place; leaving it
+    // brings the Settings screen back as the carer left it.
+    void displayAndSoundSettingsOpenFromTheSettingsScreen() {
+        TestRig rig;
+        auto w = rig.makeWindow();
+        w->ShowAndActivate();
+        w->FramePlaylistName->CmdGlobalOptions->click();
+        w->FrameGlobalOptions->CmdDisplaySound->click();
+        QVERIFY(w->FrameConfig->isVisible());
+        QVERIFY(w->FrameGlobalOptions->isHidden());
+        QCOMPARE(w->FrameConfig->geometry().center(), w->rect().center());
+        w->FrameConfig->CmdConfigCancel->click();
+        QVERIFY(w->FrameConfig->isHidden());
+        QVERIFY(w->FrameGlobalOptions->isVisible());
     }
 
     void menuButtonsHaveTheirCaptionsPlacesAndTabOrder() {

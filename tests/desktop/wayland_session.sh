@@ -10,6 +10,7 @@ source "$(dirname "$0")/../lib.sh"
 make_work wayland
 
 cp -r "$app_src" "$work/app"
+design_size_in_a_window "$work/app"
 # The sound server's runtime directory holds the compositor's socket too.
 export WAYLAND_DISPLAY=vellaro-test-$$
 # --debug lets weston-screenshooter ask for the screen; the pixman renderer needs no GPU.
@@ -44,3 +45,20 @@ for corner in "20 100" "1000 100" "20 740" "1000 740"; do
   is_colour shot $corner "0 0 0" || fail "not maximised: $(pixel shot $corner) at ($corner)"
 done
 echo "main menu in a maximised window on Wayland (button panel $(pixel shot "$panel_x" "$panel_y"))"
+
+# Full-screen mode: the window covers weston's panel too, and the program keeps running.
+panel_before=$(pixel shot 20 5)
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+printf '[display]\r\nFullScreen=1\r\nScaleToFit=0\r\n' >"$work/app/vellaro.conf"
+QT_QPA_PLATFORM=wayland "$work/app/vellaro" >"$work/app.log" 2>&1 &
+app_pid=$!
+covered=""
+for _ in $(seq 1 100); do
+  kill -0 "$app_pid" 2>/dev/null || fail "the program ended in full-screen mode"
+  if shoot && is_colour shot 20 5 "0 0 0" && is_colour shot 1000 5 "0 0 0" &&
+    is_colour shot "$panel_x" "$panel_y" "64 64 64"; then covered=yes; break; fi
+  sleep 0.1
+done
+[ -n "$covered" ] || fail "full screen does not cover the panel (pixel $(pixel shot 20 5), before $panel_before)"
+echo "full screen on Wayland: the panel ($panel_before) covered"

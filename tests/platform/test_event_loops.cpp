@@ -7,6 +7,7 @@
 #include "FakeClock.h"
 #include "Fakes.h"
 #include "ScriptedEventLoop.h"
+#include "platform/PollLoop.h"
 #include "platform/QtEventLoop.h"
 
 using namespace vellaro;
@@ -78,6 +79,40 @@ class EventLoopsTest : public QObject {
         QVERIFY_THROWS_EXCEPTION(ScenarioTimeout, for (;;) loop.waitForEvent(1.0));
         exit.endProgram();
         QVERIFY_THROWS_EXCEPTION(ProgramEnded, loop.yield());
+    }
+
+    // A handler gives up the running loops: they leave at their own next wait, not inside the
+    // handler's yield (which would throw across the window system's delivery), and a later
+    // loop runs on undisturbed.
+    void abandonedLoopsLeaveAtTheirOwnLevel() {
+        FakeClock clock;
+        RecordingExit exit;
+        ScriptedEventLoop events(clock, exit);
+        PollLoop loop(events, clock);
+        QStringList seen;
+        loop.abandon();  // nothing runs: nothing to give up
+        events.after(1.0, [&] {
+            loop.abandon();
+            loop.Yield();  // the handler's own yield
+            seen.append("handler done");
+        });
+        int passes = 0;
+        const bool finished = loop.runAbandonable([&] {
+            for (;;) {
+                loop.WaitForEvent();
+                ++passes;
+            }
+        });
+        QVERIFY(!finished);
+        QCOMPARE(seen, QStringList{"handler done"});
+        QVERIFY2(passes > 50 && passes <= 60, qPrintable(QString::number(passes)));
+
+        loop.abandon();
+        QVERIFY(loop.runAbandonable([&] {
+            for (int i = 0; i < 3; ++i)
+                loop.WaitForEvent();
+        }));
+        loop.WaitForEvent();  // outside the loops: never thrown
     }
 
     void fakeMediaFollowsTheClock() {

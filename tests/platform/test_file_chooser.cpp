@@ -62,6 +62,37 @@ class FileChooserTest : public QObject {
                                          QStringLiteral("Songs and movies (*.flac)")),
                      cancelled ? QStringList() : QStringList{typed});
     }
+
+    // Where a playlist goes out: the name offered, or one typed over it; the kind offered
+    // first comes back with it.
+    void saveChosenByKeys_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("the name offered, Enter") << "" << Qt::Key_Return;
+        QTest::newRow("a path typed over it, Enter") << "other list.pls" << Qt::Key_Return;
+        QTest::newRow("Escape") << "" << Qt::Key_Escape;
+    }
+    void saveChosenByKeys() {
+        QFETCH(QString, typed);
+        QFETCH(Qt::Key, key);
+        QTemporaryDir dir;
+        // The last folder chosen is where the save dialog opens.
+        QtFileChooser chooser;
+        typeIntoNextDialog(dir.path(), Qt::Key_Return);
+        QCOMPARE(chooser.chooseFolder(QStringLiteral("Add Folder")), dir.path());
+        const QString wanted =
+            typed.isEmpty() ? dir.filePath(QStringLiteral("My list.m3u8")) : dir.filePath(typed);
+        typeIntoNextDialog(typed.isEmpty() ? QString() : wanted, key);
+        const FileChooser::SaveChoice choice = chooser.chooseSaveFile(
+            QStringLiteral("Export Playlist"), QStringLiteral("My list.m3u8"),
+            QStringLiteral("M3U8 playlist (*.m3u8);;PLS playlist (*.pls)"));
+        if (key == Qt::Key_Escape) {
+            QCOMPARE(choice.path, QString());
+            return;
+        }
+        QCOMPARE(choice.path, wanted);
+        QCOMPARE(choice.filter, QStringLiteral("M3U8 playlist (*.m3u8)"));
+    }
 };
 
 QTEST_MAIN(FileChooserTest)

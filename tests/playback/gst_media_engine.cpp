@@ -74,12 +74,16 @@ class GstMediaEngineTest : public QObject {
     void playsEachKindToItsEnd_data();
     void playsEachKindToItsEnd();
     void movieWithoutSoundPlaysOnce();
+    void smallMoviesStartFewThreads_data();
+    void smallMoviesStartFewThreads();
     void pauseHoldsAndPlayResumes();
     void soundsAtOnceAfterAHold_data();
     void soundsAtOnceAfterAHold();
     void playsAgainFromTheStart_data();
     void playsAgainFromTheStart();
     void unloadingStopsTheSound();
+    void seekPlaysOnFromThere_data();
+    void seekPlaysOnFromThere();
     void duckedSoundStaysAudibleFifteenDecibelsDown();
     void badFilesNeverPlay_data();
     void badFilesNeverPlay();
@@ -183,6 +187,45 @@ void GstMediaEngineTest::movieWithoutSoundPlaysOnce() {
              qPrintable(QStringLiteral("%1 frames of 75").arg(frames_.frames)));
 }
 
+void GstMediaEngineTest::smallMoviesStartFewThreads_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("MPEG-2") << "movie.mpg";
+    QTest::newRow("WMV2") << "movie.wmv";
+    QTest::newRow("H.264") << "movie.mp4";
+}
+
+// A movie of a few hundred pixels a side needs no decoder thread per processor core: beyond
+// the threads that a song's playing takes, it adds its demuxer's and its picture's own, and
+// only a few more however many cores the machine has. Unloaded, it leaves none behind.
+void GstMediaEngineTest::smallMoviesStartFewThreads() {
+    QFETCH(QString, file);
+    auto threads = [] {
+        return QDir(QStringLiteral("/proc/self/task"))
+            .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+            .size();
+    };
+    auto threadsWhilePlaying = [&](const QString& name) {
+        engine_.setFileName(fixture(name));
+        engine_.play();
+        QTest::qWait(500);
+        const qsizetype playing = threads();
+        engine_.stop();
+        engine_.setFileName(QString());
+        return playing;
+    };
+    const qsizetype song = threadsWhilePlaying(QStringLiteral("tone.wav"));
+    const qsizetype unloaded = threads();
+    const qsizetype movie = threadsWhilePlaying(file);
+    QVERIFY2(movie - song <= 6,
+             qPrintable(
+                 QStringLiteral("%1 threads for the song, %2 for the movie").arg(song).arg(movie)));
+    // GStreamer's pool keeps a finished streaming thread for a moment before it ends it.
+    QTRY_VERIFY2(threads() <= unloaded,
+                 qPrintable(QStringLiteral("%1 threads after the song, %2 after the movie")
+                                .arg(unloaded)
+                                .arg(threads())));
+}
+
 void GstMediaEngineTest::pauseHoldsAndPlayResumes() {
     engine_.setFileName(fixture(QStringLiteral("tone.wav")));
     engine_.play();
@@ -255,6 +298,37 @@ void GstMediaEngineTest::playsAgainFromTheStart() {
     QCOMPARE(engine_.playState(), kPlayStateStopped);
     // The whole file again.
     verifyPlaysToTheEnd(0.9, 3.0);
+}
+
+void GstMediaEngineTest::seekPlaysOnFromThere_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<double>("length");
+    QTest::addColumn<int>("playAfterMs");  // after the load: a late play sets up a new stream
+    QTest::addColumn<double>("to");
+    QTest::newRow("wav, played at once") << "long-tone.wav" << 3.0 << 0 << 2.0;
+    QTest::newRow("wav, played late") << "long-tone.wav" << 3.0 << 500 << 2.0;
+    QTest::newRow("mp3") << "tone.mp3" << 1.0 << 0 << 0.5;
+}
+
+void GstMediaEngineTest::seekPlaysOnFromThere() {
+    QFETCH(QString, file);
+    QFETCH(double, length);
+    QFETCH(int, playAfterMs);
+    QFETCH(double, to);
+    engine_.setFileName(fixture(file));
+    QVERIFY2(std::abs(engine_.duration() - length) < 0.1,
+             qPrintable(QString::number(engine_.duration())));
+    QCOMPARE(engine_.position(), 0.0);
+    QTest::qWait(playAfterMs);
+    engine_.play();
+    engine_.seek(to);
+    QTest::qWait(100);
+    QVERIFY2(engine_.position() >= to && engine_.position() < to + 0.4,
+             qPrintable(QString::number(engine_.position())));
+    // Only the rest is left to play, and heard.
+    verifyPlaysToTheEnd(0.0, length - to + 0.3);
+    engine_.setFileName(QString());
+    QCOMPARE(engine_.duration(), 0.0);
 }
 
 void GstMediaEngineTest::unloadingStopsTheSound() {

@@ -6,7 +6,7 @@ set(media_fixture_dir ${CMAKE_CURRENT_BINARY_DIR}/media-fixtures)
 vellaro_add_fixtures(media_fixtures ${media_fixture_dir}
   ${PROJECT_SOURCE_DIR}/tools/fixtures/make-media-fixtures.sh "Making the media test fixtures"
   tone.wav long-tone.wav tone.mp3 tone.wma tune.mid movie.avi silent-movie.avi movie.mpg movie.wmv
-  tone.flac tone.ogg song.mp4 movie.mp4 movie.mkv)
+  tone.flac tone.ogg song.mp4 movie.mp4 movie.mkv movie.ogg movie.webm)
 
 # It records the test sink, so nothing else may play into it meanwhile.
 vellaro_add_test(test_gst_media_engine
@@ -26,3 +26,13 @@ vellaro_add_test(test_gst_media_probe
 target_compile_definitions(test_gst_media_probe PRIVATE
   VELLARO_MEDIA_FIXTURES="${media_fixture_dir}")
 add_dependencies(test_gst_media_probe media_fixtures)
+
+# The player's song-or-movie decision on the real discoverer, under the endings that may hold
+# either kind.
+vellaro_add_test(test_entry_kinds_by_content
+  SOURCES entry_kinds_by_content.cpp
+  LIBS vellaro_media
+  LABELS integration)
+target_compile_definitions(test_entry_kinds_by_content PRIVATE
+  VELLARO_MEDIA_FIXTURES="${media_fixture_dir}")
+add_dependencies(test_entry_kinds_by_content media_fixtures)

@@ -1,5 +1,7 @@
 // The playlist picker on fakes: its panel, its list, stepping and choosing in each access mode,
 // the announcements and its messages.
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
@@ -16,6 +18,8 @@
 #include "platform/QtMessageBoxes.h"
 #include "playback/Picker.h"
 #include "playback/PlaylistPickerPanel.h"
+#include "playlists/ListBox.h"
+#include "playlists/PlaylistEditor.h"
 #include "skins/PlayerScreen.h"
 
 using namespace vellaro;
@@ -237,6 +241,49 @@ class PickerTest : public QObject {
         QCOMPARE(afterStep, (QStringList{"b1", "b2"}));
         QCOMPARE(afterClick, (QStringList{"b1", "b2"}));
         QCOMPARE(f.state().PlaylistName, QStringLiteral("C"));
+    }
+
+    // The songs pane reads the highlighted playlist; the choice and the player's set-up use
+    // that read unless the file has changed since. A rewrite that keeps the file's size and
+    // time shows which read the player got.
+    void thePlaylistIsReadOncePerChoice_data() {
+        QTest::addColumn<bool>("touched");
+        QTest::addColumn<QString>("played");
+        QTest::newRow("unchanged since the highlight: read once") << false << "a.mp3";
+        QTest::newRow("changed since the highlight: read again") << true << "c.mp3";
+    }
+
+    void thePlaylistIsReadOncePerChoice() {
+        QFETCH(bool, touched);
+        QFETCH(QString, played);
+        SessionFixture f(sessionOptions(1));
+        f.addPlaylist("A", {"a.mp3", "b.mp3"});
+        f.media("c.mp3");
+        const QString file = f.rig.appDir + "/A.pln";
+        QStringList shown;
+        f.at(1, [&] {
+            shown = itemsOf(f.w->framePickPlaylist->ListShowSongs);
+            struct stat before {};
+            QCOMPARE(::stat(QFile::encodeName(file).constData(), &before), 0);
+            QFile pln(file);
+            QVERIFY(pln.open(QIODevice::ReadWrite));
+            QByteArray bytes = pln.readAll();
+            bytes.replace("/a.mp3", "/c.mp3");
+            QVERIFY(pln.seek(0));
+            QCOMPARE(pln.write(bytes), bytes.size());
+            pln.close();
+            timespec times[2] = {before.st_atim, before.st_mtim};
+            if (touched)
+                times[1].tv_sec += 1;
+            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0), 0);
+        });
+        f.at(2, [] { tapKey(Qt::Key_Return); });
+        QVERIFY(f.choose(20));
+        QCOMPARE(shown, (QStringList{"a", "b"}));
+        QCOMPARE(f.state().Songs,
+                 (QStringList{f.rig.appDir + "/" + played, f.rig.appDir + "/b.mp3"}));
+        QCOMPARE(itemsOf(f.w->FrameControl->PlayList),
+                 (QStringList{f.rig.appDir + "/" + played, f.rig.appDir + "/b.mp3"}));
     }
 
     void aPlaylistWithNothingToPlayKeepsThePickerOpen() {

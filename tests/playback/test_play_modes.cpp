@@ -405,6 +405,38 @@ class PlayModesTest : public QObject {
         QVERIFY2(steps >= (played - frame) * perSecond - 2 && steps <= played * perSecond + 2,
                  qPrintable(QString("%1 steps in %2 s").arg(steps).arg(played)));
     }
+
+    // The bars get a new frame thirty times a second however often the loop wakes, and none
+    // while the pause screen shows.
+    void barsFramesComeAtTheirRateAndStopWhilePaused() {
+        SessionFixture f(sessionOptions(3));
+        f.rig.events.frame = 1.0 / 120;
+        f.addPlaylist("A", {"a.mp3"});
+        f.takeFirstLine();
+        QList<QRectF> last;
+        int playingFrames = 0;
+        int pausedFrames = 0;
+        bool paused = false;
+        f.every(1.0 / 480, [&] {
+            QList<QRectF> now;
+            for (const auto& bar : f.player().PicSong->bars())
+                now.append(bar.twips);
+            const double t = f.elapsed();
+            if (now != last && t > 1 && t <= 2)
+                ++playingFrames;
+            if (now != last && t > 3)
+                ++pausedFrames;
+            last = now;
+        });
+        f.at(2.5, [&] { click(f.player().PicButPause); });
+        f.at(5.5, [&] { paused = !f.player().FramePaused->isHidden(); });
+        QVERIFY(!f.play(6));
+        QVERIFY(paused);
+        QVERIFY2(playingFrames >= FramePacer::kFramesPerSecond - 1 &&
+                     playingFrames <= FramePacer::kFramesPerSecond + 1,
+                 qPrintable(QString::number(playingFrames)));
+        QCOMPARE(pausedFrames, 0);
+    }
 };
 
 QTEST_MAIN(PlayModesTest)

@@ -20,6 +20,9 @@
 using namespace vellaro;
 using namespace vellaro::test;
 
+Q_DECLARE_METATYPE(vellaro::MediaKind)
+using QMapStringKind = QMap<QString, MediaKind>;
+
 namespace {
 
 QStringList announcedEntries(const QStringList& spoken) {
@@ -189,24 +192,50 @@ class PlaySessionTest : public QObject {
             QVERIFY2(at[i] - at[i - 1] < 2.1, qPrintable(QString::number(at[i] - at[i - 1])));
     }
 
+    // `songs`: the entries shown with the song picture. The probe tells what the files of
+    // `probed` hold; every other file it cannot read.
     void entryKindsAnnouncementsAndCaptions_data() {
         QTest::addColumn<QStringList>("playlist");
+        QTest::addColumn<QMap<QString, MediaKind>>("probed");
         QTest::addColumn<QStringList>("announced");
+        QTest::addColumn<QStringList>("songs");
         QTest::newRow("song, movie, other")
-            << QStringList{"s.MP3", "f.AVI", "c.webm"}
+            << QStringList{"s.MP3", "f.AVI", "c.webm"} << QMap<QString, MediaKind>{}
             << QStringList{"Now Playing the Song s", "Now Playing the Movie f",
-                           "Now Playing the Movie c"};
+                           "Now Playing the Movie c"}
+            << QStringList{"s.MP3"};
         QTest::newRow("other first")
-            << QStringList{"c.webm", "s.wav"} << QStringList{"c", "Now Playing the Song s"};
+            << QStringList{"c.webm", "s.wav"} << QMap<QString, MediaKind>{}
+            << QStringList{"c", "Now Playing the Song s"} << QStringList{"s.wav"};
+        QTest::newRow("by content")
+            << QStringList{"a.mp4", "v.ogg", "w.webm", "t.ogg"}
+            << QMap<QString, MediaKind>{{"a.mp4", MediaKind::Song},
+                                        {"v.ogg", MediaKind::Movie},
+                                        {"w.webm", MediaKind::Movie},
+                                        {"t.ogg", MediaKind::Song}}
+            << QStringList{"Now Playing the Song a", "Now Playing the Movie v",
+                           "Now Playing the Movie w", "Now Playing the Song t"}
+            << QStringList{"a.mp4", "t.ogg"};
+        // The ending says, so nothing looks inside: a song stays a song.
+        QTest::newRow("the ending wins")
+            << QStringList{"s.mp3", "f.avi"}
+            << QMap<QString, MediaKind>{{"s.mp3", MediaKind::Movie}, {"f.avi", MediaKind::Song}}
+            << QStringList{"Now Playing the Song s", "Now Playing the Movie f"}
+            << QStringList{"s.mp3"};
     }
 
     void entryKindsAnnouncementsAndCaptions() {
         QFETCH(QStringList, playlist);
+        QFETCH(QMapStringKind, probed);
         QFETCH(QStringList, announced);
+        QFETCH(QStringList, songs);
         SessionFixture f(sessionOptions(3, 1));
         f.rig.speech.secondsPerText = 0.5;
-        for (const QString& file : playlist)
-            f.media(file, 1);
+        for (const QString& file : playlist) {
+            const QString path = f.media(file, 1);
+            if (probed.contains(file))
+                f.rig.probe.kinds[path] = probed[file];
+        }
         f.addPlaylist("A", playlist);
         f.takeFirstLine();
         auto seen = std::make_shared<QMap<QString, Seen>>();
@@ -222,7 +251,7 @@ class PlaySessionTest : public QObject {
         QCOMPARE(announcedEntries(f.rig.speech.spoken).mid(0, playlist.size()), announced);
         for (qsizetype i = 0; i < playlist.size(); ++i) {
             const QString& file = playlist[i];
-            const bool song = file.endsWith("MP3") || file.endsWith("wav");
+            const bool song = songs.contains(file);
             QVERIFY2(seen->contains(file), qPrintable(file));
             QCOMPARE(seen->value(file).songPicture, song);
             QCOMPARE(seen->value(file).movieArea, !song);
@@ -232,6 +261,9 @@ class PlaySessionTest : public QObject {
             QCOMPARE(seen->value(file).playing, "Now Playing: " + name);
             QCOMPARE(seen->value(file).next, "Next: " + next);
         }
+        // Once per file, however often it comes round (a name is spoken before it plays).
+        const QStringList asked = f.rig.probe.probed;
+        QCOMPARE(QSet<QString>(asked.begin(), asked.end()).size(), asked.size());
     }
 
     void announcementWaitsAtMostThreeSeconds_data() {

@@ -13,6 +13,7 @@
 #include "base/Twips.h"
 #include "playlists/ListBox.h"
 #include "playlists/PlaylistEditor.h"
+#include "playlists/PlaylistImport.h"
 #include "playlists/PlaylistPanels.h"
 
 using namespace vellaro;
@@ -261,7 +262,7 @@ class PlaylistEditorTest : public QObject {
     void addButtonsStandInFreeSpace() {
         Editing e;
         PlaylistEditor* ed = e.editor;
-        const QList<QWidget*> added = {ed->CmdAddSongs, ed->CmdAddFolder};
+        const QList<QWidget*> added = {ed->CmdAddSongs, ed->CmdAddFolder, ed->CmdExportPlaylist};
         QList<QWidget*> others = {ed->FrameHoldPlaylist, ed->CmdPlaylistSave, ed->CmdPlayCancel};
         for (QWidget* child :
              ed->FrameHoldPlaylist->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
@@ -282,9 +283,78 @@ class PlaylistEditorTest : public QObject {
         }
         QCOMPARE(ed->CmdAddSongs->text(), QStringLiteral("Add Songs..."));
         QCOMPARE(ed->CmdAddFolder->text(), QStringLiteral("Add Folder..."));
+        QCOMPARE(ed->CmdExportPlaylist->text(), QStringLiteral("Export Playlist..."));
         for (QWidget* button : added)
             QVERIFY(button->fontMetrics().horizontalAdvance(
                         static_cast<QPushButton*>(button)->text()) < button->width());
+    }
+
+    // "Export Playlist..." writes the list as it stands, in the kind the carer chose, to where
+    // the carer chose, and says so; the list and its playlist stay as they were.
+    void exportWritesTheListAsShown_data() {
+        QTest::addColumn<QString>("typed");  // in the chooser's folder; "" cancels
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<bool>("existing");  // a file of the name with the ending added
+        QTest::addColumn<int>("replace");    // the answer to the question, -1: none asked
+        QTest::addColumn<QString>("written");
+        QTest::newRow("M3U8 as offered") << "Mine.m3u8"
+                                         << "M3U8 playlist (*.m3u8)" << false << -1 << "Mine.m3u8";
+        QTest::newRow("PLS by the kind chosen")
+            << "Mine"
+            << "PLS playlist (*.pls)" << false << -1 << "Mine.pls";
+        QTest::newRow("XSPF by the ending typed")
+            << "Mine.xspf"
+            << "M3U8 playlist (*.m3u8)" << false << -1 << "Mine.xspf";
+        QTest::newRow("the ending added names a file there: replaced when the carer agrees")
+            << "Mine"
+            << "PLS playlist (*.pls)" << true << 1 << "Mine.pls";
+        QTest::newRow("... and kept when not") << "Mine"
+                                               << "PLS playlist (*.pls)" << true << 0 << "";
+        QTest::newRow("cancelled") << ""
+                                   << "" << false << -1 << "";
+    }
+    void exportWritesTheListAsShown() {
+        QFETCH(QString, typed);
+        QFETCH(QString, filter);
+        QFETCH(bool, existing);
+        QFETCH(int, replace);
+        QFETCH(QString, written);
+        Editing e("Mine");
+        const QStringList songs = {e.song("b side.flac"), e.song("Caf\u00e9 & <co>.mp3")};
+        e.editor->PlayList->addItems(songs);
+        QTemporaryDir out;
+        const QString addedEnding = out.filePath("Mine.pls");
+        if (existing)
+            writeFile(addedEnding, "old");
+        e.rig.files.saveAnswers.append({typed.isEmpty() ? "" : out.filePath(typed), filter});
+        if (replace >= 0)
+            e.rig.messages.answers.append(replace ? MessageAnswer::Ok : MessageAnswer::Cancel);
+        e.editor->CmdExportPlaylist->click();
+
+        QCOMPARE(e.rig.files.asked.value(0).section(": ", 0, 1),
+                 QStringLiteral("Export Playlist: Mine.m3u8"));
+        QCOMPARE(e.rig.messages.shown.size(), (replace >= 0 ? 1 : 0) + (written.isEmpty() ? 0 : 1));
+        if (written.isEmpty()) {
+            if (existing)
+                QCOMPARE(fileBytes(addedEnding), QByteArray("old"));
+        } else {
+            const QString path = out.filePath(written);
+            QCOMPARE(importPlaylist(path, fileBytes(path)).entries, songs);
+            QCOMPARE(e.rig.messages.texts().last(),
+                     "Exported the playlist \"Mine\" with 2 entries to " + path);
+        }
+        QCOMPARE(e.entries(), songs);
+        QCOMPARE(e.changed(), qint16(0));
+        QVERIFY(!QFile::exists(e.pln("Mine")));
+        QVERIFY(e.editor->PlayList->hasFocus());
+    }
+
+    void exportOfAnEmptyListAsksForEntries() {
+        Editing e;
+        e.editor->CmdExportPlaylist->click();
+        QCOMPARE(e.rig.files.asked, QStringList());
+        QCOMPARE(e.rig.messages.texts(),
+                 QStringList{"At least one entry must be added to the playlist"});
     }
 
     void dropOfSomethingElseIsNotTaken() {

@@ -497,19 +497,20 @@ class PlaylistPanelsTest : public QObject {
                              "computer can be played: http://radio.example/live"});
     }
 
-    // The button stands in free space of the button panel, over none of its other controls.
+    // The button stands in free space of the main menu, over none of its other controls, and
+    // as tall as the menu's buttons.
     void importButtonStandsInFreeSpace() {
         PlaylistScreens s;
         MainMenuPanel* menu = s.window->FramePlaylistName;
         QPushButton* import = menu->CmdImportPlaylist;
         QVERIFY(import->isVisible());
-        QCOMPARE(import->parentWidget(), menu->FrameFileButtons);
-        QVERIFY(menu->FrameFileButtons->rect().contains(import->geometry()));
-        for (QWidget* other :
-             menu->FrameFileButtons->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            if (other != import)
+        QVERIFY(menu->rect().contains(import->geometry()));
+        // The panels opened over the menu (the Language screen) are hidden while it shows.
+        for (QWidget* other : menu->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (other != import && other->isVisible())
                 QVERIFY2(!other->geometry().intersects(import->geometry()),
                          qPrintable(other->objectName()));
+        QCOMPARE(import->height(), menu->CmdPlayAll->height());
         QVERIFY(import->fontMetrics().horizontalAdvance(import->text()) < import->width());
     }
 

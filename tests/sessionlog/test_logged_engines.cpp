@@ -6,6 +6,7 @@
 #include "FakeClock.h"
 #include "Fakes.h"
 #include "FileBytes.h"
+#include "playback/EntryKinds.h"
 #include "playback/LoggedMediaEngine.h"
 #include "sessionlog/LogFiles.h"
 #include "sessionlog/LogReader.h"
@@ -52,7 +53,9 @@ class LoggedEnginesTest : public QObject {
         FakeSpeechEngine speech(clock);
         SessionLog log(
             clock, [] { return QDateTime(QDate(2026, 3, 2), QTime(10, 0)); }, dir.path());
-        LoggedMediaEngine loggedMedia(media, log);
+        FakeMediaProbe probe;
+        EntryKinds kinds(probe);
+        LoggedMediaEngine loggedMedia(media, log, kinds);
         LoggedSpeechEngine loggedSpeech(speech, log);
         log.sessionStarted(SessionSettings());
         for (const QString& step : steps) {

@@ -90,23 +90,120 @@ class AppConfigTest : public QObject {
         QCOMPARE(config.sound().DuckUnderSpeech, duck);
     }
 
-    void scaleToFit_data() {
+    // Each key of [display] read alone, so a key read in another's place shows.
+    void display_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("on");
-        QTest::newRow("missing: the design size") << QByteArray() << false;
-        QTest::newRow("on") << QByteArray("[display]\nScaleToFit=1\n") << true;
-        QTest::newRow("off") << QByteArray("[display]\nScaleToFit=0\n") << false;
-        QTest::newRow("bad: the default") << QByteArray("[display]\nScaleToFit=big\n") << false;
-        QTest::newRow("another section's key") << QByteArray("[switches]\nScaleToFit=1\n") << false;
+        QTest::addColumn<bool>("scale");
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<bool>("movie");
+        QTest::newRow("missing: the design size in a window")
+            << QByteArray() << false << false << false;
+        QTest::newRow("scale on") << QByteArray("[display]\nScaleToFit=1\n") << true << false
+                                  << false;
+        QTest::newRow("scale off")
+            << QByteArray("[display]\nScaleToFit=0\n") << false << false << false;
+        QTest::newRow("scale bad: the default")
+            << QByteArray("[display]\nScaleToFit=big\n") << false << false << false;
+        QTest::newRow("another section's key")
+            << QByteArray("[switches]\nScaleToFit=1\nFullScreen=1\n") << false << false << false;
+        QTest::newRow("full screen on")
+            << QByteArray("[display]\nFullScreen=true\n") << false << true << false;
+        QTest::newRow("full screen bad: the default")
+            << QByteArray("[display]\nFullScreen=yes\n") << false << false << false;
+        QTest::newRow("movie full screen on")
+            << QByteArray("[display]\nMovieFullScreen= 1\n") << false << false << true;
+        QTest::newRow("movie full screen bad: the default")
+            << QByteArray("[display]\nMovieFullScreen=2\n") << false << false << false;
+        QTest::newRow("a new installation's file")
+            << QByteArray("[display]\r\nFullScreen=1\r\nScaleToFit=1\r\n") << true << true << false;
     }
-    void scaleToFit() {
+    void display() {
         QFETCH(QByteArray, bytes);
-        QFETCH(bool, on);
+        QFETCH(bool, scale);
+        QFETCH(bool, full);
+        QFETCH(bool, movie);
         QTemporaryDir dir;
         writeFile(dir.filePath(AppConfig::fileName()), bytes);
         AppConfig config(dir.path());
         config.load();
-        QCOMPARE(config.display().ScaleToFit, on);
+        QCOMPARE(config.display().ScaleToFit, scale);
+        QCOMPARE(config.display().FullScreen, full);
+        QCOMPARE(config.display().MovieFullScreen, movie);
+    }
+
+    // The carer's display choices come back from the file, and the other sections stay.
+    void displayRoundTrip() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(AppConfig::fileName());
+        writeFile(path, "[switches]\nAcceptMs=50\n[display]\nScaleToFit=1\n");
+        AppConfig config(dir.path());
+        config.load();
+        for (const DisplaySettings& chosen :
+             {DisplaySettings{false, true, true}, DisplaySettings{true, false, false},
+              DisplaySettings{true, true, false}}) {
+            QVERIFY(config.setDisplay(chosen));
+            AppConfig again(dir.path());
+            again.load();
+            QCOMPARE(again.display(), chosen);
+            QCOMPARE(again.switches().AcceptMs, 50);
+        }
+    }
+
+    // Voice names hold blanks, brackets and commas; a script may write them without quotes.
+    void voice_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("voice");
+        QTest::newRow("missing: the desktop's") << QByteArray() << QString();
+        QTest::newRow("a name") << QByteArray("[speech]\nVoice=German\n")
+                                << QStringLiteral("German");
+        QTest::newRow("a comma, unquoted")
+            << QByteArray("[speech]\nVoice=English (America, New York City)\n")
+            << QStringLiteral("English (America, New York City)");
+        QTest::newRow("a comma, quoted")
+            << QByteArray("[speech]\nVoice=\"English (America, New York City)\"\n")
+            << QStringLiteral("English (America, New York City)");
+        QTest::newRow("blanks round it")
+            << QByteArray("[speech]\nVoice=  German \n") << QStringLiteral("German");
+    }
+    void voice() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, voice);
+        QTemporaryDir dir;
+        writeFile(dir.filePath(AppConfig::fileName()), bytes);
+        AppConfig config(dir.path());
+        config.load();
+        QCOMPARE(config.speech().Voice, voice);
+
+        // What a save writes, the next start reads back as it was.
+        QVERIFY(config.setSpeech({QStringLiteral("English (America, New York City)")}));
+        AppConfig again(dir.path());
+        again.load();
+        QCOMPARE(again.speech().Voice, QStringLiteral("English (America, New York City)"));
+    }
+
+    void player_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("resume");
+        QTest::addColumn<bool>("showTime");
+        QTest::newRow("missing: both off") << QByteArray() << false << false;
+        QTest::newRow("both on") << QByteArray("[player]\nResume=1\nShowTime=true\n") << true
+                                 << true;
+        QTest::newRow("one on") << QByteArray("[player]\nResume=0\nShowTime=1\n") << false << true;
+        QTest::newRow("bad: the default")
+            << QByteArray("[player]\nResume=on\nShowTime=2\n") << false << false;
+        QTest::newRow("another section's keys")
+            << QByteArray("[sound]\nResume=1\nShowTime=1\n") << false << false;
+    }
+    void player() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, resume);
+        QFETCH(bool, showTime);
+        QTemporaryDir dir;
+        writeFile(dir.filePath(AppConfig::fileName()), bytes);
+        AppConfig config(dir.path());
+        config.load();
+        QCOMPARE(config.player().Resume, resume);
+        QCOMPARE(config.player().ShowTime, showTime);
     }
 
     // A script may put other sections in the file; a save from the screen keeps them, and

@@ -3,6 +3,7 @@
 #include "ShownButtons.h"
 #include "WorkedExample.h"
 #include "access/ScanOrder.h"
+#include "app/ScreenCheck.h"
 #include "skins/PlayerLayout.h"
 
 using namespace vellaro;
@@ -38,6 +39,8 @@ class LogicPlayerLayout : public QObject {
     void oddSkinWidthKeepsTheHalf();
     void layoutIsRepeatable();
     void movieShift();
+    void touchTargets_data();
+    void touchTargets();
 };
 
 void LogicPlayerLayout::workedExampleSlots() {
@@ -176,6 +179,62 @@ void LogicPlayerLayout::movieShift() {
     }
     // The buttons end above the movie area.
     QVERIFY(buttons[kButtonExit].top + 810 < layout.movieArea.top);
+}
+
+void LogicPlayerLayout::touchTargets_data() {
+    QTest::addColumn<QSizeF>("millimetres");  // the screen's physical size; empty if unknown
+    QTest::addColumn<QSize>("pixels");        // its device pixels
+    QTest::addColumn<int>("factor");          // its scale factor
+    QTest::addColumn<bool>("reaches");        // whether 15 mm fit in the skin's display
+    const QSizeF tenInch(221.4, 124.5), twentyFourInch(531.4, 298.9);
+    QTest::newRow("10-inch 1920x1080@1") << tenInch << QSize(1920, 1080) << 1 << true;
+    QTest::newRow("10-inch 1920x1080@2") << tenInch << QSize(1920, 1080) << 2 << true;
+    QTest::newRow("unknown 1920x1080@1, taken as 10-inch")
+        << QSizeF() << QSize(1920, 1080) << 1 << true;
+    QTest::newRow("24-inch 1920x1080@1, big enough already")
+        << twentyFourInch << QSize(1920, 1080) << 1 << true;
+    QTest::newRow("10-inch 1280x800@1") << QSizeF(216.5, 135.3) << QSize(1280, 800) << 1 << true;
+    QTest::newRow("7-inch 1024x600@1, as large as fits")
+        << QSizeF(154.2, 90.4) << QSize(1024, 600) << 1 << false;
+}
+
+void LogicPlayerLayout::touchTargets() {
+    QFETCH(QSizeF, millimetres);
+    QFETCH(QSize, pixels);
+    QFETCH(int, factor);
+    QFETCH(bool, reaches);
+    const QSizeF logical = QSizeF(pixels) / factor;
+    const double scale = scaleToFit(logical);
+    const double growth = touchGrowth(millimetres, logical, scale);
+    const double millimetresPerPixel = millimetres.isEmpty()
+                                           ? 254.0 / std::hypot(logical.width(), logical.height())
+                                           : millimetres.width() / logical.width();
+    const double height = 810 * growth / kTwipsPerPixel * scale * millimetresPerPixel;
+    QVERIFY2(reaches ? height >= kMinTouchMillimetres - 1e-9 : growth == largestButtonGrowth(),
+             qPrintable(QStringLiteral("growth %1: %2 mm").arg(growth).arg(height)));
+    QVERIFY(growth >= 1);
+
+    // The grown buttons, their labels and the song picture stay inside the skin's display, and
+    // clear of each other.
+    PlayerLayoutInput in = workedExample();
+    in.buttonWidth = 1335 * growth;
+    in.buttonHeight = in.exitHeight = 810 * growth;
+    in.growth = growth;
+    const PlayerLayout layout = layOutPlayer(in);
+    const QRectF display(kSkinDisplay.left, kSkinDisplay.top, kSkinDisplay.width,
+                         kSkinDisplay.height);
+    const auto rect = [](const TwipRect& r) { return QRectF(r.left, r.top, r.width, r.height); };
+    for (int code = 1; code <= kButtonCount; ++code) {
+        const QRectF button(layout.buttons[code].left, layout.buttons[code].top, in.buttonWidth,
+                            in.buttonHeight);
+        QVERIFY2(display.contains(button), qPrintable(QString::number(code)));
+        for (int other = code + 1; other <= kButtonCount; ++other)
+            QVERIFY(!button.intersects(QRectF(layout.buttons[other].left, layout.buttons[other].top,
+                                              in.buttonWidth, in.buttonHeight)));
+        QVERIFY(!button.intersects(rect(layout.labPlaying)));
+    }
+    QVERIFY(layout.labNextPlaying.top + layout.labNextPlaying.height <= layout.picSong.top);
+    QVERIFY(display.contains(rect(layout.picSong)));
 }
 
 QTEST_GUILESS_MAIN(LogicPlayerLayout)

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QFile>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QtTest>
 
 #include "Input.h"
@@ -51,6 +52,16 @@ struct Player {
 
     TestRig rig;
     std::unique_ptr<Vellaro> w;
+};
+
+// Gathers the regions of the paint events that reach a widget.
+struct PaintRegions : QObject {
+    QRegion region;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
 };
 
 // Counts the mouse presses that reach a widget as its own.
@@ -531,6 +542,57 @@ class PlayerScreenTest : public QObject {
         p.PicSong->ClearBars();
         const QImage cleared = p.PicSong->grab().toImage();
         QCOMPARE(cleared.pixelColor(cleared.width() / 2, cleared.height() - 1), QColor(Qt::black));
+    }
+
+    // A new frame repaints the strip between each bar's old and new top and nothing else, and
+    // what it repaints turns the old frame's pixels into the new frame's.
+    void songPictureRepaintsOnlyWhatMoved() {
+        Player pl;
+        pl.showOnScreen();
+        PlayerScreen& p = pl.p();
+        p.LayOutPlayer();
+        SongPicture& song = *p.PicSong;
+        song.show();
+        QVERIFY(QTest::qWaitForWindowExposed(pl.w.get()));
+        SeededRandom random;
+        random.seed(7);
+        BarAnimation bars(song.Width(), song.Height(), random);
+        song.ShowBars(bars);
+        QCoreApplication::processEvents();
+        const QImage before = song.grab().toImage();
+        const QList<SongPicture::Bar> was = song.bars();
+
+        PaintRegions painted;
+        song.installEventFilter(&painted);
+        song.ShowBars(bars);  // the same frame again
+        QCoreApplication::processEvents();
+        QVERIFY(painted.region.isEmpty());
+
+        bars.advance(40);
+        song.ShowBars(bars);
+        QCoreApplication::processEvents();
+        const QRegion dirty = painted.region;
+        QVERIFY(!dirty.isEmpty());
+        const QImage after = song.grab().toImage();
+        QImage patched = before;
+        // The region's top left lands at the offset given.
+        song.render(&patched, dirty.boundingRect().topLeft(), dirty);
+        QCOMPARE(patched, after);
+
+        // Down the middle of each column, only the rows between the two tops (and the pixel
+        // either side that rounding may touch) were painted.
+        const double scale = pixelsPerTwip();
+        const QList<SongPicture::Bar>& is = song.bars();
+        for (qsizetype i = 0; i < is.size(); ++i) {
+            const int x = static_cast<int>(is[i].twips.center().x() * scale);
+            const double high = std::min(was[i].twips.top(), is[i].twips.top()) * scale;
+            const double low = std::max(was[i].twips.top(), is[i].twips.top()) * scale;
+            for (int y = 0; y < song.height(); ++y) {
+                if (dirty.contains(QPoint(x, y)))
+                    QVERIFY2(y >= high - 1 && y <= low + 1,
+                             qPrintable(QString("column %1 row %2").arg(i).arg(y)));
+            }
+        }
     }
 
     void exitPicturesAreReadFromTheAppDirectory() {

@@ -276,7 +276,7 @@ class ShippedPicturesTest : public QObject {
         QVERIFY(tool.waitForFinished(60000));
         QCOMPARE(tool.exitCode(), 0);
         const QStringList made = QDir(dir.path()).entryList(QDir::Files);
-        QCOMPARE(made.size(), 34);
+        QCOMPARE(made.size(), 35);  // the pictures and the list of their digests
         for (const auto& name : made) {
             QFile again(dir.filePath(name)), shipped(appFile(name));
             QVERIFY(again.open(QIODevice::ReadOnly) && shipped.open(QIODevice::ReadOnly));

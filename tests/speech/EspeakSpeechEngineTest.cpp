@@ -12,6 +12,7 @@
 #include "NoSoundServer.h"
 #include "SinkRecorder.h"
 #include "speech/EspeakSpeechEngine.h"
+#include "speech/VoiceChoice.h"
 
 using namespace vellaro;
 using namespace vellaro::test;
@@ -43,6 +44,7 @@ class EspeakSpeechEngineTest : public QObject {
     void blankTextStaysSilent_data();
     void blankTextStaysSilent();
     void infoNamesTheEngineAndItsVoices();
+    void speaksWithTheVoiceSetByName();
     void missingPlatformPartsNeitherHangNorCrash_data();
     void missingPlatformPartsNeitherHangNorCrash();
 
@@ -201,6 +203,35 @@ void EspeakSpeechEngineTest::infoNamesTheEngineAndItsVoices() {
     onDisk.sort();
     QCOMPARE(listed, onDisk);
     QVERIFY(info.voices.contains(info.voice));
+}
+
+// The voice files' languages lead from the desktop's language to a voice of the engine, which then
+// speaks with it; a name it does not have changes nothing.
+void EspeakSpeechEngineTest::speaksWithTheVoiceSetByName() {
+    EspeakSpeechEngine engine;
+    const SpeechEngineInfo info = engine.info();
+    const QString english = info.voice;
+    QVERIFY(info.voiceLanguages.value(english).contains(QStringLiteral("en")));
+    const QString german = chooseVoice(QString(), info, QStringLiteral("de_DE"));
+    QCOMPARE(german, QStringLiteral("German"));
+    QVERIFY2(chooseVoice(QString(), info, QStringLiteral("en_US")).contains(u"America"),
+             qPrintable(chooseVoice(QString(), info, QStringLiteral("en_US"))));
+    QVERIFY(chooseVoice(QString(), info, QStringLiteral("C")).startsWith(u"English"));
+
+    engine.setVoice(german);
+    QCOMPARE(engine.info().voice, german);
+    engine.setVoice(QStringLiteral("No Such Voice"));
+    QCOMPARE(engine.info().voice, german);
+    const qsizetype start = recorder_->position();
+    engine.speak(QStringLiteral("Das ist ein Test"));
+    QCOMPARE(engine.speakingStatus(), kSpeaking);
+    QTRY_COMPARE_WITH_TIMEOUT(engine.speakingStatus(), kSpeechIdle, kPhraseEndsWithinMs);
+    QTest::qWait(kSinkDrainMs);
+    QVERIFY(recorder_->rmsSince(start) > kHeard);
+
+    // The library's voice belongs to the whole process: the other cases speak English.
+    engine.setVoice(english);
+    QCOMPARE(engine.info().voice, english);
 }
 
 void EspeakSpeechEngineTest::missingPlatformPartsNeitherHangNorCrash_data() {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <algorithm>
 
 #include "FakeClock.h"
 
@@ -82,6 +83,19 @@ void FakeMediaEngine::finish() {
     ended_ = true;
 }
 
+double FakeMediaEngine::position() const {
+    const double played = position_ + (state_ == kPlayStatePlaying ? clock_.now() - startedAt_ : 0);
+    return std::min(played, duration());
+}
+
+void FakeMediaEngine::seek(double seconds) {
+    log(QStringLiteral("seek ") + QString::number(seconds));
+    if (file_.isEmpty() || error_ != MediaError::None)
+        return;
+    position_ = std::clamp(seconds, 0.0, length());
+    startedAt_ = clock_.now();
+}
+
 bool FakeMediaEngine::reachedEnd() const {
     return state_ == kPlayStatePlaying && position_ + (clock_.now() - startedAt_) >= length();
 }
@@ -94,7 +108,13 @@ void FakeSpeechEngine::speak(const QString& text) {
     if (broken)
         return;
     spoken.append(text);
+    spokenWith.append(about.voice);
     speakingUntil_ = text.isEmpty() ? clock_.now() : clock_.now() + secondsPerText;
+}
+
+void FakeSpeechEngine::setVoice(const QString& name) {
+    if (about.voices.contains(name))
+        about.voice = name;
 }
 
 void FakeSpeechEngine::stop() {

@@ -63,8 +63,14 @@ class FakeFileChooser final : public FileChooser {
         asked.append(title);
         return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
     }
+    SaveChoice chooseSaveFile(const QString& title, const QString& suggestedName,
+                              const QString& filters) override {
+        asked.append(title + QStringLiteral(": ") + suggestedName + QStringLiteral(": ") + filters);
+        return saveAnswers.isEmpty() ? SaveChoice() : saveAnswers.takeFirst();
+    }
     QList<QStringList> fileAnswers;
     QStringList folderAnswers;
+    QList<SaveChoice> saveAnswers;
     QStringList asked;
 };
 
@@ -97,6 +103,9 @@ class FakeMediaEngine final : public MediaEngine {
         ducked = on;
     }
     bool ducked = false;
+    double position() const override;
+    double duration() const override { return file_.isEmpty() ? 0 : length(); }
+    void seek(double seconds) override;
 
     // Ends the playing file now, as if it had reached its end.
     void finish();
@@ -105,7 +114,7 @@ class FakeMediaEngine final : public MediaEngine {
     QStringList unplayable;
     // Runs inside each load, as the real engine's wait for a file would (a test moves the clock).
     std::function<void(const QString& path)> onLoad;
-    QStringList calls;        // "file <path>", "play", "pause", "stop", "duck", "unduck"
+    QStringList calls;  // "file <path>", "play", "pause", "stop", "duck", "unduck", "seek <s>"
     QList<double> callTimes;  // the clock reading of each call
     VideoOutput* output() const { return output_; }
 
@@ -144,12 +153,19 @@ class FakeSpeechEngine final : public SpeechEngine {
     void stop() override;
     int speakingStatus() const override;
     SpeechEngineInfo info() const override { return about; }
+    void setVoice(const QString& name) override;
 
     SpeechEngineInfo about{QStringLiteral("Fake Speech 2.0"),
                            QStringLiteral("Plain English"),
-                           {QStringLiteral("Plain English"), QStringLiteral("Deutsch")},
+                           {QStringLiteral("Plain English"), QStringLiteral("Deutsch"),
+                            QStringLiteral("Schwiizertüütsch")},
+                           {{QStringLiteral("Plain English"), {QStringLiteral("en")}},
+                            {QStringLiteral("Deutsch"), {QStringLiteral("de")}},
+                            {QStringLiteral("Schwiizertüütsch"), {QStringLiteral("de-CH")}}},
                            QStringLiteral("fake-voices")};
     QStringList spoken;
+    // The voice each text of `spoken` was spoken with.
+    QStringList spokenWith;
     int stops = 0;
     double secondsPerText = 1.0;
     bool broken = false;  // no working voice: nothing is spoken

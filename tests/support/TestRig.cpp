@@ -18,7 +18,9 @@ TestRig::TestRig() : dir_(std::make_unique<Dir>()) {
     // read, are linked instead, which keeps every test case quick to set up.
     const QDir shipped(QStringLiteral(VELLARO_APP_DIR));
     for (const QFileInfo& f : shipped.entryInfoList(QDir::Files)) {
-        if (f.fileName() == QLatin1String("vellaro"))
+        // The shipped vellaro.conf is a new installation's; a test writes the keys it needs.
+        if (f.fileName() == QLatin1String("vellaro") ||
+            f.fileName() == QLatin1String("vellaro.conf"))
             continue;
         const QString target = appDir + QLatin1Char('/') + f.fileName();
         if (f.suffix() == QLatin1String("mp3"))

@@ -7,7 +7,8 @@
 #include <QPainter>
 #include <cstdio>
 
-#include "Paint.h"
+#include "ToolFiles.h"
+#include "drawings/Paint.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ QImage load(const QDir& dir, const QString& name) {
 QImage player(const QDir& app, int skin) {
     QImage image = load(app, QStringLiteral("vellaro_big%1.jpg").arg(skin));
     QPainter p(&image);
-    pictures::prepare(p);
+    vellaro::pictures::prepare(p);
     for (int i = 0; i < 7; ++i) {
         bool lit = i == (skin - 1) % 7;
         QString file =
@@ -43,7 +44,7 @@ QImage player(const QDir& app, int skin) {
         p.drawImage(kSlots[i] / kTwipsPerPixel, load(app, file));
     }
     p.setPen(Qt::white);
-    p.setFont(pictures::sans(17, false));
+    p.setFont(vellaro::pictures::sans(17, false));
     p.drawText(twips(4515, 3520, 6000, 345), Qt::AlignCenter,
                QStringLiteral("Now Playing: Big Top"));
     p.drawText(twips(4515, 3875, 6000, 345), Qt::AlignCenter, QStringLiteral("Next: Little Tike"));
@@ -56,11 +57,12 @@ QImage player(const QDir& app, int skin) {
 }
 
 QImage sheet(const QDir& app) {
-    QImage image = pictures::canvas(1320, 900, QColor(70, 70, 70));
+    QImage image(1320, 900, QImage::Format_RGB32);
+    image.fill(QColor(70, 70, 70));
     QPainter p(&image);
-    pictures::prepare(p);
+    vellaro::pictures::prepare(p);
     p.setPen(Qt::white);
-    p.setFont(pictures::sans(14, false));
+    p.setFont(vellaro::pictures::sans(14, false));
     auto big = [](const QImage& i) {
         return i.scaled(i.size() * 2, Qt::KeepAspectRatio, Qt::FastTransformation);
     };
@@ -93,7 +95,7 @@ QImage sheet(const QDir& app) {
 int main(int argc, char** argv) {
     pictures::useOffscreenPlatform();
     QGuiApplication app(argc, argv);
-    if (argc != 3 || !pictures::loadFonts()) {
+    if (argc != 3 || !vellaro::pictures::loadFonts()) {
         std::fprintf(stderr, "usage: %s APPDIR OUTDIR (needs fonts-liberation2)\n", argv[0]);
         return 2;
     }

@@ -1,0 +1,36 @@
+#include "playback/EntryKinds.h"
+
+#include <QFileInfo>
+
+#include "playlists/MediaKinds.h"
+
+namespace vellaro {
+
+EntryKind EntryKinds::kindOf(const QString& path) {
+    if (const EntryKind byName = entryKind(path); byName != EntryKind::Other)
+        return byName;
+    // A file replaced under the same name is looked at again.
+    const QFileInfo file(path);
+    const QDateTime modified = file.lastModified();
+    const qint64 size = file.size();
+    if (const auto found = known_.constFind(path);
+        found != known_.constEnd() && found->modified == modified && found->size == size)
+        return found->kind;
+
+    EntryKind kind = EntryKind::Other;
+    switch (probe_.probe(path)) {
+        case MediaKind::Song:
+            kind = EntryKind::Song;
+            break;
+        case MediaKind::Movie:
+            kind = EntryKind::Movie;
+            break;
+        case MediaKind::Unplayable:
+            // The media control tries it all the same, as it did before anyone looked inside.
+            break;
+    }
+    known_.insert(path, {modified, size, kind});
+    return kind;
+}
+
+}  // namespace vellaro

@@ -1,0 +1,41 @@
+#include "speech/VoiceChoice.h"
+
+namespace vellaro {
+
+namespace {
+
+// "de_DE" and "en-GB" alike become "de-de" and "en-gb".
+QString tagOf(QString name) {
+    return name.replace(QLatin1Char('_'), QLatin1Char('-')).trimmed().toLower();
+}
+
+QString voiceOfLanguage(const QString& tag, const SpeechEngineInfo& engine) {
+    for (const QString& voice : engine.voices) {
+        for (const QString& language : engine.voiceLanguages.value(voice))
+            if (tagOf(language) == tag)
+                return voice;
+    }
+    return {};
+}
+
+}  // namespace
+
+QString chooseVoice(const QString& wanted, const SpeechEngineInfo& engine, const QString& locale) {
+    const QString name = wanted.trimmed();
+    if (!name.isEmpty()) {
+        for (const QString& voice : engine.voices)
+            if (voice.compare(name, Qt::CaseInsensitive) == 0)
+                return voice;
+        if (const QString voice = voiceOfLanguage(tagOf(name), engine); !voice.isEmpty())
+            return voice;
+    }
+    // The language with its region first ("pt-br"), then the language alone ("pt").
+    const QString desktop = tagOf(locale);
+    QStringList tags{desktop, desktop.section(QLatin1Char('-'), 0, 0), QStringLiteral("en")};
+    for (const QString& tag : tags)
+        if (const QString voice = voiceOfLanguage(tag, engine); !voice.isEmpty())
+            return voice;
+    return {};
+}
+
+}  // namespace vellaro
