@@ -19,7 +19,7 @@ cmake --build "$build" -j "$jobs"
 # and the stacks through Qt, which keeps no frame pointers, are distinct nearly every time.
 # With the defaults a run grows by up to 1 kB per input and meets libFuzzer's 2 GB limit within
 # the hour. For the whole stacks of a finding, run the target on it with ASAN_OPTIONS unset.
-export ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=32:malloc_context_size=2
+export ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=32:malloc_context_size=2:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 passed=0

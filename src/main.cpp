@@ -9,8 +9,10 @@
 #endif
 
 #include "access/EvdevJoysticks.h"
+#include "app/AfterFirstPaint.h"
 #include "app/AppDirectory.h"
 #include "app/EventTrace.h"
+#include "app/MainMenuPanel.h"
 #include "app/ScreenCheck.h"
 #include "app/Vellaro.h"
 #include "base/Twips.h"
@@ -20,6 +22,7 @@
 #include "platform/Clock.h"
 #include "platform/DesktopShellOpen.h"
 #include "platform/DisplayCheck.h"
+#include "platform/GstStart.h"
 #include "platform/ProgramExit.h"
 #include "platform/QtEventLoop.h"
 #include "platform/QtFileChooser.h"
@@ -80,7 +83,10 @@ int main(int argc, char** argv) {
     EvdevJoysticks joysticks;
 
     Vellaro window({clock, events, messages, files, shell, exit, media, probe, speech, mixer, cd,
-                    joysticks, appDir});
+                    joysticks, appDir, gst_start::whenReady});
+    // On a first start GStreamer spends half a second building its registry: the main menu
+    // shows first, and every user of the media layer waits for it.
+    new AfterFirstPaint(*window.FramePlaylistName, [] { gst_start::inBackground(); });
     // From here on the volume may be read, so a signal must put it back as Quit does.
     TerminationSignals endingSignals([&](int signo) {
         exit.endBySignal(signo);

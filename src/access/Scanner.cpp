@@ -78,6 +78,9 @@ void Scanner::AnnouncePlay(const QString& word) {
 }
 
 void Scanner::announce(const QString& word, AfterWord after) {
+    // The new highlight is painted first: pausing the song and starting the word each take
+    // the GUI thread milliseconds.
+    loop_.Yield();
     MediaPlayerControl& mp = *player_.MP1;
     // Only a song that this word paused plays on: one paused by the pause screen stays paused.
     // The carer may have the song go on under the word instead, lowered.
@@ -95,7 +98,9 @@ void Scanner::announce(const QString& word, AfterWord after) {
     const RunState& s = state_;
     const double start = loop_.now();
     for (;;) {
-        loop_.WaitForEvent();
+        // The word's shortest hold, then the longest, are the times this wait has due.
+        const bool shortest = loop_.now() - start <= kWordSeconds;
+        loop_.WaitForEvent(start + (shortest ? kWordSeconds : kLongestAnnouncementSeconds));
         if (s.SwitchSelect == 1 || s.SwitchTab == 1)
             break;
         const double spoken = loop_.now() - start;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace vellaro {
 
@@ -32,6 +33,11 @@ struct Platform {
     CdDevice& cd;
     Joysticks& joysticks;
     QString appDir;
+    // Runs a step once the media layer has started (main starts it after the first paint);
+    // at once when it has.
+    std::function<void(std::function<void()>)> whenMediaReady = [](std::function<void()> then) {
+        then();
+    };
 };
 
 }  // namespace vellaro

@@ -426,8 +426,14 @@ void Vellaro::Activate() {
     config_.load();
     FramePlayer->LoadButtonPictures();
 
-    MP1->SetFileName(platform_.appDir + QStringLiteral("/aobj_gong.wav"));
-    MP1->Play();
+    // The gong waits for the media layer; a user who has gone on from the main menu by then
+    // is not interrupted by it.
+    platform_.whenMediaReady([window = QPointer<Vellaro>(this)] {
+        if (!window || window->FramePlaylistName->isHidden())
+            return;
+        window->MP1->SetFileName(window->platform_.appDir + QStringLiteral("/aobj_gong.wav"));
+        window->MP1->Play();
+    });
 }
 
 void Vellaro::Yield() {

@@ -32,6 +32,7 @@
 #include "skins/PlayerScreen.h"
 #include "speech/Announcement.h"
 #include "speech/LoggedSpeechEngine.h"
+#include "speech/PaintFirstSpeechEngine.h"
 #include "speech/SpeechControl.h"
 #include "volume/MasterVolume.h"
 
@@ -178,7 +179,9 @@ class Vellaro final : public QWidget, public WindowSizing {
     LogSetting logSetting_{sessionLog_, platform_.appDir};
     EntryKinds entryKinds_{platform_.probe};
     LoggedMediaEngine loggedMedia_{platform_.media, sessionLog_, entryKinds_};
-    LoggedSpeechEngine loggedSpeech_{platform_.speech, sessionLog_};
+    // Each word starts after the paint of what was shown with it, a highlight first of all.
+    PaintFirstSpeechEngine paintFirstSpeech_{platform_.speech};
+    LoggedSpeechEngine loggedSpeech_{paintFirstSpeech_, sessionLog_};
     QtSaveFileChooser saveChooser_{this};
     RunState state_;
     Navigator navigator_{state_};

@@ -6,6 +6,7 @@
 
 #include "media/GstHandles.h"
 #include "media/WatchedPipeline.h"
+#include "platform/GstStart.h"
 
 namespace vellaro {
 
@@ -101,10 +102,15 @@ gboolean CdioCdDevice::Player::onBusMessage(GstBus*, GstMessage* message, gpoint
     return G_SOURCE_CONTINUE;
 }
 
-CdioCdDevice::CdioCdDevice(const QString& image) : image_(image) {
-    if (!gst_is_initialized())
-        gst_init(nullptr, nullptr);
-    player_ = std::make_unique<Player>(*this);
+CdioCdDevice::CdioCdDevice(const QString& image) : image_(image) {}
+
+// Made at the first play, so that the window shows before GStreamer starts.
+CdioCdDevice::Player& CdioCdDevice::player() {
+    if (!player_) {
+        gst_start::waitUntilReady();
+        player_ = std::make_unique<Player>(*this);
+    }
+    return *player_;
 }
 
 CdioCdDevice::~CdioCdDevice() = default;
@@ -151,10 +157,10 @@ std::optional<CdDisc> CdioCdDevice::disc() {
 
 bool CdioCdDevice::play(int first, int last) {
     const std::optional<CdDisc> now = disc();
-    if (!player_->usable() || !now || !now->isAudio(first) || !now->isAudio(last) || last < first)
+    if (!player().usable() || !now || !now->isAudio(first) || !now->isAudio(last) || last < first)
         return false;
     state_ = CdPlayState::Stopped;
-    if (!player_->start(source_, now->audioIndex(first), true))
+    if (!player().start(source_, now->audioIndex(first), true))
         return false;
     playing_ = *now;
     track_ = first;
@@ -166,21 +172,21 @@ bool CdioCdDevice::play(int first, int last) {
 void CdioCdDevice::pause() {
     if (state_ != CdPlayState::Playing)
         return;
-    gst_element_set_state(player_->pipeline.get(), GST_STATE_PAUSED);
+    gst_element_set_state(player().pipeline.get(), GST_STATE_PAUSED);
     state_ = CdPlayState::Paused;
 }
 
 void CdioCdDevice::resume() {
     if (state_ != CdPlayState::Paused)
         return;
-    gst_element_set_state(player_->pipeline.get(), GST_STATE_PLAYING);
+    gst_element_set_state(player().pipeline.get(), GST_STATE_PLAYING);
     state_ = CdPlayState::Playing;
 }
 
 void CdioCdDevice::stop() {
     // A pipeline that never played stays as it is: readying it would pick a sound output.
     if (state_ != CdPlayState::Stopped)
-        player_->halt();
+        player().halt();
     state_ = CdPlayState::Stopped;
 }
 
@@ -190,7 +196,7 @@ void CdioCdDevice::onTrackEnd() {
         return stop();
     track_ = next;
     // Not waited for: this runs inside event delivery, and a failure arrives on the bus.
-    if (!player_->start(source_, playing_.audioIndex(next), false))
+    if (!player().start(source_, playing_.audioIndex(next), false))
         stop();
 }
 

@@ -38,6 +38,7 @@ class CdioCdDevice final : public CdDevice {
     void onTrackEnd();
     void onFailure();
 
+    Player& player();
     std::unique_ptr<Player> player_;
     QString image_;
     QString source_;  // the drive or image in use; empty when not open

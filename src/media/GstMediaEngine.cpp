@@ -11,6 +11,7 @@
 #include "media/GstHandles.h"
 #include "media/GstVideoHandoff.h"
 #include "media/WatchedPipeline.h"
+#include "platform/GstStart.h"
 
 namespace vellaro {
 
@@ -225,14 +226,20 @@ void GstMediaEngine::Pipeline::onElementSetup(GstElement*, GstElement* element, 
 }
 
 GstMediaEngine::GstMediaEngine() {
-    if (!gst_is_initialized())
-        gst_init(nullptr, nullptr);
     outputCheck_.setInterval(kOutputCheckMs);
     QObject::connect(&outputCheck_, &QTimer::timeout, [this] { checkOutput(); });
     // Steps of about 1 dB: smooth to the ear, and few wake-ups.
     fade_.setInterval(10);
     QObject::connect(&fade_, &QTimer::timeout, [this] { fadeStep(); });
+}
+
+// The playbin is made at the first file, so that the window shows before GStreamer starts.
+void GstMediaEngine::makePipeline() {
+    if (pipeline_)
+        return;
+    gst_start::waitUntilReady();
     pipeline_ = std::make_unique<Pipeline>(*this);
+    pipeline_->video.setOutput(videoOutput_);
     if (!pipeline_->usable())
         error_ = MediaError::EngineBroken;
 }
@@ -240,6 +247,7 @@ GstMediaEngine::GstMediaEngine() {
 GstMediaEngine::~GstMediaEngine() = default;
 
 void GstMediaEngine::setFileName(const QString& path) {
+    makePipeline();
     fileName_ = path;
     state_ = kPlayStateStopped;
     loaded_ = atEnd_ = outputLost_ = false;
@@ -302,7 +310,9 @@ void GstMediaEngine::stop() {
 }
 
 void GstMediaEngine::setVideoOutput(VideoOutput* output) {
-    pipeline_->video.setOutput(output);
+    videoOutput_ = output;
+    if (pipeline_)
+        pipeline_->video.setOutput(output);
 }
 
 void GstMediaEngine::setDucked(bool ducked) {
@@ -326,7 +336,7 @@ void GstMediaEngine::fadeStep() {
         levelDb_ = fadeTo_;
         fade_.stop();
     }
-    if (pipeline_->usable())
+    if (pipeline_ && pipeline_->usable())
         gst_stream_volume_set_volume(GST_STREAM_VOLUME(pipeline_->playbin.get()),
                                      GST_STREAM_VOLUME_FORMAT_DB, levelDb_);
 }
@@ -360,6 +370,10 @@ void GstMediaEngine::onEndOfStream() {
     state_ = kPlayStateStopped;
     atEnd_ = true;
     outputCheck_.stop();
+    // Left in PLAYING at the end, the sound server's stream stays open and asks for samples
+    // that never come, waking its client thread about 50 times a second. READY lets go of it;
+    // the next play sets up a new one from the start.
+    pipeline_->rewind();
 }
 
 void GstMediaEngine::onFailure(MediaError kind) {

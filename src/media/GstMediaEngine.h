@@ -40,8 +40,10 @@ class GstMediaEngine final : public MediaEngine {
     void checkOutput();
     void reopen();
     void fadeStep();
+    void makePipeline();
 
     std::unique_ptr<Pipeline> pipeline_;
+    VideoOutput* videoOutput_ = nullptr;
     QString fileName_;
     int state_ = kPlayStateStopped;
     MediaError error_ = MediaError::None;

@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "media/GstHandles.h"
+#include "platform/GstStart.h"
 
 namespace vellaro {
 
@@ -29,12 +30,10 @@ bool holdsMovingPicture(GstDiscovererInfo* info) {
 
 }  // namespace
 
-GstMediaProbe::GstMediaProbe() {
-    if (!gst_is_initialized())
-        gst_init(nullptr, nullptr);
-}
+GstMediaProbe::GstMediaProbe() = default;
 
 MediaKind GstMediaProbe::probe(const QString& path) {
+    gst_start::waitUntilReady();
     const std::unique_ptr<GstDiscoverer, GstObjectUnref> discoverer(
         gst_discoverer_new(kProbeTimeout, nullptr));
     if (!discoverer)

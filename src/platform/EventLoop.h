@@ -8,9 +8,9 @@ class EventLoop {
     virtual ~EventLoop() = default;
     // Delivers what is pending and returns at once.
     virtual void yield() = 0;
-    // The top of a polling pass: waits for the next event, or about one display frame at most,
-    // so that a loop with nothing to do costs almost nothing; no longer than `longestSeconds`
-    // when that is shorter, so that a step due within the frame happens on time.
+    // The top of a polling pass: waits for the next event, or `longestSeconds` at most, when
+    // something is due then (a timed step, an animation frame). A loop with nothing due sleeps
+    // until an event: paused or idle, the program does not wake at all.
     virtual void waitForEvent(double longestSeconds) = 0;
 };
 

@@ -26,8 +26,8 @@ class PollLoop {
 
     // Delivers what is pending and returns at once.
     void Yield();
-    // The top of a pass: waits for the next event, about a frame at most. `wakeBy`: a clock
-    // reading by which the pass must have woken, for a step due then.
+    // The top of a pass: waits for the next event. `wakeBy`: a clock reading by which the pass
+    // must have woken, for whatever the loop has due then; infinity when nothing is.
     void WaitForEvent(double wakeBy = std::numeric_limits<double>::infinity());
     double now() const;
 

@@ -7,8 +7,9 @@
 namespace vellaro {
 
 namespace {
-constexpr int kFrameMs = 16;
-}
+// A wait this long or longer has nothing due: it ends only with an event.
+constexpr double kNothingDueSeconds = 24 * 3600;
+}  // namespace
 
 QtEventLoop::QtEventLoop() {
     tick_.setSingleShot(true);
@@ -20,13 +21,16 @@ void QtEventLoop::yield() {
 }
 
 void QtEventLoop::waitForEvent(double longestSeconds) {
-    // Whole milliseconds, rounded up: a wake before the due time would only wait once more.
-    const int ms = longestSeconds * 1000 >= kFrameMs
-                       ? kFrameMs
-                       : std::max(1, static_cast<int>(std::ceil(longestSeconds * 1000)));
-    // A tick left from a pass that an event ended stays, unless it would wake too late.
-    if (!tick_.isActive() || tick_.remainingTime() > ms)
-        tick_.start(ms);
+    if (longestSeconds >= kNothingDueSeconds) {
+        // Nothing is due: only an event ends the wait, so an idle program never wakes.
+        tick_.stop();
+    } else {
+        // Whole milliseconds, rounded up: a wake before the due time would only wait once more.
+        const int ms = std::max(1, static_cast<int>(std::ceil(longestSeconds * 1000)));
+        // A tick left from a pass that an event ended stays, unless it would wake too late.
+        if (!tick_.isActive() || tick_.remainingTime() > ms)
+            tick_.start(ms);
+    }
     // Only this overload really blocks; adding a time limit makes Qt drop the wait and spin.
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }

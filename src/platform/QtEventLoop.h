@@ -13,8 +13,8 @@ class QtEventLoop final : public EventLoop {
     void waitForEvent(double longestSeconds) override;
 
   private:
-    // Wakes a waiting pass after one frame or sooner; single-shot, so an idle program has no
-    // timer at all.
+    // Wakes a waiting pass when the thing it waits for is due; single-shot, so an idle program
+    // has no timer at all.
     QTimer tick_;
 };
 

@@ -349,9 +349,15 @@ bool PlaySession::pass(EntryKind kind, Run& run) {
         s.SwitchSelect = 0;
     };
 
-    const double stepDue =
-        std::min(timedStepDue(o.ScanType, o.ScanSeconds, s.ScanTimer), timeLine_.dueAt());
-    loop_.WaitForEvent(kind == EntryKind::Song ? std::min(stepDue, run.frames.nextDue()) : stepDue);
+    // Each pass wakes for what it has due: a timed step, the latch's end, the try after an
+    // unplayed entry, the time line's next second, and the bars' next frame while a song plays.
+    double wakeBy = std::min(
+        {timedStepDue(o.ScanType, o.ScanSeconds, s.ScanTimer), run.retryAt, timeLine_.dueAt()});
+    if (o.ScanType == AccessMode::Latch)
+        wakeBy = std::min(wakeBy, run.latchStart + o.LatchSeconds);
+    if (kind == EntryKind::Song)
+        wakeBy = std::min(wakeBy, run.frames.nextDue());
+    loop_.WaitForEvent(wakeBy);
     timeLine_.update(loop_.now());
     switch (o.ScanType) {
         case AccessMode::StepScan:
@@ -416,13 +422,14 @@ bool PlaySession::passOverUnplayed(const EntryStart& started, Run& run) {
     if (s.ScanTimer == started.scanTimer)
         s.ScanTimer = started.scanTimerBefore;
     ++run.failedInARow;
-    const double retryAt = loop_.now() + retryWait(run.failedInARow, s.SongCount());
+    run.retryAt = loop_.now() + retryWait(run.failedInARow, s.SongCount());
     const int actionsBefore = actionsRun_;
-    do {
-        if (pass(EntryKind::Other, run))
-            return true;
-    } while (loop_.now() < retryAt && actionsRun_ == actionsBefore);
-    return false;
+    bool leave = false;
+    do
+        leave = pass(EntryKind::Other, run);
+    while (!leave && loop_.now() < run.retryAt && actionsRun_ == actionsBefore);
+    run.retryAt = std::numeric_limits<double>::infinity();
+    return leave;
 }
 
 void PlaySession::writeCdCaptions(int track) {

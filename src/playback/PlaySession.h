@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <limits>
 #include <optional>
 
 #include "access/ScanStep.h"
@@ -80,6 +81,8 @@ class PlaySession {
         FramePacer frames;
         int failedInARow = 0;      // entries that played nothing since the last one that did
         PlayHold* held = nullptr;  // what the direct mode pauses: the media control or the CD
+        // When an unplayed playlist is tried again; infinity while nothing waits for that.
+        double retryAt = std::numeric_limits<double>::infinity();
     };
     // An entry as it was started: the scan timer before, the clock, the actions run so far.
     struct EntryStart {

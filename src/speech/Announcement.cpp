@@ -1,5 +1,7 @@
 #include "speech/Announcement.h"
 
+#include <algorithm>
+
 #include "base/RunState.h"
 #include "platform/PollLoop.h"
 #include "speech/SpeechControl.h"
@@ -12,7 +14,7 @@ bool Announcement::speak(const QString& text, const std::function<bool()>& pass,
     const double start = loop_.now();
     state_.SpeechDone = 0;
     while (speech_.SpeakingStatus() == kSpeaking && state_.SpeechDone == 0) {
-        loop_.WaitForEvent(wakeBy());
+        loop_.WaitForEvent(std::min(wakeBy(), start + kLongestAnnouncementSeconds));
         if (pass()) {
             speech_.StopSpeech();
             state_.SpeechDone = 1;

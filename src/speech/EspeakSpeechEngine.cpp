@@ -8,6 +8,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/GstStart.h"
+
 namespace vellaro {
 namespace {
 
@@ -66,12 +68,18 @@ QStringList languagesOf(const espeak_VOICE& voice) {
 
 }  // namespace
 
-EspeakSpeechEngine::EspeakSpeechEngine() {
+EspeakSpeechEngine::EspeakSpeechEngine() = default;
+
+// Made at the first phrase, so that the window shows before espeak-ng reads its voices and
+// GStreamer starts.
+void EspeakSpeechEngine::makePipeline() {
+    if (pipelineMade_)
+        return;
+    pipelineMade_ = true;
     sampleRate_ = espeakSampleRate();
     if (sampleRate_ == 0)
         return;
-    if (!gst_is_initialized())
-        gst_init(nullptr, nullptr);
+    gst_start::waitUntilReady();
 
     GError* error = nullptr;
     GstElement* pipeline = gst_parse_launch(
@@ -118,6 +126,7 @@ EspeakSpeechEngine::~EspeakSpeechEngine() {
 
 void EspeakSpeechEngine::speak(const QString& text) {
     stop();
+    makePipeline();
     if (!pipeline_ || text.trimmed().isEmpty())
         return;
     const Samples samples = synthesise(text);

@@ -23,7 +23,10 @@ class EspeakSpeechEngine final : public SpeechEngine {
     void setVoice(const QString& name) override;
 
   private:
+    void makePipeline();
+
     int sampleRate_ = 0;  // 0: no working voice, so nothing is ever spoken
+    bool pipelineMade_ = false;
     GstElement* pipeline_ = nullptr;
     GstElement* source_ = nullptr;
     unsigned busWatch_ = 0;

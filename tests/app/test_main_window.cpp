@@ -111,6 +111,28 @@ class MainWindowTest : public QObject {
                  (QStringList{"file " + rig.appDir + "/aobj_gong.wav", "play"}));
     }
 
+    // The media layer starts after the first paint: the gong waits for it, and stays silent
+    // when the user has gone on from the main menu by then.
+    void theGongWaitsForTheMediaLayer_data() {
+        QTest::addColumn<bool>("leftTheMenu");
+        QTest::newRow("still at the main menu") << false;
+        QTest::newRow("gone on to the picker") << true;
+    }
+    void theGongWaitsForTheMediaLayer() {
+        QFETCH(bool, leftTheMenu);
+        TestRig rig;
+        rig.mediaReady = false;
+        auto w = rig.makeWindow();
+        w->ShowAndActivate();
+        QVERIFY(w->FramePlaylistName->isVisible());
+        QCOMPARE(rig.media.calls.count("play"), 0);
+        if (leftTheMenu)
+            w->FramePlaylistName->hide();
+        QCOMPARE(rig.waitingForMedia.size(), size_t(1));
+        rig.waitingForMedia.front()();
+        QCOMPARE(rig.media.calls.count("play"), leftTheMenu ? 0 : 1);
+    }
+
     void activationLeavesTheSettingsScreenInFront() {
         TestRig rig;
         auto w = rig.makeWindow();

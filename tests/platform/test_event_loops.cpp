@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QtTest>
+#include <limits>
 
 #include "FakeClock.h"
 #include "Fakes.h"
@@ -16,17 +17,26 @@ using namespace vellaro::test;
 class EventLoopsTest : public QObject {
     Q_OBJECT
   private Q_SLOTS:
-    void waitingPassesSleepBetweenFrames() {
+    void waitingPassesSleepUntilTheirTime() {
         QtEventLoop loop;
         QElapsedTimer t;
         t.start();
         int passes = 0;
         while (t.elapsed() < 300) {
-            loop.waitForEvent(1.0);
+            loop.waitForEvent(0.1);
             ++passes;
         }
-        // About one pass a frame (18 in 300 ms). A spinning wait makes tens of thousands.
-        QVERIFY2(passes >= 5 && passes <= 60, qPrintable(QString::number(passes)));
+        // About three passes. A spinning wait makes tens of thousands.
+        QVERIFY2(passes >= 2 && passes <= 5, qPrintable(QString::number(passes)));
+    }
+
+    // With nothing due only an event ends the wait: no tick at a frame, or any other rate.
+    void waitingPassWithNothingDueSleepsUntilAnEvent() {
+        QtEventLoop loop;
+        bool fired = false;
+        QTimer::singleShot(200, [&] { fired = true; });
+        loop.waitForEvent(std::numeric_limits<double>::infinity());
+        QVERIFY(fired);
     }
 
     void waitingPassReturnsForAPostedEvent() {

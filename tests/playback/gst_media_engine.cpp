@@ -84,6 +84,7 @@ class GstMediaEngineTest : public QObject {
     void unloadingStopsTheSound();
     void seekPlaysOnFromThere_data();
     void seekPlaysOnFromThere();
+    void theEndReleasesTheSoundServerStream();
     void duckedSoundStaysAudibleFifteenDecibelsDown();
     void badFilesNeverPlay_data();
     void badFilesNeverPlay();
@@ -342,6 +343,22 @@ void GstMediaEngineTest::unloadingStopsTheSound() {
     engine_.play();
     QCOMPARE(engine_.playState(), kPlayStateStopped);
     verifyQuietFromNowOn(*recorder_);
+}
+
+// A stream left open after the end keeps the sound server's client thread waking for good.
+void GstMediaEngineTest::theEndReleasesTheSoundServerStream() {
+    auto streams = [] {
+        QProcess pactl;
+        pactl.start(QStringLiteral("pactl"), {"list", "short", "sink-inputs"});
+        pactl.waitForFinished();
+        return pactl.readAllStandardOutput().count('\n');
+    };
+    engine_.setFileName(fixture(QStringLiteral("tone.wav")));
+    engine_.play();
+    QVERIFY(QTest::qWaitFor([&] { return streams() == 1; }, 2000));
+    secondsWhilePlaying();
+    QCOMPARE(engine_.playState(), kPlayStateStopped);
+    QVERIFY(QTest::qWaitFor([&] { return streams() == 0; }, 1000));
 }
 
 // Under a word the music goes down by about 15 dB and comes back, and is heard all the while.

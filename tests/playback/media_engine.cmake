@@ -36,3 +36,5 @@ vellaro_add_test(test_entry_kinds_by_content
 target_compile_definitions(test_entry_kinds_by_content PRIVATE
   VELLARO_MEDIA_FIXTURES="${media_fixture_dir}")
 add_dependencies(test_entry_kinds_by_content media_fixtures)
+# GStreamer's start on a thread of its own: no sound output is involved.
+vellaro_add_test(test_gst_start SOURCES gst_start.cpp LIBS vellaro_media PkgConfig::GST LABELS integration)

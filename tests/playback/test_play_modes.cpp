@@ -1,6 +1,9 @@
 // The player's loop in each access mode: what tab, select, a hold and a click on a button do,
 // the direct and the latch mode's play and pause, and the bars moving by elapsed time.
 #include <QtTest>
+#include <cmath>
+#include <functional>
+#include <limits>
 
 #include "FakeClock.h"
 #include "FileBytes.h"
@@ -43,6 +46,32 @@ PictureBox* buttonNamed(PlayerScreen& p, const QString& name) {
 }
 
 // "tab", "select", "tab+select" (both before the loop looks), "click:<button>" at each time.
+// A waiting pass of the scripted loop: a frame each, or asleep until what is due.
+void frameRows() {
+    QTest::addColumn<double>("frame");
+    QTest::newRow("60 frames a second") << 1.0 / 60;
+    QTest::newRow("asleep until due") << std::numeric_limits<double>::infinity();
+}
+
+// Logs "paint NAME" for each paint of a highlighted twin.
+class PaintLog : public QObject {
+  public:
+    explicit PaintLog(std::function<void(const QString&)> log) : log_(std::move(log)) {
+        qApp->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QString name = watched->objectName();
+        if (event->type() == QEvent::Paint && name.startsWith("PicBut") && name.endsWith("On"))
+            log_("paint " + name);
+        return false;
+    }
+
+  private:
+    std::function<void(const QString&)> log_;
+};
+
 void script(SessionFixture& f, const QStringList& steps) {
     for (const QString& step : steps) {
         const double t = step.section('@', 1).toDouble();
@@ -118,6 +147,44 @@ class PlayModesTest : public QObject {
         QCOMPARE(f.played(), played);
         QCOMPARE(f.state().ActionCode, qint16(actionCode));
         QCOMPARE(pausedAtEnd, paused);
+    }
+
+    // With the settings as shipped (speech and button names on) each step's highlight is
+    // painted before the song pauses for its word and the word starts: both take the GUI
+    // thread milliseconds, which must not delay the paint.
+    void theHighlightIsPaintedBeforeItsWord() {
+        SessionFixture f(sessionOptions(1, 1, 1));
+        f.addPlaylist("A", {"a.mp3"});
+        f.takeFirstLine();
+        QStringList order;
+        qsizetype mediaCalls = 0;
+        // The media calls made since the last entry, then `what`.
+        auto log = [&](const QString& what) {
+            const QStringList& calls = f.rig.media.calls;
+            for (; mediaCalls < calls.size(); ++mediaCalls)
+                order.append("media " + calls[mediaCalls]);
+            order.append(what);
+        };
+        PaintLog paints(log);
+        f.rig.speech.onSpeak = [&](const QString& text) { log("speak " + text); };
+        for (double t : {2.0, 3.0, 4.0})
+            f.at(t, [&] {
+                log("tab");
+                tapKey(Qt::Key_Space);
+            });
+        QVERIFY(!f.play(5));
+        // After each tab: the new twin's paint, then the pause for the word, then the word.
+        int tabs = 0;
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            if (order[i] != "tab")
+                continue;
+            ++tabs;
+            const qsizetype paint = order.indexOf(QRegularExpression("paint PicBut.*"), i);
+            const qsizetype pause = order.indexOf("media pause", i);
+            const qsizetype word = order.indexOf(QRegularExpression("speak .*"), i);
+            QVERIFY2(paint > i && pause > paint && word > pause, qPrintable(order.join(", ")));
+        }
+        QCOMPARE(tabs, 3);
     }
 
     // Step scanning with spoken button names: a select made while the new button's name is
@@ -326,10 +393,14 @@ class PlayModesTest : public QObject {
         QCOMPARE(state, kPlayStatePlaying);
     }
 
+    // Each row also as the real loop sleeps: waking only for events and what the pass has due.
+    void latchPeriodsRunAcrossEntries_data() { frameRows(); }
     void latchPeriodsRunAcrossEntries() {
+        QFETCH(double, frame);
         Options o = sessionOptions(5);
         o.LatchSeconds = 3;
         SessionFixture f(o);
+        f.rig.events.frame = frame;
         f.media("a.mp3", 2.5);
         f.addPlaylist("A", {"a.mp3", "b.mp3"});
         f.takeFirstLine();
@@ -363,8 +434,7 @@ class PlayModesTest : public QObject {
     }
 
     void barsMoveByElapsedTime_data() {
-        QTest::addColumn<double>("frame");
-        QTest::newRow("60 frames a second") << 1.0 / 60;
+        frameRows();
         QTest::newRow("24 frames a second") << 1.0 / 24;
     }
 
@@ -402,7 +472,8 @@ class PlayModesTest : public QObject {
         }
         const double played = 2 - f.playedAt()[0];
         const double perSecond = StepPacer::kBarStepsPerSecond;
-        QVERIFY2(steps >= (played - frame) * perSecond - 2 && steps <= played * perSecond + 2,
+        const double frameLate = std::isinf(frame) ? 1.0 / 60 : frame;
+        QVERIFY2(steps >= (played - frameLate) * perSecond - 2 && steps <= played * perSecond + 2,
                  qPrintable(QString("%1 steps in %2 s").arg(steps).arg(played)));
     }
 

@@ -109,6 +109,8 @@ void FakeSpeechEngine::speak(const QString& text) {
         return;
     spoken.append(text);
     spokenWith.append(about.voice);
+    if (onSpeak)
+        onSpeak(text);
     speakingUntil_ = text.isEmpty() ? clock_.now() : clock_.now() + secondsPerText;
 }
 

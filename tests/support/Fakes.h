@@ -170,6 +170,7 @@ class FakeSpeechEngine final : public SpeechEngine {
     double secondsPerText = 1.0;
     bool broken = false;  // no working voice: nothing is spoken
     bool hung = false;    // the engine stopped answering: it reads speaking for good
+    std::function<void(const QString&)> onSpeak;  // told of each text as it is spoken
 
   private:
     const FakeClock& clock_;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <cmath>
 
 #include "FakeClock.h"
 #include "Fakes.h"
@@ -39,7 +40,11 @@ void ScriptedEventLoop::yield() {
 void ScriptedEventLoop::waitForEvent(double longestSeconds) {
     ++waits;
     yieldsSinceWait_ = 0;
-    clock_.t += std::min(frame, longestSeconds);
+    double wait = std::min(frame, longestSeconds);
+    // Sleeping like the real loop: until what the pass has due, or the next scripted event.
+    if (std::isinf(frame) && !steps_.empty())
+        wait = std::min(wait, std::max(steps_.begin()->first - clock_.t, 0.0));
+    clock_.t += wait;
     runDue();
 }
 

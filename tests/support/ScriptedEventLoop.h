@@ -28,8 +28,10 @@ struct BusyLoop : std::runtime_error {
 };
 
 // The loops' yields on a fake clock. A waiting pass advances the clock by one frame, or by the
-// shorter time the pass asked for; scripted
-// steps run once their time has come, then Qt delivers what they posted.
+// shorter time the pass asked for; scripted steps run once their time has come, then Qt
+// delivers what they posted. With `frame` infinite a wait sleeps as the real one does: until
+// the time the pass asked for or the next scripted step, so a loop that forgets to ask for
+// a time it has due misses it (and a wait with nothing due and nothing scripted times out).
 class ScriptedEventLoop final : public EventLoop {
   public:
     ScriptedEventLoop(FakeClock& clock, const RecordingExit& exit) : clock_(clock), exit_(exit) {}

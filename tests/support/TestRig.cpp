@@ -33,8 +33,25 @@ TestRig::TestRig() : dir_(std::make_unique<Dir>()) {
 TestRig::~TestRig() = default;
 
 Platform TestRig::platform() {
-    return {clock, events, messages, files, shell,     exit,  media,
-            probe, speech, mixer,    cd,    joysticks, appDir};
+    return {clock,
+            events,
+            messages,
+            files,
+            shell,
+            exit,
+            media,
+            probe,
+            speech,
+            mixer,
+            cd,
+            joysticks,
+            appDir,
+            [this](std::function<void()> then) {
+                if (mediaReady)
+                    then();
+                else
+                    waitingForMedia.push_back(std::move(then));
+            }};
 }
 
 std::unique_ptr<Vellaro> TestRig::makeWindow() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "FakeCdDevice.h"
 #include "FakeClock.h"
@@ -41,6 +43,9 @@ struct TestRig {
     FakeCdDevice cd;  // an empty drive until a test puts a disc in
     FakeJoysticks joysticks;
     QString appDir;
+    // While false the media layer has not started: what waits for it is kept here.
+    bool mediaReady = true;
+    std::vector<std::function<void()>> waitingForMedia;
 
   private:
     struct Dir;
