@@ -13,8 +13,10 @@ run_pkgs=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugi
 test_pkgs=(xvfb xauth xdotool pulseaudio pulseaudio-utils sox lame gstreamer1.0-tools
   desktop-file-utils appstream man-db weston dbus at-spi2-core python3-pyatspi
   clang libclang-rt-dev llvm openbox x11-utils)
-# The benchmarks' reference player and profilers; the suite runs the benchmarks' quick mode.
-bench_pkgs=(mpv linux-perf valgrind)
+# The benchmarks' reference players (mpv, VLC) and profilers, and the headers of their X damage
+# listener; the suite runs the benchmarks' quick mode.
+bench_pkgs=(mpv vlc-bin vlc-plugin-base vlc-plugin-video-output linux-perf valgrind
+  libxdamage-dev libxtst-dev)
 dev_pkgs=(imagemagick)
 
 want=("${build_pkgs[@]}" "${run_pkgs[@]}")

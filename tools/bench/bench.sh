@@ -4,24 +4,26 @@
 # Usage: bench.sh BUILD_DIR full|quick   (run inside tests/with-sound-server.sh)
 # Prints a table and writes it as CSV to BUILD_DIR/bench/results[-quick].csv; the timed scan's
 # errors, the gaps between songs and the memory samples stay beside it.
-# BENCH_ONLY="3 5" runs only those items (the numbers of the measures below).
+# BENCH_ONLY="3 5" runs only those items (the numbers of the measures below; 7m the movies of 7).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:?usage: bench.sh BUILD_DIR full|quick}" && pwd)
 mode=${2:-full}
-only=${BENCH_ONLY:-1 2 3 4 5 6 7 8}
+only=${BENCH_ONLY:-1 2 3 4 5 6 7 7m 8 9}
 tools=$build/tools/bench
 out=$build/bench
 mkdir -p "$out"
 # shellcheck source=tools/bench/lib.sh disable=SC2154
 source "$here/lib.sh"
+trap 'end_vlc; end_work' EXIT
 
 if [ "$mode" = quick ]; then
-  runs=1 cpu_window=2 presses=20 steps=4 scan_seconds="1" starts=3 gaps=5 big_runs=1 loop=8
+  runs=1 cpu_runs=1 cpu_window=1 presses=10 steps=4 scan_seconds="1" starts=3 cold_starts=1
+  gaps=5 big_runs=1 loop=8 movie_seconds=3 wake_runs=1 wake_window=1 settle=1
   csv=$out/results-quick.csv
 else
-  runs=5 cpu_window=10 presses=200 steps=60 scan_seconds="1 3" starts=10 gaps=20 big_runs=5
-  loop=200
+  runs=5 cpu_runs=3 cpu_window=8 presses=200 steps=60 scan_seconds="1 3" starts=10 cold_starts=5
+  gaps=20 big_runs=5 loop=200 movie_seconds=38 wake_runs=3 wake_window=5 settle=2
   csv=$out/results.csv
 fi
 echo "item,measure,value,unit,reference,reference_value,ratio,target" >"$csv"
@@ -30,12 +32,21 @@ make_media "$out/media"
 start_xvfb
 pactl set-sink-volume "$sink" 100%
 song=$out/media/song60.mp3 movie=$out/media/movie640.avi
+movies=(mpeg4.avi mpeg2.mpg wmv2.wmv)  # made by make_media
+have_vlc=0
+setup_vlc && have_vlc=1
+have_damage=0
+if [ -x "$tools/vellaro_damage_keys" ]; then
+  have_damage=1
+else
+  echo "bench: no vellaro_damage_keys (libxdamage-dev, libxtst-dev): no timing from the X server" >&2
+fi
 
-# 1. Processor use while playing, paused and idle, against mpv on the same files.
+# 1. Processor use while playing, paused and idle, against mpv and VLC on the same files.
 section_1() {
-  measure_play() {  # FILE -> percent of a core while the file plays in the player
+  measure_play() {  # FILE SECONDS -> percent of a core while the file plays in the player
     app_dir player 1 1 "$1"
-    start_app && enter_player && sleep 2 && cpu_percent "$app_pid" "$cpu_window"
+    start_app && enter_player && sleep 2 && cpu_percent "$app_pid" "$2"
     stop_app
   }
   measure_pause() {
@@ -48,52 +59,103 @@ section_1() {
     start_app && open_picker && sleep 2 && cpu_percent "$app_pid" "$cpu_window"
     stop_app
   }
-  measure_mpv() {  # ARGS... -> percent of a core of mpv
-    mpv --no-config --really-quiet --ao=pulse "$@" >/dev/null 2>&1 &
-    local pid=$!
+  measure_ref() {  # SECONDS START_COMMAND... -> percent of a core of that reference player
+    local seconds=$1
+    shift
+    "$@"
     sleep 2
-    cpu_percent "$pid" "$cpu_window"
-    kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
+    if kill -0 "$app_pid" 2>/dev/null; then
+      cpu_percent "$app_pid" "$seconds"
+    else
+      echo "bench: the reference '$*' ended early:" >&2; cat "$work/ref.log" >&2
+    fi
+    stop_app
   }
-  for what in song movie; do
-    file=$song; vo=(--no-video)
-    [ $what = movie ] && file=$movie vo=(--vo=x11)
-    ours=$(median_of "$runs" measure_play "$file")
-    ref=$(median_of "$runs" measure_mpv "${vo[@]}" "$file")
-    row 1 "cpu playing $what" "$ours" "% core" "mpv ${vo[*]}" "$ref" "$(ratio "$ours" "$ref")" \
-      "<= 2x mpv"
-  done
-  row 1 "cpu pause screen" "$(median_of "$runs" measure_pause)" "% core" "" "" "" "<= 1"
-  row 1 "cpu picker idle" "$(median_of "$runs" measure_picker)" "% core" "" "" "" "<= 1"
+  cpu_rows() {  # WHAT FILE SECONDS MPV_ARGS VLC_PROGRAM VLC_ARGS TARGET_REFERENCE
+    local what=$1 file=$2 seconds=$3 mpv_args=$4 vlc=$5 vlc_args=$6 goal=$7 ours ref
+    ours=$(median_of "$cpu_runs" measure_play "$file" "$seconds")
+    # shellcheck disable=SC2086
+    ref=$(median_of "$cpu_runs" measure_ref "$seconds" mpv_ref $mpv_args "$file")
+    row 1 "cpu playing $what" "$ours" "% core" "mpv $mpv_args" "$ref" "$(ratio "$ours" "$ref")" \
+      "$([ "$goal" = mpv ] && echo "<= mpv")"
+    [ $have_vlc = 1 ] || return 0
+    # shellcheck disable=SC2086
+    ref=$(median_of "$cpu_runs" measure_ref "$seconds" vlc_ref "$vlc" "$file" $vlc_args)
+    row 1 "cpu playing $what" "$ours" "% core" "$vlc --intf dummy $vlc_args" "$ref" \
+      "$(ratio "$ours" "$ref")" "$([ "$goal" = vlc ] && echo "<= vlc")"
+  }
+  cpu_rows "60 s MP3 song" "$song" "$cpu_window" --no-video cvlc "" mpv
+  cpu_rows "640x480 Motion JPEG movie" "$movie" "$cpu_window" --vo=x11 vlc --vout=xcb_x11 vlc
+  # The 12 s movies: measured from 2 s to at most 10 s.
+  cpu_rows "320x240 MPEG-4 movie" "$out/media/mpeg4.avi" $((cpu_window < 8 ? cpu_window : 8)) \
+    --vo=x11 vlc --vout=xcb_x11 vlc
+  row 1 "cpu pause screen" "$(median_of "$cpu_runs" measure_pause)" "% core" "" "" "" "<= 1"
+  row 1 "cpu picker idle" "$(median_of "$cpu_runs" measure_picker)" "% core" "" "" "" "<= 1"
 }
 
 # 2. Step scanning: key-down received to the highlighted twin painted, with the session log on
-# (the default) and off. With the switch filters on, a press counts only once held for the
-# acceptance time: from then (the program's "accept" line) to the paint. Acceptance 0 counts at
-# the key-down.
+# (the default) and off, and with the settings file as shipped (spoken button names and speech
+# on). With the switch filters on, a press counts only once held for the acceptance time: from
+# then (the program's "accept" line) to the paint. Acceptance 0 counts at the key-down. Where
+# the damage listener is built, it gives the presses and times each from outside, from the key
+# sent to the X server's first damage outside the animation; the picker, whose highlight has no
+# trace line, is timed from outside only.
 section_2() {
-  latency_rows() {  # LABEL
+  latency_rows() {  # LABEL [FILE]
+    local file=${2:-$work/latency} p
     for p in 50 95 99; do
-      row 2 "$1 p$p ($(wc -l <"$work/latency") presses)" \
-        "$(percentile "$p" <"$work/latency")" ms "display frame" 16.7 "" "p95 <= 16.7"
+      row 2 "$1 p$p ($(wc -l <"$file") presses)" "$(percentile "$p" <"$file")" ms "display frame" \
+        16.7 "" "p99 <= 16.7"
     done
   }
-  for log in on off; do
-    app_dir player 1 1 "$song"
-    [ $log = off ] && printf '[log]\nEnabled=0\n' >>"$dir/vellaro.conf"
-    start_app && enter_player
+  press_keys() {  # KEY: $presses presses, 100 ms apart; from outside into $work/damage
+    if [ $have_damage = 1 ]; then
+      "$tools/vellaro_damage_keys" "$1" "$presses" 100 1000 >"$work/damage"
+    else
+      : >"$work/damage"
+      xdotool key --delay 100 --repeat "$presses" "$1"
+    fi
+  }
+  damage_rows() {  # LABEL
+    [ -s "$work/damage" ] && latency_rows "$1 from outside (X damage)" "$work/damage"
+    true
+  }
+  for settings in quiet-log-on quiet-log-off shipped; do
+    case $settings in
+      shipped) shipped_app_dir player "$song" ;;
+      *) app_dir player 1 1 "$song" ;;
+    esac
+    [ $settings = quiet-log-off ] && printf '[log]\nEnabled=0\n' >>"$dir/vellaro.conf"
+    # A second for the player's first paints, which the damage listener must not learn.
+    start_app && enter_player && sleep 1
     from=$(trace_lines)
-    xdotool key --delay 100 --repeat "$presses" space
+    press_keys space
     sleep 1
     stop_app
-    [ $log = on ] && ! grep -qs '"ev":"press"' "$dir"/logs/*.jsonl && fail "the log wrote no press"
+    [ $settings = quiet-log-on ] && ! grep -qs '"ev":"press"' "$dir"/logs/*.jsonl &&
+      fail "the log wrote no press"
     key_to_twin_ms "$from" >"$work/latency"
-    latency_rows "key to highlight with the log $log"
-    if [ $log = on ]; then
+    label="player key to highlight with speech off and the log ${settings#quiet-log-}"
+    [ $settings = shipped ] && label="player key to highlight with the shipped settings (speech on)"
+    latency_rows "$label"
+    damage_rows "$label"
+    if [ $settings = quiet-log-on ]; then
       accept_to_twin_ms "$from" >"$work/latency"
       latency_rows "accept 0 ms: accepted to highlight"
     fi
   done
+
+  if [ $have_damage = 1 ]; then
+    for settings in quiet shipped; do
+      if [ $settings = shipped ]; then shipped_app_dir picker "$song"; else app_dir picker 1 1 "$song"; fi
+      for n in 2 3 4 5; do cp "$dir/Bench.pln" "$dir/Bench $n.pln"; done
+      start_app && open_picker && sleep 1
+      press_keys space
+      stop_app
+      damage_rows "picker key to highlight with $([ $settings = shipped ] &&
+        echo "the shipped settings (speech on)" || echo "speech off")"
+    done
+  fi
 
   app_dir player 1 1 "$song"
   printf '[switches]\r\nAcceptMs=100\r\n' >"$dir/vellaro.conf"
@@ -125,21 +187,33 @@ section_3() {
   done
 }
 
-# 4. Start-up: process start to the main menu painted, against a minimal Qt window.
+# 4. Start-up: process start to the main menu painted, against a minimal Qt window; warm (the
+# caller's home, as after any earlier start) and first start in an empty home, where GStreamer
+# builds its registry of plugins.
 section_4() {
+  startup_row() {  # LABEL N [empty]
+    : >"$work/ours"; : >"$work/minimal"
+    for _ in $(seq "$2"); do
+      [ "${3:-}" = empty ] && empty_home
+      start_app && startup_ms "paint FramePlaylistName" >>"$work/ours"; stop_app
+      [ "${3:-}" = empty ] && empty_home
+      start_minimal && startup_ms "paint minimal" >>"$work/minimal"; stop_app
+      start_env=()
+    done
+    local ours ref
+    ours=$(percentile 50 <"$work/ours") ref=$(percentile 50 <"$work/minimal")
+    row 4 "$1" "$ours" ms "minimal Qt window" "$ref" "$(ratio "$ours" "$ref")" \
+      "$([ "${3:-}" = empty ] && echo "<= 2x" || echo "< 500 and <= 3x")"
+  }
   app_dir player 1 1 "$song"
-  : >"$work/ours" ; : >"$work/minimal"
-  for _ in $(seq "$starts"); do
-    start_app && startup_ms "paint FramePlaylistName" >>"$work/ours"; stop_app
-    start_minimal && startup_ms "paint minimal" >>"$work/minimal"; stop_app
-  done
-  ours=$(percentile 50 <"$work/ours") ref=$(percentile 50 <"$work/minimal")
-  row 4 "start-up to main menu painted" "$ours" ms "minimal Qt window" "$ref" \
-    "$(ratio "$ours" "$ref")" "< 500 and <= 3x"
+  startup_row "start-up to main menu painted ($starts starts)" "$starts"
+  startup_row "first start in an empty home to main menu painted ($cold_starts starts)" "$cold_starts" empty
 }
 
-# 5. The silence between songs at the sink, speech off. The recording starts after the start-up
-# gong, which the first entry would otherwise cut short: that is no gap between songs.
+# 5. The silence between songs at the sink, speech off, against mpv playing the same list
+# without its gapless mode (each file opened after the last has ended) and with it. The
+# recording starts after the start-up gong, which the first entry would otherwise cut short:
+# that is no gap between songs.
 section_5() {
   entries=()
   for _ in $(seq $((gaps + 2))); do entries+=("$out/media/tone1.wav"); done
@@ -148,10 +222,23 @@ section_5() {
   sleep $((gaps * 13 / 10 + 2))
   stop_recording; stop_app
   "$tools/vellaro_sink_gaps" "$work/gaps.raw" | head -n "$gaps" >"$out/gaps.txt"
-  for p in 50 95 100; do
-    row 5 "gap between songs p$p ($(wc -l <"$out/gaps.txt") gaps)" "$(percentile "$p" <"$out/gaps.txt")" \
-      ms "" "" "" "< 100"
+  for gapless in no weak; do
+    record_sink "$work/gaps.raw"
+    mpv_ref --no-video --gapless-audio=$gapless "${entries[@]}"
+    wait "$app_pid" || true
+    app_pid=""
+    stop_recording
+    "$tools/vellaro_sink_gaps" "$work/gaps.raw" | head -n "$gaps" >"$out/gaps-mpv-$gapless.txt"
   done
+  local ours ref n
+  for p in 50 95 100; do
+    ours=$(percentile "$p" <"$out/gaps.txt") ref=$(percentile "$p" <"$out/gaps-mpv-no.txt")
+    row 5 "gap between songs p$p ($(wc -l <"$out/gaps.txt") gaps)" "$ours" ms \
+      "mpv --gapless-audio=no ($(wc -l <"$out/gaps-mpv-no.txt") gaps)" "$ref" "$(ratio "$ours" "$ref")" \
+      "$([ $p = 50 ] && echo "<= mpv non-gapless" || echo "< 100")"
+  done
+  n=$(wc -l <"$out/gaps-mpv-weak.txt")
+  row 5 "silences between $((gaps + 2)) songs with mpv's gapless mode" "$n" gaps "" "" "" ""
 }
 
 # 6. Big playlists: 9000 entries loaded, 2000 playlists listed.
@@ -203,6 +290,72 @@ section_7() {
   local n=$((transitions < 40 ? transitions / 2 : 20))
   row 7 "growth first to last $n transitions" "$(memory_growth "$n" "$transitions" <"$out/rss.txt")" \
     MiB "" "" "" "no growth beyond noise"
+}
+
+# 7m. Memory and threads over the list of MPEG-4, MPEG-2 and WMV2 movies, against mpv playing
+# the same list through X11: the largest resident size and thread count sampled, and the
+# threads before the first movie.
+section_7m() {
+  local files=() f ours_rss ours_threads idle ref_rss ref_threads
+  for f in "${movies[@]}"; do files+=("$out/media/$f"); done
+  app_dir player 1 1 "${files[@]}"
+  start_app && gong_over
+  idle=$(threads_of "$app_pid")
+  enter_player
+  sample_memory_threads "$app_pid" "$movie_seconds" >"$out/movies-rss.txt"
+  stop_app
+  mpv_ref --vo=x11 "${files[@]}"
+  sample_memory_threads "$app_pid" "$movie_seconds" >"$out/movies-rss-mpv.txt"
+  stop_app
+  ours_rss=$(awk '$2 > m { m = $2 } END { printf "%.0f", m / 1024 }' "$out/movies-rss.txt")
+  ref_rss=$(awk '$2 > m { m = $2 } END { printf "%.0f", m / 1024 }' "$out/movies-rss-mpv.txt")
+  ours_threads=$(awk '$3 > m { m = $3 } END { print m }' "$out/movies-rss.txt")
+  ref_threads=$(awk '$3 > m { m = $3 } END { print m }' "$out/movies-rss-mpv.txt")
+  row 7 "peak resident memory over MPEG-4 MPEG-2 WMV2 movies" "$ours_rss" MiB "mpv --vo=x11" \
+    "$ref_rss" "$(ratio "$ours_rss" "$ref_rss")" "<= mpv"
+  row 7 "most threads over the same movies ($idle at the menu; $(nproc) processors)" "$ours_threads" \
+    threads "mpv --vo=x11" "$ref_threads" "$(ratio "$ours_threads" "$ref_threads")" "bounded"
+}
+
+# 9. Wake-ups per second of the whole process in each resting state and while a song plays,
+# against mpv (and VLC) paused and playing the same MP3. One start walks the states: the main
+# menu after the gong, the picker, the player playing, paused, playing again, the exit question.
+# Each state's threads, busiest first, stay in build/bench/wakeups-STATE.txt.
+section_9() {
+  local states="menu picker playing paused exit" s
+  for s in $states mpv-paused mpv-playing vlc-paused; do : >"$work/wake-$s"; done
+  wake() {  # STATE: settle, then measure the running program
+    sleep "$settle"
+    wakeups_per_second "$app_pid" "$wake_window" "$out/wakeups-$1.txt" >>"$work/wake-$1"
+  }
+  for _ in $(seq "$wake_runs"); do
+    app_dir player 1 1 "$song"
+    start_app && gong_over && wake menu
+    open_picker && wake picker
+    xdotool key Return && wait_trace "paint PicBut" 1 20 && wake playing
+    xdotool key Return && wake paused
+    xdotool key space && sleep 0.5
+    # Six steps from Pause to Exit, then the question.
+    xdotool key --delay 200 --repeat 6 space && xdotool key Return && wake exit
+    stop_app
+    mpv_ref --no-video --pause "$song" && wake mpv-paused; stop_app
+    mpv_ref --no-video "$song" && wake mpv-playing; stop_app
+    if [ $have_vlc = 1 ]; then vlc_ref cvlc "$song" --start-paused && wake vlc-paused; stop_app; fi
+  done
+  local mpv_paused ours
+  mpv_paused=$(percentile 50 <"$work/wake-mpv-paused")
+  for s in menu:"at the main menu" picker:"in the picker" paused:paused exit:"at the exit question"; do
+    ours=$(percentile 50 <"$work/wake-${s%%:*}")
+    row 9 "wake-ups ${s#*:}" "$ours" "per s" "mpv --pause" "$mpv_paused" "$(ratio "$ours" "$mpv_paused")" \
+      "<= 2 per s"
+  done
+  ours=$(percentile 50 <"$work/wake-playing")
+  row 9 "wake-ups playing a song" "$ours" "per s" "mpv playing" \
+    "$(percentile 50 <"$work/wake-mpv-playing")" \
+    "$(ratio "$ours" "$(percentile 50 <"$work/wake-mpv-playing")")" ""
+  [ $have_vlc = 1 ] && row 9 "wake-ups of cvlc --start-paused" "$(percentile 50 <"$work/wake-vlc-paused")" \
+    "per s" "" "" "" ""
+  true
 }
 
 # 8. The Session Report over a year of daily logs (366 days of a 45-minute timed-scanning

@@ -13,7 +13,7 @@ now() { date +%s.%N; }
 
 make_media() {  # DIR
   local m=$1
-  [ -f "$m/done-2" ] && return
+  [ -f "$m/done-3" ] && return
   mkdir -p "$m"
   local s
   for s in 60 300; do
@@ -30,7 +30,20 @@ make_media() {  # DIR
   }
   movie "$m/movie640.avi" 1500
   movie "$m/movie1.avi" 25
-  touch "$m/done-2"
+  # The formats users have: 320 x 240, 12 s of moving colour bars with a tone, each in its
+  # container with its own sound codec. libav's MPEG-2 encoder of GStreamer 1.22 refuses every
+  # frame rate (it is handed the nanosecond time base), hence mjpegtools' encoder for that one.
+  local v=(videotestsrc pattern=smpte horizontal-speed=4 num-buffers=300
+    ! 'video/x-raw,width=320,height=240,framerate=25/1' ! videoconvert)
+  local a=(audiotestsrc wave=sine freq=440 volume=0.5 samplesperbuffer=1764 num-buffers=300
+    ! audioconvert ! 'audio/x-raw,rate=44100,channels=2')
+  gst-launch-1.0 -q "${v[@]}" ! avenc_mpeg4 bitrate=800000 ! avimux name=m \
+    ! filesink location="$m/mpeg4.avi" "${a[@]}" ! lamemp3enc ! m. >/dev/null
+  gst-launch-1.0 -q "${v[@]}" ! mpeg2enc format=3 bitrate=1500 ! mpegvideoparse ! mpegpsmux name=m \
+    ! filesink location="$m/mpeg2.mpg" "${a[@]}" ! avenc_mp2 ! mpegaudioparse ! m. >/dev/null
+  gst-launch-1.0 -q "${v[@]}" ! avenc_wmv2 bitrate=800000 ! asfmux name=m \
+    ! filesink location="$m/wmv2.wmv" "${a[@]}" ! avenc_wmav2 ! m. >/dev/null
+  touch "$m/done-3"
 }
 
 playlist() {  # ENTRY... > playlist file, CR LF lines
@@ -58,31 +71,46 @@ make_big_playlists() {  # DIR: 9000 entries (all there, half missing), 2000 and 
 app_dir() {  # NAME SCANTYPE SCANSECONDS [ENTRY...]
   local name=$1 scan=$2 seconds=$3
   shift 3
-  dir=$work/$name
-  rm -rf "$dir"
-  copy_app_dir "$build/app" "$dir"
-  [ $# -gt 0 ] && playlist "$@" >"$dir/Bench.pln"
+  shipped_app_dir "$name" "$@"
   awk -v scan="$scan" -v s="$seconds" 'BEGIN { v[1] = 2; v[3] = 1; v[4] = 0; v[5] = scan; v[6] = s }
     NR in v { printf " %d \r\n", v[NR]; next } { print }' "$build/app/aobj_options.cfg" \
     >"$dir/aobj_options.cfg"
+}
+# The same with the settings file as shipped: spoken button names and speech on, step scanning.
+shipped_app_dir() {  # NAME [ENTRY...]
+  dir=$work/$1
+  shift
+  rm -rf "$dir"
+  copy_app_dir "$build/app" "$dir"
+  [ $# -gt 0 ] && playlist "$@" >"$dir/Bench.pln"
   true
 }
 
 # --- The display and the program -----------------------------------------------------------
 
 trace=""
+start_env=()  # variables for the next start, as NAME=VALUE
 start_traced() {  # PROGRAM PAINT_TO_WAIT_FOR
   trace=$work/trace.log
   : >"$trace"
-  VELLARO_TRACE=$trace "$tools/vellaro_stamp_exec" "$1" >"$work/app.log" 2>&1 &
+  env "${start_env[@]}" VELLARO_TRACE="$trace" "$tools/vellaro_stamp_exec" "$1" >"$work/app.log" 2>&1 &
   app_pid=$!
   wait_trace "$2" 1 20
 }
 start_app() { start_traced "$dir/vellaro" "paint FramePlaylistName"; }
 start_minimal() { start_traced "$tools/vellaro_minimal_window" "paint minimal"; }
+# A home folder never used: no settings of any library, no GStreamer registry to reuse.
+empty_home() {
+  local home=$work/home
+  rm -rf "$home"
+  mkdir -p "$home"
+  start_env=(HOME="$home" XDG_CACHE_HOME="$home/.cache" XDG_CONFIG_HOME="$home/.config"
+    XDG_DATA_HOME="$home/.local/share")
+}
 gong_over() { sleep "$(soxi -D "$dir/aobj_gong.wav")"; }  # played from the start
 stop_app() {
-  [ -n "$app_pid" ] && { kill "$app_pid" 2>/dev/null; wait "$app_pid" 2>/dev/null || true; }
+  # Under errexit a failed kill (the process has ended by itself) would end the run.
+  [ -n "$app_pid" ] && { kill "$app_pid" 2>/dev/null || true; wait "$app_pid" 2>/dev/null || true; }
   app_pid=""
   sleep 0.3
 }
@@ -166,6 +194,94 @@ memory_growth() {  # N T, samples on stdin: mean over the last N transitions min
   awk -v k="$1" -v t="$2" '{ r[NR] = $2 } END { n = t > 0 ? int(NR * k / t) : 0; if (n < 1) n = 1
     for (i = 1; i <= n; i++) { a += r[i]; b += r[NR - n + i] }
     printf "%.1f\n", (b - a) / n / 1024 }'
+}
+
+# Processor wake-ups: the voluntary and involuntary context switches of every thread of the
+# process, per second. Each thread's share, busiest first, goes to DETAIL, for the profile.
+thread_switches() {  # PID: "tid switches name" per thread
+  local t
+  for t in /proc/"$1"/task/*; do
+    awk -v tid="${t##*/}" -v name="$(cat "$t/comm" 2>/dev/null)" \
+      '/^(non)?voluntary_ctxt_switches/ { n += $2 } END { if (NR) print tid, n, name }' \
+      "$t/status" 2>/dev/null || true
+  done
+}
+wakeups_per_second() {  # PID SECONDS DETAIL
+  local t0 t1
+  thread_switches "$1" >"$work/switches0"
+  t0=$(now)
+  sleep "$2"
+  thread_switches "$1" >"$work/switches1"
+  t1=$(now)
+  awk -v d="$(awk -v a="$t0" -v b="$t1" 'BEGIN { print b - a }')" -v detail="$3" '
+    NR == FNR { n0[$1] = $2; next }
+    { n = $2 - n0[$1]; total += n; name = $3; for (i = 4; i <= NF; i++) name = name " " $i
+      printf "%8.1f/s %s\n", n / d, name | "sort -rn > " detail }
+    END { printf "%.1f\n", total / d }' "$work/switches0" "$work/switches1"
+}
+threads_of() { awk '/^Threads/ { print $2 }' "/proc/$1/status"; }
+sample_memory_threads() {  # PID SECONDS: "seconds resident_KiB threads" every half second
+  local end
+  end=$(awk -v t="$(now)" -v d="$2" 'BEGIN { printf "%.3f", t + d }')
+  while kill -0 "$1" 2>/dev/null && awk -v t="$(now)" -v e="$end" 'BEGIN { exit !(t < e) }'; do
+    awk -v t="$(now)" '/^VmRSS/ { r = $2 } /^Threads/ { n = $2 } END { if (r) print t, r, n }' \
+      "/proc/$1/status" 2>/dev/null || true
+    sleep 0.5
+  done
+}
+
+# --- The reference players ------------------------------------------------------------------
+
+# A reference player in the background as $app_pid, so that stop_app and the end of the run
+# end it too.
+start_ref() {  # COMMAND...
+  "$@" >"$work/ref.log" 2>&1 &
+  app_pid=$!
+}
+mpv_ref() { start_ref mpv --no-config --really-quiet --ao=pulse "$@"; }
+
+# VLC refuses to run as root. As root it runs as the user $vlc_user, made here if missing, with
+# a sound-server socket of its own in the run's directory and read access to the files it plays
+# (copied there); the Xvfb display takes every local client. Not root, it runs as the caller.
+vlc_user=vellaro-bench
+vlc_cmd=()
+setup_vlc() {  # true when VLC can run; otherwise says why once
+  if ! command -v vlc >/dev/null || ! command -v cvlc >/dev/null; then
+    echo "bench: VLC is not installed: its reference rows are left out (scripts/install-deps.sh bench)" >&2
+    return 1
+  fi
+  [ ${#vlc_cmd[@]} -gt 0 ] && return 0
+  local home=$work/vlc-home
+  mkdir -p "$home" "$work/vlc-media"
+  if [ "$(id -u)" -ne 0 ]; then
+    vlc_cmd=(env HOME="$home")
+    return 0
+  fi
+  id -u "$vlc_user" >/dev/null 2>&1 ||
+    useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$vlc_user"
+  chmod 711 "$work"
+  chown "$vlc_user" "$home"
+  vlc_pulse_module=$(pactl load-module module-native-protocol-unix auth-anonymous=1 \
+    socket="$work/vlc-pulse")
+  vlc_cmd=(env -i PATH="$PATH" HOME="$home" XDG_RUNTIME_DIR="$home" DISPLAY="$DISPLAY"
+    PULSE_SERVER="unix:$work/vlc-pulse" setpriv --reuid="$vlc_user" --regid="$vlc_user"
+    --clear-groups --)
+}
+end_vlc() {
+  [ -n "${vlc_pulse_module:-}" ] && pactl unload-module "$vlc_pulse_module" 2>/dev/null || true
+}
+vlc_media() {  # FILE: a copy that VLC's user can read, its path on stdout
+  local copy=$work/vlc-media/${1##*/}
+  [ -f "$copy" ] || { cp "$1" "$copy" && chmod 644 "$copy"; }
+  echo "$copy"
+}
+# setpriv and env each become the next program: the process is VLC's own.
+vlc_ref() {  # vlc|cvlc FILE ARGS...
+  local program=$1 file
+  file=$(vlc_media "$2")
+  shift 2
+  start_ref "${vlc_cmd[@]}" "$program" --intf dummy --no-dbus --no-video-title-show --play-and-exit \
+    --aout=pulse "$@" "$file"
 }
 
 # --- Statistics and the table --------------------------------------------------------------
