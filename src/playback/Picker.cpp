@@ -121,6 +121,9 @@ void Picker::stepHighlight() {
 
 void Picker::announceHighlighted(AnnouncementEnd end, bool firstLine) {
     const RunState& s = state_;
+    // The new highlight is painted first: stopping the last word takes the GUI thread
+    // milliseconds.
+    loop_.Yield();
     speech_.StopSpeech();
     if (firstLine)
         loop_.Yield();

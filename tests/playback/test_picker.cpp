@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <QLabel>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QtTest>
+#include <functional>
 
 #include "Input.h"
 #include "ListRows.h"
@@ -56,6 +58,24 @@ void script(SessionFixture& f, const QStringList& steps) {
         });
     }
 }
+
+// Tells of each paint of one widget.
+class PaintWatch : public QObject {
+  public:
+    PaintWatch(QWidget* widget, std::function<void()> painted) : painted_(std::move(painted)) {
+        widget->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted_();
+        return false;
+    }
+
+  private:
+    std::function<void()> painted_;
+};
 
 }  // namespace
 
@@ -387,6 +407,42 @@ class PickerTest : public QObject {
         QCOMPARE(stopsBeforeTab, 1);
         QVERIFY(f.rig.speech.stops >= 3);
         QCOMPARE(f.state().PlaylistName, QStringLiteral("zz"));
+    }
+
+    // A step's new highlight is painted before the speech is stopped for the next name: with a
+    // real engine that takes the GUI thread milliseconds.
+    void theHighlightIsPaintedBeforeTheSpeechStops() {
+        SessionFixture f(sessionOptions(1, 1));
+        f.rig.speech.secondsPerText = 2;
+        for (const char* name : {"A", "B", "C"})
+            f.addPlaylist(name, {"a.mp3"});
+        QStringList order;
+        auto log = [&](const char* what) {
+            order.append(QStringLiteral("%1 %2").arg(what).arg(f.rig.speech.stops));
+        };
+        PaintWatch paints(choices(f)->viewport(), [&] { log("paint"); });
+        f.rig.speech.onSpeak = [&](const QString&) { log("speak"); };
+        for (double t : {1.0, 2.5})
+            f.at(t, [&] {
+                log("tab");
+                tapKey(Qt::Key_Space);
+            });
+        f.at(4, [] { tapKey(Qt::Key_Return); });
+        QVERIFY(f.choose(20));
+        int tabs = 0;
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            if (!order[i].startsWith("tab"))
+                continue;
+            ++tabs;
+            // The name is cut when the tab ends its wait; the step's own stop comes after the
+            // paint, and the next name after that.
+            const qsizetype paint = order.indexOf(QRegularExpression("paint .*"), i);
+            const qsizetype word = order.indexOf(QRegularExpression("speak .*"), i);
+            const auto stops = [&](qsizetype at) { return order[at].section(' ', 1).toInt(); };
+            QVERIFY2(paint > i && word > paint && stops(word) > stops(paint),
+                     qPrintable(order.join(", ")));
+        }
+        QCOMPARE(tabs, 2);
     }
 
     void timedSteppingWaitsForTheAnnouncement() {
