@@ -7,7 +7,7 @@
 # --- The work directory and the processes, gone at exit ---------------------------------------
 
 # What the test started, by id; empty once it has ended, or when it never started.
-app_pid="" parec_pid="" pulse_pid="" xvfb_pid="" weston_pid=""
+app_pid="" parec_pid="" pulse_pid="" xvfb_pid="" weston_pid="" wm_pid=""
 # The sink the test hears: tests/with-sound-server.sh's, unless the test sets up its own.
 sink=${VELLARO_TEST_SINK:-testsink}
 
@@ -17,7 +17,7 @@ make_work() {  # NAME: a fresh $work, removed at exit once every process above h
 }
 end_work() {
   local p
-  for p in "$app_pid" "$parec_pid" "$pulse_pid" "$xvfb_pid" "$weston_pid"; do
+  for p in "$app_pid" "$wm_pid" "$parec_pid" "$pulse_pid" "$xvfb_pid" "$weston_pid"; do
     [ -n "$p" ] && kill "$p" 2>/dev/null || true
   done
   [ -n "$pulse_pid" ] && wait "$pulse_pid" 2>/dev/null || true

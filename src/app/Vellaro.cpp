@@ -399,15 +399,15 @@ void Vellaro::fitToSize(QSize size) {
 }
 
 void Vellaro::ShowAndActivate() {
-    // Full-screen mode is known before the window first shows.
+    // vellaro.conf is read each time the main menu comes back, and before the window fills the
+    // screen, so that full-screen mode is known first.
     config_.load();
     fillScreen();
     Activate();
 }
 
 void Vellaro::SecondaryWindowClosed() {
-    fillScreen();
-    Activate();
+    ShowAndActivate();
 }
 
 void Vellaro::Activate() {
@@ -425,7 +425,6 @@ void Vellaro::Activate() {
     state_.KeyReady = 1;
     FramePlaylistName->applyTabOrder();
     settings_->LoadOptions();
-    config_.load();
     FramePlayer->LoadButtonPictures();
 
     // The gong waits for the media layer; a user who has gone on from the main menu by then

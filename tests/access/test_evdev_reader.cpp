@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 #include "access/EvdevJoysticks.h"
 #include "access/EvdevReader.h"
@@ -48,6 +49,21 @@ struct Pipe {
 
 const QList<int> kStick = {BTN_TRIGGER, BTN_THUMB, BTN_THUMB2};
 
+// A reader of the pipe's joystick that writes down what it reports: each button as "2 down",
+// and whether it said it is gone.
+struct Reported {
+    QStringList buttons;
+    bool gone = false;
+};
+std::unique_ptr<EvdevReader> readerOf(const Pipe& pipe, Reported& reported) {
+    return std::make_unique<EvdevReader>(
+        pipe.read, kStick,
+        [&reported](int b, bool down) {
+            reported.buttons << QStringLiteral("%1 %2").arg(b).arg(down ? "down" : "up");
+        },
+        [&reported] { reported.gone = true; });
+}
+
 }  // namespace
 
 class EvdevReaderTest : public QObject {
@@ -73,41 +89,29 @@ class EvdevReaderTest : public QObject {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, reported);
         Pipe pipe;
-        QStringList got;
-        bool gone = false;
-        EvdevReader reader(
-            pipe.read, kStick,
-            [&](int b, bool down) {
-                got << QStringLiteral("%1 %2").arg(b).arg(down ? "down" : "up");
-            },
-            [&] { gone = true; });
+        Reported got;
+        const auto reader = readerOf(pipe, got);
         // Sent a byte at a time: a read may end inside a record.
         for (qsizetype i = 0; i < bytes.size(); ++i) {
             pipe.send(bytes.mid(i, 1));
-            reader.readAvailable();
+            reader->readAvailable();
         }
-        QCOMPARE(got, reported);
-        QVERIFY(!gone);
+        QCOMPARE(got.buttons, reported);
+        QVERIFY(!got.gone);
     }
 
     // Unplugged (here: the writer closed) while a button is held: the switch comes up, and the
     // reader says it is gone, through the event loop as in the program.
     void goneReleasesHeldButtons() {
         Pipe pipe;
-        QStringList got;
-        bool gone = false;
-        EvdevReader reader(
-            pipe.read, kStick,
-            [&](int b, bool down) {
-                got << QStringLiteral("%1 %2").arg(b).arg(down ? "down" : "up");
-            },
-            [&] { gone = true; });
+        Reported got;
+        const auto reader = readerOf(pipe, got);
         pipe.send(button(BTN_THUMB, 1));
-        QTRY_COMPARE(got, QStringList{"2 down"});
+        QTRY_COMPARE(got.buttons, QStringList{"2 down"});
         pipe.closeWriter();
-        QTRY_VERIFY(gone);
-        QCOMPARE(got, (QStringList{"2 down", "2 up"}));
-        QVERIFY(reader.gone());
+        QTRY_VERIFY(got.gone);
+        QCOMPARE(got.buttons, (QStringList{"2 down", "2 up"}));
+        QVERIFY(reader->gone());
     }
 
     // What the carer reads, and the devices that come and go.

@@ -13,12 +13,6 @@ shots=${2:-}
 # shellcheck source=tests/lib.sh
 source "$(dirname "$0")/../lib.sh"
 make_work e2e-full
-wm_pid=""
-stop_wm() {
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-  end_work
-}
-trap stop_wm EXIT
 [ -n "$shots" ] && mkdir -p "$shots"
 
 app=$work/app

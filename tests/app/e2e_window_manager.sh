@@ -8,12 +8,6 @@ app_src=$1
 # shellcheck source=tests/lib.sh
 source "$(dirname "$0")/../lib.sh"
 make_work e2e-wm
-wm_pid=""
-stop_wm() {
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-  end_work
-}
-trap stop_wm EXIT
 
 copy_app_dir "$app_src" "$work/app"
 start_xvfb

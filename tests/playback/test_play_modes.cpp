@@ -22,10 +22,13 @@ using namespace vellaro::test;
 
 namespace {
 
-// Notes the fake clock each time a watched widget is shown.
+// Notes the fake clock each time one of the player's highlights shows.
 class ShowTimes : public QObject {
   public:
-    ShowTimes(const FakeClock& clock, QList<double>& times) : clock_(clock), times_(times) {}
+    ShowTimes(SessionFixture& f, QList<double>& times) : clock_(f.rig.clock), times_(times) {
+        for (qint16 code = 1; code <= kButtonCount; ++code)
+            f.player().twinPicture(code)->installEventFilter(this);
+    }
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Show)
             times_.append(clock_.t);
@@ -209,9 +212,7 @@ class PlayModesTest : public QObject {
         f.addPlaylist("A", {"a.mp3"});
         f.takeFirstLine();
         QList<double> steps;
-        ShowTimes watcher(f.rig.clock, steps);
-        for (qint16 code = 1; code <= kButtonCount; ++code)
-            f.player().twinPicture(code)->installEventFilter(&watcher);
+        ShowTimes watcher(f, steps);
         QVERIFY(!f.play(8));
         QVERIFY2(steps.size() >= 6, qPrintable(QString::number(steps.size())));
         for (qsizetype i = 1; i < steps.size(); ++i) {
@@ -304,9 +305,7 @@ class PlayModesTest : public QObject {
         f.addPlaylist("A", {"a.mp3"});
         f.takeFirstLine();
         QList<double> steps;
-        ShowTimes watcher(f.rig.clock, steps);
-        for (qint16 code = 1; code <= kButtonCount; ++code)
-            f.player().twinPicture(code)->installEventFilter(&watcher);
+        ShowTimes watcher(f, steps);
         QVERIFY(!f.play(8));
         QVERIFY2(steps.size() >= 5, qPrintable(QString::number(steps.size())));
         QList<double> intervals;
@@ -347,9 +346,7 @@ class PlayModesTest : public QObject {
         f.at(kPicked, [] { keyDown(Qt::Key_Return); });
         f.at(kPicked + 0.3, [] { keyUp(Qt::Key_Return); });
         QList<double> steps;
-        ShowTimes watcher(f.rig.clock, steps);
-        for (qint16 code = 1; code <= kButtonCount; ++code)
-            f.player().twinPicture(code)->installEventFilter(&watcher);
+        ShowTimes watcher(f, steps);
         double downAt = 0;
         f.at(1, [] { tapKey(Qt::Key_Space); });
         f.at(2, [&] {
