@@ -209,7 +209,7 @@ void Vellaro::buildPanels() {
     FramePlayer = new PlayerScreen(loggedMedia_, platform_.appDir, loop_, options_, this);
     FrameGlobalOptions = new SettingsScreen(platform_.appDir, platform_.messages, this);
     FrameSessionReport = new SessionReportScreen(
-        logFolder(platform_.appDir), logSetting_, platform_.messages, saveChooser_,
+        logFolder(platform_.appDir), logSetting_, platform_.messages, platform_.files,
         [] { return QDate::currentDate(); }, this);
     FrameSessionReport->hide();
 

@@ -23,7 +23,6 @@
 #include "playlists/PlaylistPanels.h"
 #include "playlists/Playlists.h"
 #include "sessionlog/LogConfig.h"
-#include "sessionlog/QtSaveFileChooser.h"
 #include "sessionlog/SessionLog.h"
 #include "settings/AppConfig.h"
 #include "settings/LanguagePanel.h"
@@ -183,7 +182,6 @@ class Vellaro final : public QWidget, public WindowSizing {
     // Each word starts after the paint of what was shown with it, a highlight first of all.
     PaintFirstSpeechEngine paintFirstSpeech_{platform_.speech};
     LoggedSpeechEngine loggedSpeech_{paintFirstSpeech_, sessionLog_};
-    QtSaveFileChooser saveChooser_{this};
     RunState state_;
     Navigator navigator_{state_};
     PollLoop loop_;
