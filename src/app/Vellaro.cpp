@@ -100,10 +100,24 @@ Vellaro::Vellaro(const Platform& platform)
                                        announcement_, navigator_, platform_.messages, playlists_,
                                        sessionLog_, [this] { session_->StartPlayer(); });
     session_ = std::make_unique<PlaySession>(
-        loop_, state_, options_, config_.switches(), *FramePlayer, cdPlayer_,
-        PlaySession::Actions{*picker_, *scanner_, *transport_, *exitConfirmation_}, *settings_,
-        playlists_, entryKinds_, speech_, announcement_, navigator_, platform_.messages,
-        sessionLog_, resume_, config_.player());
+        PlaySession::Seams{.loop = loop_,
+                           .cd = cdPlayer_,
+                           .speech = speech_,
+                           .announcement = announcement_,
+                           .messages = platform_.messages},
+        PlaySession::Screens{.player = *FramePlayer, .navigator = navigator_},
+        PlaySession::Setup{.state = state_,
+                           .options = options_,
+                           .settings = *settings_,
+                           .switches = config_.switches(),
+                           .playerSettings = config_.player(),
+                           .playlists = playlists_,
+                           .kinds = entryKinds_},
+        PlaySession::Actions{.picker = *picker_,
+                             .scanner = *scanner_,
+                             .transport = *transport_,
+                             .exitConfirmation = *exitConfirmation_},
+        PlaySession::Records{.log = sessionLog_, .resume = resume_});
     switchInput_ = std::make_unique<SwitchInput>(state_, platform_.clock, sessionLog_);
     switchInput_->setSurface(FramePlayer->surfaceWidgets());
     switchInput_->install();
