@@ -48,12 +48,12 @@ namespace {
 inline const QString kCaption = QStringLiteral("Orvane Software - Switch Accessible Vellaro");
 }  // namespace
 
-Vellaro::Vellaro(const Platform& platform)
+Vellaro::Vellaro(const Platform& platform, AppConfig config)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       platform_(platform),
-      config_(platform.appDir),
+      config_(std::move(config)),
       sessionLog_(
           platform.clock, [] { return QDateTime::currentDateTime(); }, logFolder(platform.appDir)),
       loop_(platform.events, platform.clock),
@@ -76,7 +76,7 @@ Vellaro::Vellaro(const Platform& platform)
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(scaledPoints(9));
     setFont(font);
-    sessionLog_.setEnabled(readLogEnabled(platform_.appDir));
+    sessionLog_.setEnabled(config_.logEnabled());
     buildPanels();
     connectMainMenu();
     settings_ = std::make_unique<Settings>(options_, *FrameGlobalOptions, *FrameLang, navigator_,
@@ -123,6 +123,7 @@ Vellaro::Vellaro(const Platform& platform)
     switchInput_->install();
     connectSwitches();
     connectConfigScreen();
+    applyConfig();
 }
 
 void Vellaro::connectConfigScreen() {
@@ -413,14 +414,14 @@ void Vellaro::fitToSize(QSize size) {
 }
 
 void Vellaro::ShowAndActivate() {
-    // vellaro.conf is read each time the main menu comes back, and before the window fills the
-    // screen, so that full-screen mode is known first.
-    config_.load();
     fillScreen();
     Activate();
 }
 
 void Vellaro::SecondaryWindowClosed() {
+    // vellaro.conf is read again each time the main menu comes back, and before the window
+    // fills the screen, so that full-screen mode is known first.
+    config_.load();
     ShowAndActivate();
 }
 

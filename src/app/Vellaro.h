@@ -58,7 +58,9 @@ class VoiceSection;
 class Vellaro final : public QWidget, public WindowSizing {
     Q_OBJECT
   public:
-    explicit Vellaro(const Platform& platform);
+    // `config` as main read it at start, before any screen (the display scale comes from it);
+    // the window reads the file again each time the main menu comes back.
+    Vellaro(const Platform& platform, AppConfig config);
     ~Vellaro() override;
 
     // Window load: the screen check, then the mixer. False when the program has ended.
