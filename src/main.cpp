@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
         QFileInfo(programDir).isWritable(), qEnvironmentVariable("XDG_DATA_HOME"),
         QDir::homePath());
 
-    // The factor is the program's one for every twip, so it is set before any screen is made.
+    // Read once at start, here, and handed to the window. The factor is the program's one for
+    // every twip, so it is set before any screen is made.
     AppConfig config(appDir);
     config.load();
     if (config.display().ScaleToFit) {
@@ -84,7 +85,8 @@ int main(int argc, char** argv) {
     EvdevJoysticks joysticks;
 
     Vellaro window({clock, events, messages, files, shell, exit, media, probe, speech, mixer, cd,
-                    joysticks, appDir, gst_start::whenReady});
+                    joysticks, appDir, gst_start::whenReady},
+                   std::move(config));
     // On a first start GStreamer spends half a second building its registry: the main menu
     // shows first, and every user of the media layer waits for it.
     new AfterFirstPaint(*window.FramePlaylistName, [] { gst_start::inBackground(); });

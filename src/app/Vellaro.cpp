@@ -48,12 +48,12 @@ namespace {
 inline const QString kCaption = QStringLiteral("Orvane Software - Switch Accessible Vellaro");
 }  // namespace
 
-Vellaro::Vellaro(const Platform& platform)
+Vellaro::Vellaro(const Platform& platform, AppConfig config)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       platform_(platform),
-      config_(platform.appDir),
+      config_(std::move(config)),
       sessionLog_(
           platform.clock, [] { return QDateTime::currentDateTime(); }, logFolder(platform.appDir)),
       loop_(platform.events, platform.clock),
@@ -76,7 +76,7 @@ Vellaro::Vellaro(const Platform& platform)
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(scaledPoints(9));
     setFont(font);
-    sessionLog_.setEnabled(readLogEnabled(platform_.appDir));
+    sessionLog_.setEnabled(config_.logEnabled());
     buildPanels();
     connectMainMenu();
     settings_ = std::make_unique<Settings>(options_, *FrameGlobalOptions, *FrameLang, navigator_,
@@ -100,15 +100,30 @@ Vellaro::Vellaro(const Platform& platform)
                                        announcement_, navigator_, platform_.messages, playlists_,
                                        sessionLog_, [this] { session_->StartPlayer(); });
     session_ = std::make_unique<PlaySession>(
-        loop_, state_, options_, config_.switches(), *FramePlayer, cdPlayer_,
-        PlaySession::Actions{*picker_, *scanner_, *transport_, *exitConfirmation_}, *settings_,
-        playlists_, entryKinds_, speech_, announcement_, navigator_, platform_.messages,
-        sessionLog_, resume_, config_.player());
+        PlaySession::Seams{.loop = loop_,
+                           .cd = cdPlayer_,
+                           .speech = speech_,
+                           .announcement = announcement_,
+                           .messages = platform_.messages},
+        PlaySession::Screens{.player = *FramePlayer, .navigator = navigator_},
+        PlaySession::Setup{.state = state_,
+                           .options = options_,
+                           .settings = *settings_,
+                           .switches = config_.switches(),
+                           .playerSettings = config_.player(),
+                           .playlists = playlists_,
+                           .kinds = entryKinds_},
+        PlaySession::Actions{.picker = *picker_,
+                             .scanner = *scanner_,
+                             .transport = *transport_,
+                             .exitConfirmation = *exitConfirmation_},
+        PlaySession::Records{.log = sessionLog_, .resume = resume_});
     switchInput_ = std::make_unique<SwitchInput>(state_, platform_.clock, sessionLog_);
     switchInput_->setSurface(FramePlayer->surfaceWidgets());
     switchInput_->install();
     connectSwitches();
     connectConfigScreen();
+    applyConfig();
 }
 
 void Vellaro::connectConfigScreen() {
@@ -209,7 +224,7 @@ void Vellaro::buildPanels() {
     FramePlayer = new PlayerScreen(loggedMedia_, platform_.appDir, loop_, options_, this);
     FrameGlobalOptions = new SettingsScreen(platform_.appDir, platform_.messages, this);
     FrameSessionReport = new SessionReportScreen(
-        logFolder(platform_.appDir), logSetting_, platform_.messages, saveChooser_,
+        logFolder(platform_.appDir), logSetting_, platform_.messages, platform_.files,
         [] { return QDate::currentDate(); }, this);
     FrameSessionReport->hide();
 
@@ -399,14 +414,14 @@ void Vellaro::fitToSize(QSize size) {
 }
 
 void Vellaro::ShowAndActivate() {
-    // vellaro.conf is read each time the main menu comes back, and before the window fills the
-    // screen, so that full-screen mode is known first.
-    config_.load();
     fillScreen();
     Activate();
 }
 
 void Vellaro::SecondaryWindowClosed() {
+    // vellaro.conf is read again each time the main menu comes back, and before the window
+    // fills the screen, so that full-screen mode is known first.
+    config_.load();
     ShowAndActivate();
 }
 

@@ -23,7 +23,6 @@
 #include "playlists/PlaylistPanels.h"
 #include "playlists/Playlists.h"
 #include "sessionlog/LogConfig.h"
-#include "sessionlog/QtSaveFileChooser.h"
 #include "sessionlog/SessionLog.h"
 #include "settings/AppConfig.h"
 #include "settings/LanguagePanel.h"
@@ -59,7 +58,9 @@ class VoiceSection;
 class Vellaro final : public QWidget, public WindowSizing {
     Q_OBJECT
   public:
-    explicit Vellaro(const Platform& platform);
+    // `config` as main read it at start, before any screen (the display scale comes from it);
+    // the window reads the file again each time the main menu comes back.
+    Vellaro(const Platform& platform, AppConfig config);
     ~Vellaro() override;
 
     // Window load: the screen check, then the mixer. False when the program has ended.
@@ -183,7 +184,6 @@ class Vellaro final : public QWidget, public WindowSizing {
     // Each word starts after the paint of what was shown with it, a highlight first of all.
     PaintFirstSpeechEngine paintFirstSpeech_{platform_.speech};
     LoggedSpeechEngine loggedSpeech_{paintFirstSpeech_, sessionLog_};
-    QtSaveFileChooser saveChooser_{this};
     RunState state_;
     Navigator navigator_{state_};
     PollLoop loop_;

@@ -22,7 +22,8 @@ class FileChooser {
         QString filter;
     };
     // `filters` as "M3U8 playlist (*.m3u8);;PLS playlist (*.pls)", the first chosen to begin
-    // with; `suggestedName` is the file's name as first offered.
+    // with; `suggestedName` is the file's name as first offered, in the folder of the last
+    // choice, or a whole path that names the folder too.
     virtual SaveChoice chooseSaveFile(const QString& title, const QString& suggestedName,
                                       const QString& filters) = 0;
 };

@@ -73,32 +73,28 @@ class MediaHold final : public PlayHold {
 };
 }  // namespace
 
-PlaySession::PlaySession(PollLoop& loop, RunState& state, Options& options,
-                         const SwitchSettings& switches, PlayerScreen& player, CdPlayer& cd,
-                         Actions actions, Settings& settings, Playlists& playlists,
-                         EntryKinds& kinds, SpeechControl& speech, Announcement& announcement,
-                         Navigator& navigator, MessageBoxes& messages, SessionRecorder& log,
-                         Resume& resume, const PlayerSettings& playerSettings)
-    : loop_(loop),
-      state_(state),
-      options_(options),
-      switches_(switches),
-      player_(player),
-      cd_(cd),
+PlaySession::PlaySession(Seams seams, Screens screens, Setup setup, Actions actions,
+                         Records records)
+    : loop_(seams.loop),
+      cd_(seams.cd),
+      speech_(seams.speech),
+      announcement_(seams.announcement),
+      messages_(seams.messages),
+      player_(screens.player),
+      navigator_(screens.navigator),
+      state_(setup.state),
+      options_(setup.options),
+      settings_(setup.settings),
+      switches_(setup.switches),
+      playlists_(setup.playlists),
+      kinds_(setup.kinds),
       picker_(actions.picker),
       scanner_(actions.scanner),
       transport_(actions.transport),
       exitConfirmation_(actions.exitConfirmation),
-      settings_(settings),
-      playlists_(playlists),
-      kinds_(kinds),
-      speech_(speech),
-      announcement_(announcement),
-      navigator_(navigator),
-      messages_(messages),
-      log_(log),
-      resume_(resume),
-      timeLine_(playerSettings, player) {}
+      log_(records.log),
+      resume_(records.resume),
+      timeLine_(setup.playerSettings, screens.player) {}
 
 qint16 PlaySession::NextSongIndex(qint16 i) const {
     return nextSongIndex(i, state_.SongCount());

@@ -41,6 +41,31 @@ struct RunState;
 // plays its tracks the same way, from the first to the last and round again.
 class PlaySession {
   public:
+    // The seams the session works through: the loop that waits and tells the time, the music
+    // CD, speech and the message boxes.
+    struct Seams {
+        PollLoop& loop;
+        CdPlayer& cd;
+        SpeechControl& speech;
+        Announcement& announcement;
+        MessageBoxes& messages;
+    };
+    // The screens it shows: the player, and the others through the navigator.
+    struct Screens {
+        PlayerScreen& player;
+        Navigator& navigator;
+    };
+    // What it plays and runs with: the state of the run, the playlists and the kinds of their
+    // entries, the settings file's options (and their loader) and those of vellaro.conf.
+    struct Setup {
+        RunState& state;
+        Options& options;
+        Settings& settings;
+        const SwitchSettings& switches;
+        const PlayerSettings& playerSettings;
+        Playlists& playlists;
+        EntryKinds& kinds;
+    };
     // What the switches choose: the scan highlight, the transport actions, the picker again for
     // Change Playlist, and the exit question.
     struct Actions {
@@ -49,13 +74,14 @@ class PlaySession {
         Transport& transport;
         ExitConfirmation& exitConfirmation;
     };
-    // The direct and latch modes switch speech off in `options` for the session; the next load
-    // of the settings puts it back.
-    PlaySession(PollLoop& loop, RunState& state, Options& options, const SwitchSettings& switches,
-                PlayerScreen& player, CdPlayer& cd, Actions actions, Settings& settings,
-                Playlists& playlists, EntryKinds& kinds, SpeechControl& speech,
-                Announcement& announcement, Navigator& navigator, MessageBoxes& messages,
-                SessionRecorder& log, Resume& resume, const PlayerSettings& playerSettings);
+    // What it keeps: the session log, and where each playlist was left.
+    struct Records {
+        SessionRecorder& log;
+        Resume& resume;
+    };
+    // The direct and latch modes switch speech off in `setup.options` for the session; the next
+    // load of the settings puts it back.
+    PlaySession(Seams seams, Screens screens, Setup setup, Actions actions, Records records);
 
     // The Play button of the main menu: the whole session.
     void CmdPlayAllClick();
@@ -121,27 +147,33 @@ class PlaySession {
     // The entry as it is now: the point it plays at, or was to start from.
     ResumePoint whereNow() const;
 
+    // The constructor's groups, unpacked so that the session's code names each part directly.
     PollLoop& loop_;
+    CdPlayer& cd_;
+    SpeechControl& speech_;
+    Announcement& announcement_;
+    MessageBoxes& messages_;
+
+    PlayerScreen& player_;
+    Navigator& navigator_;
+
     RunState& state_;
     Options& options_;
+    Settings& settings_;
     const SwitchSettings& switches_;
-    PlayerScreen& player_;
-    SeededRandom seeded_;
-    RandomSource* random_ = &seeded_;
-    CdPlayer& cd_;
+    Playlists& playlists_;
+    EntryKinds& kinds_;
+
     Picker& picker_;
     Scanner& scanner_;
     Transport& transport_;
     ExitConfirmation& exitConfirmation_;
-    Settings& settings_;
-    Playlists& playlists_;
-    EntryKinds& kinds_;
-    SpeechControl& speech_;
-    Announcement& announcement_;
-    Navigator& navigator_;
-    MessageBoxes& messages_;
+
     SessionRecorder& log_;
     Resume& resume_;
+
+    SeededRandom seeded_;
+    RandomSource* random_ = &seeded_;
     // Where the next entry starts once a kept point was found for the playlist just set up.
     std::optional<Resume::Start> resumeAt_;
     // The entry under way and the seconds it started from.

@@ -4,14 +4,6 @@
 
 namespace vellaro {
 
-// Where the carer wants a saved report to go; "" when the carer cancelled.
-class SaveFileChooser {
-  public:
-    virtual ~SaveFileChooser() = default;
-    virtual QString chooseSaveFile(const QString& title, const QString& suggestedPath,
-                                   const QString& filter) = 0;
-};
-
 // What the report's screen may see and change of the log: its setting and its trouble.
 class SessionLogSwitch {
   public:

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "platform/FileChooser.h"
 #include "platform/MessageBoxes.h"
 #include "platform/SafeSave.h"
 #include "sessionlog/LogFiles.h"
@@ -31,8 +32,8 @@ QPushButton* button(const QString& caption, QWidget* parent) {
 }  // namespace
 
 SessionReportScreen::SessionReportScreen(const QString& logFolder, SessionLogSwitch& log,
-                                         MessageBoxes& messages, SaveFileChooser& chooser,
-                                         Today today, QWidget* parent)
+                                         MessageBoxes& messages, FileChooser& chooser, Today today,
+                                         QWidget* parent)
     : QFrame(parent),
       folder_(logFolder),
       log_(log),
@@ -123,23 +124,24 @@ QString SessionReportScreen::suggestedPath(const QString& extension) const {
 }
 
 void SessionReportScreen::savePdf() {
-    const QString path = chooser_.chooseSaveFile(QStringLiteral("Save the report as a PDF"),
-                                                 suggestedPath(QStringLiteral(".pdf")),
-                                                 QStringLiteral("PDF (*.pdf)"));
-    if (path.isEmpty())
+    const FileChooser::SaveChoice choice = chooser_.chooseSaveFile(
+        QStringLiteral("Save the report as a PDF"), suggestedPath(QStringLiteral(".pdf")),
+        QStringLiteral("PDF (*.pdf)"));
+    if (choice.path.isEmpty())
         return;
-    const QString problem = view_->savePdf(path);
+    const QString problem = view_->savePdf(choice.path);
     if (!problem.isEmpty())
         messages_.show(problem);
 }
 
 void SessionReportScreen::saveCsv() {
-    const QString path = chooser_.chooseSaveFile(QStringLiteral("Save the report's numbers"),
-                                                 suggestedPath(QStringLiteral(".csv")),
-                                                 QStringLiteral("CSV (*.csv)"));
-    if (path.isEmpty())
+    const FileChooser::SaveChoice choice = chooser_.chooseSaveFile(
+        QStringLiteral("Save the report's numbers"), suggestedPath(QStringLiteral(".csv")),
+        QStringLiteral("CSV (*.csv)"));
+    if (choice.path.isEmpty())
         return;
-    const QString problem = saveFileSafely(path, reportCsv(report_), QStringLiteral("The report"));
+    const QString problem =
+        saveFileSafely(choice.path, reportCsv(report_), QStringLiteral("The report"));
     if (!problem.isEmpty())
         messages_.show(problem);
 }

@@ -14,9 +14,9 @@ class QRadioButton;
 
 namespace vellaro {
 
+class FileChooser;
 class MessageBoxes;
 class ReportView;
-class SaveFileChooser;
 class SessionLogSwitch;
 
 // The carer's Session Report: a day or the week up to a day, drawn from the session log,
@@ -26,7 +26,7 @@ class SessionReportScreen final : public QFrame {
   public:
     using Today = std::function<QDate()>;
     SessionReportScreen(const QString& logFolder, SessionLogSwitch& log, MessageBoxes& messages,
-                        SaveFileChooser& chooser, Today today, QWidget* parent);
+                        FileChooser& chooser, Today today, QWidget* parent);
 
     // Reads the log again for the chosen days, from today's week when the screen opens.
     void open();
@@ -56,7 +56,7 @@ class SessionReportScreen final : public QFrame {
     QString folder_;
     SessionLogSwitch& log_;
     MessageBoxes& messages_;
-    SaveFileChooser& chooser_;
+    FileChooser& chooser_;
     Today today_;
     ReportView* view_;
     Report report_;

@@ -3,6 +3,8 @@
 #include <QSettings>
 #include <algorithm>
 
+#include "sessionlog/LogConfig.h"
+
 namespace vellaro {
 
 namespace {
@@ -75,7 +77,8 @@ QStringList numbers(const QList<int>& values) {
 
 }  // namespace
 
-AppConfig::AppConfig(const QString& appDir) : path_(appDir + QLatin1Char('/') + fileName()) {}
+AppConfig::AppConfig(const QString& appDir)
+    : appDir_(appDir), path_(appDir + QLatin1Char('/') + fileName()) {}
 
 void AppConfig::load() {
     QSettings file(path_, QSettings::IniFormat);
@@ -126,6 +129,7 @@ void AppConfig::load() {
     display_ = display;
     speech_ = speech;
     player_ = player;
+    logEnabled_ = readLogEnabled(appDir_);
     changed();
 }
 

@@ -95,6 +95,9 @@ class AppConfig {
     const DisplaySettings& display() const { return display_; }
     const SpeechSettings& speech() const { return speech_; }
     const PlayerSettings& player() const { return player_; }
+    // [log] Enabled as the last load found it. The key is the session log's own: the Session
+    // Report's screen writes it.
+    bool logEnabled() const { return logEnabled_; }
 
     // Keeps the new values, writes them to the file and tells the listeners. Returns false when
     // the file could not be written (the values are in use all the same).
@@ -111,12 +114,14 @@ class AppConfig {
     bool save();
     void changed();
 
+    QString appDir_;
     QString path_;
     SwitchSettings switches_;
     SoundSettings sound_;
     DisplaySettings display_;
     SpeechSettings speech_;
     PlayerSettings player_;
+    bool logEnabled_ = true;
     std::vector<std::function<void()>> listeners_;
 };
 

@@ -11,6 +11,10 @@ namespace vellaro {
 
 namespace {
 
+// The two buttons at the foot, in twips.
+constexpr int kButtonWidth = 1890;
+constexpr int kButtonHeight = 300;
+
 struct Word {
     const char* caption;
     double left = 0;  // 0: the word has no visible text box
@@ -47,14 +51,6 @@ const std::array<Word, kWordCount + 1>& words() {
         {"Music CD"},
     }};
     return table;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, double left,
-                        double top) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(twipsRect(left, top, 1890, 300));
-    return b;
 }
 
 }  // namespace
@@ -95,9 +91,10 @@ LanguagePanel::LanguagePanel(QWidget* parent) : QFrame(parent) {
         TextLang[i] = box;
     }
 
-    CmdLangSave = makeButton(this, "CmdLangSave", QStringLiteral("Save && Exit"), 555, 6465);
-    CmdLangCancel =
-        makeButton(this, "CmdLangCancel", QStringLiteral("Exit without Saving"), 3060, 6465);
+    CmdLangSave = makeButton(this, "CmdLangSave", QStringLiteral("Save && Exit"),
+                             {555, 6465, kButtonWidth, kButtonHeight});
+    CmdLangCancel = makeButton(this, "CmdLangCancel", QStringLiteral("Exit without Saving"),
+                               {3060, 6465, kButtonWidth, kButtonHeight});
     hide();
 }
 

@@ -52,14 +52,6 @@ Button* makeOption(QWidget* parent, const char* name, QButtonGroup* group, int i
     return b;
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, double left,
-                        double top, double width, double height) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(twipsRect(left, top, width, height));
-    return b;
-}
-
 // Puts the slider above its scale text so that each tick stands over its number.
 void alignSliderWithScale(QSlider* slider, const QLabel* scale, int top, int height) {
     const QFontMetrics fm(scale->font());
@@ -99,9 +91,9 @@ SettingsScreen::SettingsScreen(const QString& appDir, MessageBoxes& messages, QW
     buttonFaceGroup = makeGroupOfOptions(this);
 
     CmdGlobalSave =
-        makeButton(this, "CmdGlobalSave", QStringLiteral("Save && Exit"), 2400, 165, 1215, 435);
+        makeButton(this, "CmdGlobalSave", QStringLiteral("Save && Exit"), {2400, 165, 1215, 435});
     CmdGlobalCancel = makeButton(this, "CmdGlobalCancel", QStringLiteral("Exit Without Saving"),
-                                 3720, 165, 2190, 435);
+                                 {3720, 165, 2190, 435});
     buildSkins(appDir);
     buildScanTypes();
     buildControlButtons();
@@ -191,9 +183,9 @@ void SettingsScreen::buildScanTypes() {
         QStringLiteral("Latch with Timer - Press the <Space> key to play for the specified number "
                        "of seconds and then automatically pause."),
         optLeft, 5265, optWidth, 4 * line);
-    cmdAddSeconds = makeButton(g, "cmdAddSeconds", QStringLiteral("+"), 600, 6225, 630, 435);
+    cmdAddSeconds = makeButton(g, "cmdAddSeconds", QStringLiteral("+"), {600, 6225, 630, 435});
     CmdSubtractSeconds =
-        makeButton(g, "CmdSubtractSeconds", QStringLiteral("-"), 1350, 6225, 630, 435);
+        makeButton(g, "CmdSubtractSeconds", QStringLiteral("-"), {1350, 6225, 630, 435});
     for (QPushButton* b : {cmdAddSeconds, CmdSubtractSeconds})
         b->setFont(boldArial(18));
     // A screen reader would say only "plus" and "minus".
@@ -244,18 +236,19 @@ void SettingsScreen::buildSynth() {
         g);
     CmdTestSpeech->setObjectName(QStringLiteral("CmdTestSpeech"));
     CmdTestSpeech->setGeometry(twipsRect(240, 1890, 3030, 555));
-    CmdInstallSpeech = makeButton(
-        g, "CmdInstallSpeech", QStringLiteral("Install Synthesized Speech"), 240, 2565, 3030, 435);
+    CmdInstallSpeech =
+        makeButton(g, "CmdInstallSpeech", QStringLiteral("Install Synthesized Speech"),
+                   {240, 2565, 3030, 435});
 }
 
 void SettingsScreen::buildSmallGroups() {
     // In the free space between the speech and the auditory scanning groups.
     CmdSwitchSettings = makeButton(this, "CmdSwitchSettings", QStringLiteral("Switch Settings..."),
-                                   6150, 5715, 3495, 270);
+                                   {6150, 5715, 3495, 270});
     // In the free space under the buttons group, and along the bottom edge.
     CmdDisplaySound =
-        makeButton(this, "CmdDisplaySound", QStringLiteral("Display and Sound Settings..."), 6150,
-                   2258, 3495, 255);
+        makeButton(this, "CmdDisplaySound", QStringLiteral("Display and Sound Settings..."),
+                   {6150, 2258, 3495, 255});
     LabelCarerChord =
         makeLabel(this, "LabelCarerChord",
                   QStringLiteral("To leave full-screen mode: %1.").arg(CarerChord::text()), 2400,

@@ -17,20 +17,16 @@ namespace vellaro {
 
 namespace {
 
+// Its buttons, in twips.
+constexpr int kButtonWidth = 2595;
+constexpr int kButtonHeight = 360;
+
 QLabel* makeHeading(QWidget* parent, const char* name, const QString& text, double left, double top,
                     double width, double height) {
     QLabel* label = makeLabel(parent, name, text, left, top, width, height);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setFont(boldArial(9.75));
     return label;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, double left,
-                        double top) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(twipsRect(left, top, 2595, 360));
-    return b;
 }
 
 QString installedVoices(const QStringList& voices) {
@@ -99,8 +95,8 @@ SpeechInstallWindow::SpeechInstallWindow(QWidget& main, std::function<void()> cl
 
     Label41 = makeHeading(f, "Label41", QStringLiteral("Step One:  Copy the install command"), 1215,
                           2895, 4305, 270);
-    CmdCopyInstall =
-        makeButton(f, "CmdCopyInstall", QStringLiteral("Copy Install Command"), 2130, 3285);
+    CmdCopyInstall = makeButton(f, "CmdCopyInstall", QStringLiteral("Copy Install Command"),
+                                {2130, 3285, kButtonWidth, kButtonHeight});
     CmdCopyInstall->setToolTip(command_);
     Label1 = makeLabel(f, "Label1",
                        QStringLiteral("Open a terminal, paste the command into it, press Enter "
@@ -119,7 +115,8 @@ SpeechInstallWindow::SpeechInstallWindow(QWidget& main, std::function<void()> cl
                        "voices are installed and the test stays silent, look at the sound "
                        "instead: the volume, and whether the speakers are on and not muted."),
         345, 4725, 5985, 1800);
-    CmdInstallClose = makeButton(f, "CmdInstallClose", QStringLiteral("Close"), 2175, 6750);
+    CmdInstallClose = makeButton(f, "CmdInstallClose", QStringLiteral("Close"),
+                                 {2175, 6750, kButtonWidth, kButtonHeight});
 
     connect(CmdCopyInstall, &QPushButton::clicked, this, &SpeechInstallWindow::CopyInstallCommand);
     connect(CmdInstallClose, &QPushButton::clicked, this, &QWidget::close);

@@ -49,6 +49,17 @@ class MainWindowTest : public QObject {
         QCOMPARE(w->frameGeometry(), area);
     }
 
+    // vellaro.conf changed while the program runs counts from the main menu's return.
+    void vellaroConfIsReadAgainWhenTheMainMenuComesBack() {
+        TestRig rig;
+        auto w = rig.makeWindow();
+        w->ShowAndActivate();
+        QVERIFY(!w->isFullScreen());
+        writeFile(rig.appDir + QStringLiteral("/vellaro.conf"), "[display]\nFullScreen=1\n");
+        w->SecondaryWindowClosed();
+        QVERIFY(w->isFullScreen());
+    }
+
     // Full-screen mode and the playlist editor, a carer's screen in a window of its own size:
     // the chord there keeps that window, and the editor's return fills the screen framed.
     void theEditorKeepsItsWindowInFullScreenMode() {

@@ -93,6 +93,21 @@ class FileChooserTest : public QObject {
         QCOMPARE(choice.path, wanted);
         QCOMPARE(choice.filter, QStringLiteral("M3U8 playlist (*.m3u8)"));
     }
+
+    // A whole path offered names its folder too, wherever the last choice was made: the
+    // session report offers its file in the home folder.
+    void aWholePathOfferedKeepsItsFolder() {
+        QTemporaryDir last;
+        QTemporaryDir other;
+        QtFileChooser chooser;
+        typeIntoNextDialog(last.path(), Qt::Key_Return);
+        QCOMPARE(chooser.chooseFolder(QStringLiteral("Add Folder")), last.path());
+        const QString offered = other.filePath(QStringLiteral("report.csv"));
+        typeIntoNextDialog(QString(), Qt::Key_Return);
+        const FileChooser::SaveChoice choice = chooser.chooseSaveFile(
+            QStringLiteral("Save the report's numbers"), offered, QStringLiteral("CSV (*.csv)"));
+        QCOMPARE(choice.path, offered);
+    }
 };
 
 QTEST_MAIN(FileChooserTest)

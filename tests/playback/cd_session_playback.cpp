@@ -96,7 +96,8 @@ void CdSessionPlaybackTest::choosePlaySkipAndQuit() {
     loop.deadline = clock.now() + 30;
     CdioCdDevice drive(QStringLiteral(VELLARO_CD_IMAGES "/disc.cue"));
     Vellaro w({clock, loop, rig.messages, rig.files, rig.shell, rig.exit, rig.media, rig.probe,
-               rig.speech, rig.mixer, drive, rig.joysticks, rig.appDir});
+               rig.speech, rig.mixer, drive, rig.joysticks, rig.appDir},
+              rig.loadedConfig());
     w.ShowAndActivate();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));

@@ -20,6 +20,7 @@
 
 #include "Fakes.h"
 #include "FileBytes.h"
+#include "platform/FileChooser.h"
 #include "sessionlog/ReportSeams.h"
 #include "sessionlog/ReportText.h"
 #include "sessionlog/ReportView.h"
@@ -30,11 +31,14 @@ using namespace vellaro::test;
 
 namespace {
 
-class FakeChooser final : public SaveFileChooser {
+// Answers every save dialog with `answer` and records the places offered.
+class FakeChooser final : public FileChooser {
   public:
-    QString chooseSaveFile(const QString&, const QString& suggested, const QString&) override {
+    QStringList chooseFiles(const QString&, const QString&) override { return {}; }
+    QString chooseFolder(const QString&) override { return {}; }
+    SaveChoice chooseSaveFile(const QString&, const QString& suggested, const QString&) override {
         suggestions.append(suggested);
-        return answer;
+        return {answer, {}};
     }
     QString answer;
     QStringList suggestions;

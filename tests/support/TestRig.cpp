@@ -54,8 +54,14 @@ Platform TestRig::platform() {
             }};
 }
 
+AppConfig TestRig::loadedConfig() const {
+    AppConfig config(appDir);
+    config.load();
+    return config;
+}
+
 std::unique_ptr<Vellaro> TestRig::makeWindow() {
-    return std::make_unique<Vellaro>(platform());
+    return std::make_unique<Vellaro>(platform(), loadedConfig());
 }
 
 void TestRig::removeAllPlaylists() {

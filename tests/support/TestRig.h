@@ -11,6 +11,7 @@
 #include "Fakes.h"
 #include "ScriptedEventLoop.h"
 #include "app/Platform.h"
+#include "settings/AppConfig.h"
 
 namespace vellaro {
 class Vellaro;
@@ -25,7 +26,9 @@ struct TestRig {
     ~TestRig();
 
     Platform platform();
-    // A window on this rig; Load() is left to the test.
+    // vellaro.conf of the application directory as main reads it, before the window is made.
+    AppConfig loadedConfig() const;
+    // A window on this rig, given loadedConfig(); Load() is left to the test.
     std::unique_ptr<Vellaro> makeWindow();
     // Removes every playlist of the application directory.
     void removeAllPlaylists();

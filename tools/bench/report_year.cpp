@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "platform/Clock.h"
+#include "platform/FileChooser.h"
 #include "platform/MessageBoxes.h"
 #include "sessionlog/LogFiles.h"
 #include "sessionlog/LogLine.h"
@@ -67,8 +68,12 @@ void writeDay(const QString& folder, const QDate& day, QRandomGenerator& random)
     log.sessionEnded();
 }
 
-class NoChooser final : public SaveFileChooser {
-    QString chooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
+class NoChooser final : public FileChooser {
+    QStringList chooseFiles(const QString&, const QString&) override { return {}; }
+    QString chooseFolder(const QString&) override { return {}; }
+    SaveChoice chooseSaveFile(const QString&, const QString&, const QString&) override {
+        return {};
+    }
 };
 class NoMessages final : public MessageBoxes {
     MessageAnswer show(const QString&, MessageButtons, const QString&) override {
