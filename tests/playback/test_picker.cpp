@@ -13,6 +13,7 @@
 #include "Input.h"
 #include "ListRows.h"
 #include "Luminance.h"
+#include "PaintWatch.h"
 #include "SessionFixture.h"
 #include "app/MainMenuPanel.h"
 #include "app/Vellaro.h"
@@ -59,24 +60,6 @@ void script(SessionFixture& f, const QStringList& steps) {
         });
     }
 }
-
-// Tells of each paint of one widget.
-class PaintWatch : public QObject {
-  public:
-    PaintWatch(QWidget* widget, std::function<void()> painted) : painted_(std::move(painted)) {
-        widget->installEventFilter(this);
-    }
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            painted_();
-        return false;
-    }
-
-  private:
-    std::function<void()> painted_;
-};
 
 }  // namespace
 
