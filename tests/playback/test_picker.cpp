@@ -392,6 +392,26 @@ class PickerTest : public QObject {
         QCOMPARE(f.state().PlaylistName, QStringLiteral("zz"));
     }
 
+    // A select while a name is spoken chooses that line and stops the name, in both scanning
+    // modes.
+    void aSelectDuringANameStopsItAndChooses_data() {
+        QTest::addColumn<qint16>("scanType");
+        QTest::newRow("step") << qint16(1);
+        QTest::newRow("timed") << qint16(2);
+    }
+    void aSelectDuringANameStopsItAndChooses() {
+        QFETCH(qint16, scanType);
+        SessionFixture f(sessionOptions(scanType, 1));
+        f.rig.speech.secondsPerText = 10;
+        f.addPlaylist("A", {"a.mp3"});
+        f.addPlaylist("B", {"b.mp3"});
+        f.at(1, [] { tapKey(Qt::Key_Return); });
+        QVERIFY(f.choose(20));
+        QVERIFY(f.elapsed() < 2);
+        QCOMPARE(f.state().PlaylistName, QStringLiteral("A"));
+        QCOMPARE(f.rig.speech.speakingStatus(), kSpeechIdle);
+    }
+
     // A tab that cuts a name short paints the next highlight at once, and only then stops the
     // name: with a real engine the stop takes the GUI thread milliseconds. The name is stopped
     // before the next one starts. Each row also with the switch held, as a hand gives it, and
