@@ -74,6 +74,7 @@ void SwitchInput::apply(const std::vector<SwitchEvent>& events) {
     for (const SwitchEvent& e : events) {
         switch (e.kind) {
             case SwitchEventKind::Counted:
+                acted_ = true;
                 if (e.switchNumber == 1)
                     state_.SwitchTab = 1;
                 else
@@ -82,12 +83,16 @@ void SwitchInput::apply(const std::vector<SwitchEvent>& events) {
                     countObserver_(e.switchNumber);
                 break;
             case SwitchEventKind::HoldStarted:
-                if (e.switchNumber == 1)
+                if (e.switchNumber == 1) {
                     state_.SpaceHeld = 1;
+                    acted_ = true;
+                }
                 break;
             case SwitchEventKind::HoldEnded:
-                if (e.switchNumber == 1)
+                if (e.switchNumber == 1) {
                     state_.SpaceHeld = 0;
+                    acted_ = true;
+                }
                 break;
             case SwitchEventKind::Pressed:
             case SwitchEventKind::Released:
@@ -144,9 +149,11 @@ void SwitchInput::ButtonUp(int button) {
 
 void SwitchInput::MouseDown() {
     state_.MouseHeld = 1;
+    acted_ = true;
 }
 void SwitchInput::MouseUp() {
     state_.MouseHeld = 0;
+    acted_ = true;
 }
 
 bool SwitchInput::isSurface(const QObject* widget) const {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include "access/SwitchFilter.h"
 #include "access/SwitchKeys.h"
 #include "access/SwitchMonitor.h"
@@ -44,6 +45,7 @@ class SwitchInput final : public QObject, public SwitchMonitor, public TimedInpu
     double nextDue() const override { return filter_.nextDue(); }
     // Sets the flags of what has come due by now.
     void poll() override;
+    bool takeActed() override { return std::exchange(acted_, false); }
 
     // Every key and button as it arrives, before the filters (the switch test).
     void setObserver(std::function<void(const RawSwitchEvent&)> observer) override {
@@ -95,6 +97,7 @@ class SwitchInput final : public QObject, public SwitchMonitor, public TimedInpu
     std::array<std::optional<bool>, 4> pressTaken_;  // by switch, while it is down
     QList<QWidget*> surface_;
     bool installed_ = false;
+    bool acted_ = false;  // a flag of the run state set since takeActed()
 };
 
 }  // namespace vellaro

@@ -17,14 +17,23 @@ void PollLoop::Yield() {
 }
 
 void PollLoop::WaitForEvent(double wakeBy) {
-    // At least a millisecond, so that a step due now never turns the wait into a spin.
+    // The loops look at the switches after each wait: a press that a yield of the last pass
+    // delivered, or that came due in it, must not wait for the next event or frame.
+    const bool acted = input_ && input_->takeActed();
     if (input_)
         wakeBy = std::min(wakeBy, input_->nextDue());
     ++delivering_;
-    events_.waitForEvent(std::max(wakeBy - now(), 0.001));
+    // A wait lasts at least a millisecond, so that a step due now never turns it into a spin.
+    if (acted)
+        events_.yield();
+    else
+        events_.waitForEvent(std::max(wakeBy - now(), 0.001));
     --delivering_;
-    if (input_)
+    if (input_) {
         input_->poll();
+        // What this wait delivered, the pass after it sees.
+        input_->takeActed();
+    }
     leaveIfAbandoned();
 }
 

@@ -17,6 +17,8 @@ class TimedInput {
     virtual double nextDue() const = 0;
     // Acts on what has come due.
     virtual void poll() = 0;
+    // True when the input has set a flag of the loops since the last call.
+    virtual bool takeActed() = 0;
 };
 
 // What the polling loops use of the window system and the clock: the two yields and the time.
@@ -27,7 +29,8 @@ class PollLoop {
     // Delivers what is pending and returns at once.
     void Yield();
     // The top of a pass: waits for the next event. `wakeBy`: a clock reading by which the pass
-    // must have woken, for whatever the loop has due then; infinity when nothing is.
+    // must have woken, for whatever the loop has due then; infinity when nothing is. Input that
+    // acted since the last wait (in a yield) ends the wait at once.
     void WaitForEvent(double wakeBy = std::numeric_limits<double>::infinity());
     double now() const;
 

@@ -119,6 +119,11 @@ void Picker::stepHighlight() {
     ShowPlaylistSongs(highlightedText());
 }
 
+bool Picker::tabStepsNow() const {
+    const RunState& s = state_;
+    return options_.ScanType == AccessMode::StepScan && s.SwitchTab == 1 && s.SwitchSelect == 0;
+}
+
 void Picker::announceHighlighted(AnnouncementEnd end, bool firstLine) {
     const RunState& s = state_;
     // The new highlight is painted first: stopping the last word takes the GUI thread
@@ -127,10 +132,13 @@ void Picker::announceHighlighted(AnnouncementEnd end, bool firstLine) {
     speech_.StopSpeech();
     if (firstLine)
         loop_.Yield();
-    announcement_.speak(
+    const bool cut = announcement_.speak(
         options_.LangText[kPlaylistWord] + u' ' + speakableName(highlightedText()), [&] {
             return s.SwitchSelect == 1 || (end == AnnouncementEnd::TabOrSelect && s.SwitchTab == 1);
         });
+    // A tab's step stops the name once the next line is painted.
+    if (cut && !tabStepsNow())
+        speech_.StopSpeech();
 }
 
 void Picker::advance(double& stepTime) {
@@ -197,7 +205,10 @@ void Picker::ChoosePlaylist() {
     double stepTime = scanRestart(loop_.now(), switches_.FirstStepDelayMs);
     for (;;) {
         while (s.SwitchSelect == 0) {
-            loop_.WaitForEvent(timedStepDue(o.ScanType, o.ScanSeconds, stepTime));
+            // A tab that cut a name short steps at once: a wait would hold the step, and the
+            // name, until the next event (the switch's release).
+            if (!tabStepsNow())
+                loop_.WaitForEvent(timedStepDue(o.ScanType, o.ScanSeconds, stepTime));
             // A select ends the wait at the loop's test, after any step due with it.
             if (scanStep(o.ScanType, o.ScanSeconds, s.SwitchTab == 1, s.SwitchSelect == 1, stepTime,
                          loop_.now()) == ScanStep::Advance)

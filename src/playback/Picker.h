@@ -41,8 +41,9 @@ class Picker {
   private:
     enum class AnnouncementEnd { TabOrSelect, SelectOnly };
 
-    void waitForChoice();
     void stepHighlight();
+    // A tab in step scanning with no select: the highlight steps on without a wait.
+    bool tabStepsNow() const;
     // What a scan step means in the picker: the next line, named; a timed step restarts the
     // period once the name is over.
     void advance(double& stepTime);

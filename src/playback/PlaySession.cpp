@@ -294,6 +294,8 @@ bool PlaySession::announce(const QString& text) {
             return s.SwitchSelect == 1;
         },
         [&] { return timedStepDue(o.ScanType, o.ScanSeconds, s.ScanTimer); });
+    if (cut)
+        speech_.StopSpeech();
     if (cut && s.SessionOver == 1) {
         resume_.keep(whereNow());
         return true;

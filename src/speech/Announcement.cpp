@@ -16,7 +16,6 @@ bool Announcement::speak(const QString& text, const std::function<bool()>& pass,
     while (speech_.SpeakingStatus() == kSpeaking && state_.SpeechDone == 0) {
         loop_.WaitForEvent(std::min(wakeBy(), start + kLongestAnnouncementSeconds));
         if (pass()) {
-            speech_.StopSpeech();
             state_.SpeechDone = 1;
             return true;
         }

@@ -22,7 +22,9 @@ class Announcement {
         : speech_(speech), loop_(loop), state_(state) {}
 
     // Each waiting pass wakes by `wakeBy()` at the latest, then runs `pass`, which returns true
-    // when the switches cut the name short; the speech then stops. True when it was cut.
+    // when the switches cut the name short. True when it was cut: the name is still sounding,
+    // and the caller stops it once it has shown what the switch asked for, as stopping a real
+    // engine takes the GUI thread milliseconds.
     bool speak(
         const QString& text, const std::function<bool()>& pass,
         const std::function<double()>& wakeBy = [] {

@@ -8,10 +8,12 @@
 #include <QScrollBar>
 #include <QtTest>
 #include <functional>
+#include <limits>
 
 #include "Input.h"
 #include "ListRows.h"
 #include "Luminance.h"
+#include "PaintWatch.h"
 #include "SessionFixture.h"
 #include "app/MainMenuPanel.h"
 #include "app/Vellaro.h"
@@ -58,24 +60,6 @@ void script(SessionFixture& f, const QStringList& steps) {
         });
     }
 }
-
-// Tells of each paint of one widget.
-class PaintWatch : public QObject {
-  public:
-    PaintWatch(QWidget* widget, std::function<void()> painted) : painted_(std::move(painted)) {
-        widget->installEventFilter(this);
-    }
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            painted_();
-        return false;
-    }
-
-  private:
-    std::function<void()> painted_;
-};
 
 }  // namespace
 
@@ -396,51 +380,118 @@ class PickerTest : public QObject {
         f.rig.speech.secondsPerText = 2;
         f.addPlaylist("my_new-list.old", {"a.mp3"});
         f.addPlaylist("zz", {"z.mp3"});
-        int stopsBeforeTab = 0;
-        f.at(0.5, [&] { stopsBeforeTab = f.rig.speech.stops; });
+        QList<int> stopsAtNames;
+        f.rig.speech.onSpeak = [&](const QString&) { stopsAtNames.append(f.rig.speech.stops); };
         // The first name is still being spoken: the tab cuts it and steps.
         f.at(1, [] { tapKey(Qt::Key_Space); });
         f.at(5, [] { tapKey(Qt::Key_Return); });
         QVERIFY(f.choose(20));
         QCOMPARE(f.rig.speech.spoken, (QStringList{"Playlist my new list old", "Playlist zz"}));
-        // One stop before each name, and one for the cut.
-        QCOMPARE(stopsBeforeTab, 1);
-        QVERIFY(f.rig.speech.stops >= 3);
+        // One stop before each name; the step's stop is also the cut of the first.
+        QCOMPARE(stopsAtNames, (QList<int>{1, 2}));
         QCOMPARE(f.state().PlaylistName, QStringLiteral("zz"));
     }
 
-    // A step's new highlight is painted before the speech is stopped for the next name: with a
-    // real engine that takes the GUI thread milliseconds.
-    void theHighlightIsPaintedBeforeTheSpeechStops() {
+    // A select while a name is spoken chooses that line and stops the name, in both scanning
+    // modes.
+    void aSelectDuringANameStopsItAndChooses_data() {
+        QTest::addColumn<qint16>("scanType");
+        QTest::newRow("step") << qint16(1);
+        QTest::newRow("timed") << qint16(2);
+    }
+    void aSelectDuringANameStopsItAndChooses() {
+        QFETCH(qint16, scanType);
+        SessionFixture f(sessionOptions(scanType, 1));
+        f.rig.speech.secondsPerText = 10;
+        f.addPlaylist("A", {"a.mp3"});
+        f.addPlaylist("B", {"b.mp3"});
+        f.at(1, [] { tapKey(Qt::Key_Return); });
+        QVERIFY(f.choose(20));
+        QVERIFY(f.elapsed() < 2);
+        QCOMPARE(f.state().PlaylistName, QStringLiteral("A"));
+        QCOMPARE(f.rig.speech.speakingStatus(), kSpeechIdle);
+    }
+
+    // A tab that cuts a name short paints the next highlight at once, and only then stops the
+    // name: with a real engine the stop takes the GUI thread milliseconds. The name is stopped
+    // before the next one starts. Each row also with the switch held, as a hand gives it, and
+    // with the loop asleep until an event, as the real one is: the step must not wait for the
+    // release.
+    void aTabPaintsTheNextHighlightBeforeItStopsTheName_data() {
+        QTest::addColumn<double>("frame");
+        QTest::addColumn<double>("held");
+        const double asleep = std::numeric_limits<double>::infinity();
+        QTest::newRow("tapped, 60 frames a second") << 1.0 / 60 << 0.0;
+        QTest::newRow("tapped, asleep until due") << asleep << 0.0;
+        QTest::newRow("held, 60 frames a second") << 1.0 / 60 << 0.4;
+        QTest::newRow("held, asleep until due") << asleep << 0.4;
+    }
+    void aTabPaintsTheNextHighlightBeforeItStopsTheName() {
+        QFETCH(double, frame);
+        QFETCH(double, held);
         SessionFixture f(sessionOptions(1, 1));
+        f.rig.events.frame = frame;
         f.rig.speech.secondsPerText = 2;
         for (const char* name : {"A", "B", "C"})
             f.addPlaylist(name, {"a.mp3"});
-        QStringList order;
-        auto log = [&](const char* what) {
-            order.append(QStringLiteral("%1 %2").arg(what).arg(f.rig.speech.stops));
+        struct Mark {
+            QString what;
+            int stops;
+            double at;
+            int row;
         };
-        PaintWatch paints(choices(f)->viewport(), [&] { log("paint"); });
-        f.rig.speech.onSpeak = [&](const QString&) { log("speak"); };
-        for (double t : {1.0, 2.5})
+        QList<Mark> marks;
+        auto mark = [&](const QString& what) {
+            marks.append({what, f.rig.speech.stops, f.elapsed(), choices(f)->currentRow()});
+        };
+        PaintWatch paints(choices(f)->viewport(), [&] { mark("paint"); });
+        f.rig.speech.onSpeak = [&](const QString& text) { mark(text); };
+        // Each tab comes while a name is being spoken.
+        for (double t : {1.0, 2.5}) {
             f.at(t, [&] {
-                log("tab");
-                tapKey(Qt::Key_Space);
+                mark("tab");
+                if (held > 0)
+                    keyDown(Qt::Key_Space);
+                else
+                    tapKey(Qt::Key_Space);
             });
+            if (held > 0)
+                f.at(t + held, [] { keyUp(Qt::Key_Space); });
+        }
         f.at(4, [] { tapKey(Qt::Key_Return); });
         QVERIFY(f.choose(20));
+
+        const auto isTab = [](const Mark& m) { return m.what == "tab"; };
+        auto shown = [&] {
+            QStringList lines;
+            for (const Mark& m : marks)
+                lines.append(QStringLiteral("%1 (stops %2, %3 s, row %4)")
+                                 .arg(m.what)
+                                 .arg(m.stops)
+                                 .arg(m.at)
+                                 .arg(m.row));
+            return lines.join(", ").toUtf8();
+        };
+        // The first mark after `from` that `is` takes.
+        auto next = [&](qsizetype from, const std::function<bool(const Mark&)>& is) {
+            while (++from < marks.size() && !is(marks[from])) {
+            }
+            return from;
+        };
         int tabs = 0;
-        for (qsizetype i = 0; i < order.size(); ++i) {
-            if (!order[i].startsWith("tab"))
-                continue;
+        for (qsizetype tab = next(-1, isTab); tab < marks.size(); tab = next(tab, isTab)) {
             ++tabs;
-            // The name is cut when the tab ends its wait; the step's own stop comes after the
-            // paint, and the next name after that.
-            const qsizetype paint = order.indexOf(QRegularExpression("paint .*"), i);
-            const qsizetype word = order.indexOf(QRegularExpression("speak .*"), i);
-            const auto stops = [&](qsizetype at) { return order[at].section(' ', 1).toInt(); };
-            QVERIFY2(paint > i && word > paint && stops(word) > stops(paint),
-                     qPrintable(order.join(", ")));
+            const Mark& before = marks[tab];
+            const qsizetype paint = next(tab, [](const Mark& m) { return m.what == "paint"; });
+            const qsizetype word =
+                next(paint, [](const Mark& m) { return m.what.startsWith("Playlist"); });
+            QVERIFY2(word < marks.size(), shown().constData());
+            // The next line painted at the press, with the name still unstopped.
+            QVERIFY2(marks[paint].row == before.row + 1, shown().constData());
+            QVERIFY2(marks[paint].stops == before.stops, shown().constData());
+            QVERIFY2(marks[paint].at == before.at, shown().constData());
+            // Then the stop, then the next name.
+            QVERIFY2(marks[word].stops > marks[paint].stops, shown().constData());
         }
         QCOMPARE(tabs, 2);
     }

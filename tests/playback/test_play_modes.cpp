@@ -8,6 +8,7 @@
 #include "FakeClock.h"
 #include "FileBytes.h"
 #include "Input.h"
+#include "PaintWatch.h"
 #include "SessionFixture.h"
 #include "app/Vellaro.h"
 #include "base/RunState.h"
@@ -188,6 +189,31 @@ class PlayModesTest : public QObject {
             QVERIFY2(paint > i && pause > paint && word > pause, qPrintable(order.join(", ")));
         }
         QCOMPARE(tabs, 3);
+    }
+
+    // A press that arrives while the player paints its bars (inside a yield, at the end of a
+    // pass) steps at once: the loop looks at the switches only after its wait, which must not
+    // sleep until the next frame or event. The loop sleeps as the real one does.
+    void aPressDuringAPaintIsNotHeldToTheNextFrame() {
+        SessionFixture f(sessionOptions(1));
+        f.rig.events.frame = std::numeric_limits<double>::infinity();
+        f.addPlaylist("A", {"a.mp3"});
+        f.takeFirstLine();
+        bool pressed = false;
+        qint16 before = -1, soonAfter = -1;
+        PaintWatch bars(f.player().PicSong, [&] {
+            if (pressed || f.elapsed() < 1)
+                return;
+            pressed = true;
+            before = f.state().ActionCode;
+            keyDown(Qt::Key_Space);
+            // Well within the bars' next frame.
+            f.rig.events.after(0.005, [&] { soonAfter = f.state().ActionCode; });
+            f.rig.events.after(0.15, [] { keyUp(Qt::Key_Space); });
+        });
+        QVERIFY(!f.play(2));
+        QVERIFY(pressed);
+        QVERIFY2(soonAfter != before, qPrintable(QString::number(before)));
     }
 
     // Step scanning with spoken button names: a select made while the new button's name is
