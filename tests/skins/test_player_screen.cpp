@@ -1,5 +1,6 @@
 // The player frame on real widgets: pictures read from the app directory, the song and movie
 // arrangements to the twip, the stacking of the twins, which buttons show, and mouse routing.
+#include <malloc.h>
 #include <QAccessible>
 #include <QFile>
 #include <QMouseEvent>
@@ -401,6 +402,26 @@ class PlayerScreenTest : public QObject {
         writePicture(pl.file("vellaro_big1.jpg"), {200, 100}, Qt::white);
         skin.LoadPicture(pl.file("vellaro_big1.jpg"));
         QCOMPARE(skin.Geometry().width, 3000.0);
+    }
+
+    // A movie plays with the skin's picture removed: neither the decoded skin nor its copy at
+    // the shown size may stay held (megabytes each) until the next song.
+    void anEmptyPathLetsTheDecodedPictureGo() {
+        Player pl;
+        PictureBox& skin = *pl.p().PicSkin;
+        const QString file = pl.file("vellaro_big1.jpg");
+        writePicture(file, {1600, 1200}, Qt::white);  // 7.3 MiB decoded
+        const auto heapKiB = [] {
+            const struct mallinfo2 heap = mallinfo2();
+            return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
+        };
+        const long before = heapKiB();
+        skin.LoadPicture(file);
+        skin.resize(800, 600);
+        skin.grab();  // drawn at that size too
+        QVERIFY2(heapKiB() - before > 9000, qPrintable(QString::number(heapKiB() - before)));
+        skin.LoadPicture(QString());
+        QVERIFY2(heapKiB() - before < 1000, qPrintable(QString::number(heapKiB() - before)));
     }
 
     void missingPicturesLeaveEmptyBoxesOfTheirSize() {
