@@ -1,5 +1,6 @@
 #include "media/MediaPlayerControl.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 
@@ -69,7 +70,7 @@ QRect MediaPlayerControl::movieRect() const {
     return {QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted};
 }
 
-void MediaPlayerControl::paintEvent(QPaintEvent*) {
+void MediaPlayerControl::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     if (frame_.isNull()) {
         p.fillRect(rect(), Qt::black);
@@ -78,7 +79,12 @@ void MediaPlayerControl::paintEvent(QPaintEvent*) {
     const QRect movie = movieRect();
     for (const QRect& margin : QRegion(rect()).subtracted(movie))
         p.fillRect(margin, Qt::black);
-    p.drawImage(movie, frame_);
+    // One rectangle at a time: round the buttons over a full-screen movie the area to paint is
+    // a region, into which Qt scales by a slower general path, handed to a pool of threads.
+    for (const QRect& part : event->region()) {
+        p.setClipRect(part);
+        p.drawImage(movie, frame_);
+    }
 }
 
 }  // namespace vellaro

@@ -251,6 +251,7 @@ class PlayerScreenTest : public QObject {
         PlayerScreen& p = pl.p();
         p.setMovieFillsScreen(fillScreen);
         p.LoadButtonPictures();
+        p.HighlightButton(kButtonSkip);
         p.LayOutMovie();
         MediaPlayerControl& movie = *p.MP1;
         movie.show();
@@ -288,6 +289,22 @@ class PlayerScreenTest : public QObject {
             QCOMPARE(movie.geometry(), p.rect());
         show(qRgb(200, 40, 40));
         expectPlaced(qRgb(200, 40, 40));
+        if (fillScreen) {
+            // Round the buttons on top, which stay whole.
+            const QImage screen = p.grab().toImage();
+            QCOMPARE(screen.pixel(movie.mapTo(&p, placedNow().center())), qRgb(200, 40, 40));
+            int covered = 0;
+            for (PictureBox* button : p.buttonPictures()) {
+                const QPoint centre = button->mapTo(&p, button->rect().center());
+                if (button->isHidden() || !movie.geometry().contains(centre))
+                    continue;
+                QWidget* top = p.childAt(centre);
+                QCOMPARE(screen.pixel(centre),
+                         top->grab().toImage().pixel(top->mapFrom(&p, centre)));
+                ++covered;
+            }
+            QVERIFY(covered > 0);
+        }
 
         PaintRegions painted;
         movie.installEventFilter(&painted);
