@@ -39,7 +39,7 @@ int decoderThreadsFor(int width, int height, int cores) {
     return std::clamp(wanted, 1, std::clamp(cores, 1, kMostThreads));
 }
 
-void boundDecoderThreads(GstElement* element) {
+void setUpPictureDecoder(GstElement* element) {
     GstElementFactory* factory = gst_element_get_factory(element);
     if (!factory ||
         !gst_element_factory_list_is_type(
@@ -48,6 +48,11 @@ void boundDecoderThreads(GstElement* element) {
     if (!g_str_has_prefix(gst_plugin_feature_get_name(factory), "avdec_") ||
         !g_object_class_find_property(G_OBJECT_GET_CLASS(element), "max-threads"))
         return;
+    // Decoded straight into its output buffers, libav keeps its reference pictures in them, so
+    // each finished frame is not writable and GStreamer copies it into a new block: past the
+    // 128 KiB mapping limit (main.cpp) that is a mapping made, faulted in and unmapped per frame.
+    // Without it libav decodes into its own recycled buffers and the copy goes into the pool's.
+    g_object_set(element, "direct-rendering", FALSE, nullptr);
     GstPad* sink = gst_element_get_static_pad(element, "sink");
     if (!sink)
         return;

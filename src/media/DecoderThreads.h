@@ -10,8 +10,8 @@ namespace vellaro {
 int decoderThreadsFor(int width, int height, int cores);
 
 // For a libav picture decoder that the playbin sets up: its thread count is set from the
-// picture size once the stream's format arrives, before the decoder opens. Other elements
-// are left as they are.
-void boundDecoderThreads(GstElement* element);
+// picture size once the stream's format arrives, before the decoder opens, and it decodes
+// into buffers of its own (see the source). Other elements are left as they are.
+void setUpPictureDecoder(GstElement* element);
 
 }  // namespace vellaro

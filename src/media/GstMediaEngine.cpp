@@ -216,7 +216,7 @@ gboolean GstMediaEngine::Pipeline::onBusMessage(GstBus*, GstMessage* message, gp
 }
 
 void GstMediaEngine::Pipeline::onElementSetup(GstElement*, GstElement* element, gpointer) {
-    boundDecoderThreads(element);
+    setUpPictureDecoder(element);
     useSmallSoundfont(element);
 }
 

@@ -2,7 +2,27 @@
 
 #include <gst/video/video.h>
 
+#include <memory>
+
 namespace vellaro {
+
+namespace {
+
+// A frame's buffer mapped for reading; the mapping holds a reference to the buffer, which
+// goes back to its pool once the last holder lets the frame go.
+struct MappedFrame {
+    GstVideoFrame frame{};
+    bool mapped = false;
+    MappedFrame() = default;
+    MappedFrame(const MappedFrame&) = delete;
+    MappedFrame& operator=(const MappedFrame&) = delete;
+    ~MappedFrame() {
+        if (mapped)
+            gst_video_frame_unmap(&frame);
+    }
+};
+
+}  // namespace
 
 GstVideoHandoff::GstVideoHandoff() : sink_(makeElement("appsink")) {
     if (!sink_)
@@ -73,13 +93,14 @@ void GstVideoHandoff::deliver() {
     GstBuffer* buffer = gst_sample_get_buffer(sample.get());
     if (!buffer || !gst_video_info_from_caps(&info, gst_sample_get_caps(sample.get())))
         return;
-    GstVideoFrame frame;
-    if (!gst_video_frame_map(&frame, &info, buffer, GST_MAP_READ))
+    auto mapped = std::make_shared<MappedFrame>();
+    mapped->mapped = gst_video_frame_map(&mapped->frame, &info, buffer, GST_MAP_READ);
+    if (!mapped->mapped)
         return;
-    output_->showFrame({static_cast<const uchar*>(GST_VIDEO_FRAME_PLANE_DATA(&frame, 0)),
-                        GST_VIDEO_FRAME_WIDTH(&frame), GST_VIDEO_FRAME_HEIGHT(&frame),
-                        GST_VIDEO_FRAME_PLANE_STRIDE(&frame, 0)});
-    gst_video_frame_unmap(&frame);
+    const GstVideoFrame& frame = mapped->frame;
+    const auto* rows = static_cast<const uchar*>(GST_VIDEO_FRAME_PLANE_DATA(&frame, 0));
+    output_->showFrame({std::shared_ptr<const uchar>(mapped, rows), GST_VIDEO_FRAME_WIDTH(&frame),
+                        GST_VIDEO_FRAME_HEIGHT(&frame), GST_VIDEO_FRAME_PLANE_STRIDE(&frame, 0)});
 }
 
 }  // namespace vellaro

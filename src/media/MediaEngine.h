@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <memory>
 
 #include "media/StreamLevel.h"
 
@@ -19,9 +20,10 @@ inline constexpr int kDuckFadeMs = 150;
 // Why the last file did not play: a bad file is passed over; a broken engine plays nothing.
 enum class MediaError { None, FileUnplayable, EngineBroken };
 
-// One decoded video frame, 32-bit BGRx rows; valid only during the call that hands it over.
+// One decoded video frame, 32-bit BGRx rows, which stay valid while `bgrx` is held: the output
+// keeps the engine's own buffer instead of a copy, and lets it go for the next frame.
 struct VideoFrame {
-    const uchar* bgrx = nullptr;
+    std::shared_ptr<const uchar> bgrx;
     int width = 0;
     int height = 0;
     int stride = 0;

@@ -1,7 +1,8 @@
 #include "media/MediaPlayerControl.h"
 
+#include <QPaintEvent>
 #include <QPainter>
-#include <cstring>
+#include <QRegion>
 
 #include "base/Twips.h"
 
@@ -46,32 +47,44 @@ void MediaPlayerControl::applyGeometry() {
 }
 
 void MediaPlayerControl::showFrame(const VideoFrame& f) {
-    // Copied, as the engine's buffer is gone once this returns, into the picture's own
-    // buffer while the size stays: a new block of that size for each frame would be a new
-    // mapping each time (see main.cpp), its pages faulted in again.
-    if (frame_.width() != f.width || frame_.height() != f.height)
-        frame_ = QImage(f.width, f.height, QImage::Format_RGB32);
-    if (frame_.isNull())
-        return;
-    for (int y = 0; y < f.height; ++y)
-        std::memcpy(frame_.scanLine(y), f.bgrx + qsizetype(y) * f.stride, qsizetype(f.width) * 4);
-    update();
+    const QSize before = frame_.size();
+    // The engine's buffer itself, kept until the next frame: no copy of each frame.
+    frame_ = QImage(f.bgrx.get(), f.width, f.height, f.stride, QImage::Format_RGB32);
+    pixels_ = f.bgrx;
+    // The margins stay black while the size stays; only the picture changes.
+    if (frame_.size() == before)
+        update(movieRect());
+    else
+        update();
 }
 
 void MediaPlayerControl::clearFrame() {
     frame_ = QImage();
+    pixels_.reset();
     update();
 }
 
-void MediaPlayerControl::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), Qt::black);
-    if (frame_.isNull())
-        return;
+QRect MediaPlayerControl::movieRect() const {
     // The movie keeps its shape inside the area it was given.
-    QSize fitted = frame_.size().scaled(size(), Qt::KeepAspectRatio);
-    QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
-    p.drawImage(target, frame_);
+    const QSize fitted = frame_.size().scaled(size(), Qt::KeepAspectRatio);
+    return {QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted};
+}
+
+void MediaPlayerControl::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    if (frame_.isNull()) {
+        p.fillRect(rect(), Qt::black);
+        return;
+    }
+    const QRect movie = movieRect();
+    for (const QRect& margin : QRegion(rect()).subtracted(movie))
+        p.fillRect(margin, Qt::black);
+    // One rectangle at a time: round the buttons over a full-screen movie the area to paint is
+    // a region, into which Qt scales by a slower general path, handed to a pool of threads.
+    for (const QRect& part : event->region()) {
+        p.setClipRect(part);
+        p.drawImage(movie, frame_);
+    }
 }
 
 }  // namespace vellaro

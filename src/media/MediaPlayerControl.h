@@ -50,11 +50,13 @@ class MediaPlayerControl final : public QWidget, private VideoOutput {
     void showFrame(const VideoFrame& frame) override;
     void clearFrame() override;
     void applyGeometry();
+    QRect movieRect() const;
 
     MediaEngine& engine_;
     bool autoSize_ = false;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
-    QImage frame_;
+    QImage frame_;  // over pixels_
+    std::shared_ptr<const uchar> pixels_;
 };
 
 }  // namespace vellaro

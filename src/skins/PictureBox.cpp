@@ -99,6 +99,14 @@ void PictureBox::LoadPicture(const QString& path) {
         if (!picture_.isNull())
             Resize(pictureTwips(picture_.width()), pictureTwips(picture_.height()));
     }
+    if (picture_.isNull()) {
+        // Nothing to show: what was kept to show it again goes too. A skin is megabytes, at
+        // the screen's size more, and a movie plays with the skin's picture removed.
+        decoded_ = QPixmap();
+        decodedBytes_.clear();
+        decodedDrawing_ = nullptr;
+        scaled_ = QPixmap();
+    }
     update();
 }
 

@@ -27,11 +27,11 @@ class PictureBox : public QWidget, public TwipPlacement {
 
     // Reads the file from disk every time and takes the picture's size; only the decoding is
     // skipped when the bytes are those decoded last (the skin is reloaded several times per
-    // entry, between songs). An empty path removes the picture. A missing or unreadable file, or
-    // one that is not a regular file (a FIFO would block the read), also leaves the box empty,
-    // keeping the size it had, so the layout and the box's events go on working. Shown at any
-    // other size than its own in device pixels, a shipped picture is drawn again there and any
-    // other is scaled smoothly.
+    // entry, between songs). An empty path removes the picture and forgets the decoded one. A
+    // missing or unreadable file, or one that is not a regular file (a FIFO would block the read),
+    // also leaves the box empty, keeping the size it had, so the layout and the box's events go on
+    // working. Shown at any other size than its own in device pixels, a shipped picture is drawn
+    // again there and any other is scaled smoothly.
     void LoadPicture(const QString& path);
     // Without its black ground, so that what lies behind it shows round its children.
     void setSeeThrough(bool seeThrough);

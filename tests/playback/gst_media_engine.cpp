@@ -59,7 +59,7 @@ QString fixture(const QString& name) {
     return QStringLiteral(VELLARO_MEDIA_FIXTURES "/") + name;
 }
 
-// Keeps what the engine showed; the frame's pixels are valid only during the call.
+// Keeps what the engine showed, not the frame itself.
 class FrameRecorder final : public VideoOutput {
   public:
     void showFrame(const VideoFrame& frame) override {
@@ -67,7 +67,7 @@ class FrameRecorder final : public VideoOutput {
         size = QSize(frame.width, frame.height);
         onGuiThread &= QThread::currentThread() == QCoreApplication::instance()->thread();
         // The test picture's second bar from the left is yellow: blue low, green and red high.
-        const uchar* pixel = frame.bgrx + 10 * frame.stride + 4 * (frame.width * 3 / 14);
+        const uchar* pixel = frame.bgrx.get() + 10 * frame.stride + 4 * (frame.width * 3 / 14);
         yellowBar = pixel[0] < 80 && pixel[1] > 150 && pixel[2] > 150;
     }
     void clearFrame() override {}

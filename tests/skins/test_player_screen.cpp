@@ -1,5 +1,6 @@
 // The player frame on real widgets: pictures read from the app directory, the song and movie
 // arrangements to the twip, the stacking of the twins, which buttons show, and mouse routing.
+#include <malloc.h>
 #include <QAccessible>
 #include <QFile>
 #include <QMouseEvent>
@@ -190,6 +191,7 @@ class PlayerScreenTest : public QObject {
 
     // The engine's rows may be padded and the next file's frames may differ in size or
     // stride: the picture is always the last frame's, none of the padding or older frames.
+    // Each frame's buffer is the engine's, kept only until the next one or the unload.
     void moviePictureIsTheLastFrame() {
         Player pl;
         VideoOutput& output = *pl.rig.media.output();
@@ -197,25 +199,125 @@ class PlayerScreenTest : public QObject {
             int width, height, stride;
         };
         const Shape shapes[] = {{3, 2, 16}, {3, 2, 12}, {5, 4, 24}};
+        std::weak_ptr<const uchar> previous;
         for (int n = 0; n < 3; ++n) {
             const Shape& s = shapes[n];
-            QByteArray rows(s.stride * s.height, char(0x55));
+            auto rows = std::make_shared<QByteArray>(s.stride * s.height, char(0x55));
             for (int y = 0; y < s.height; ++y)
                 for (int x = 0; x < s.width; ++x) {
-                    char* bgrx = rows.data() + y * s.stride + 4 * x;
+                    char* bgrx = rows->data() + y * s.stride + 4 * x;
                     bgrx[0] = char(x);
                     bgrx[1] = char(y);
                     bgrx[2] = char(100 + n);
                     bgrx[3] = 0;
                 }
-            output.showFrame(
-                {reinterpret_cast<const uchar*>(rows.constData()), s.width, s.height, s.stride});
+            std::shared_ptr<const uchar> pixels(rows,
+                                                reinterpret_cast<const uchar*>(rows->constData()));
+            output.showFrame({pixels, s.width, s.height, s.stride});
+            QVERIFY(previous.expired());
+            previous = pixels;
+            pixels.reset();
+            rows.reset();
             const QImage& shown = pl.p().MP1->currentFrame();
             QCOMPARE(shown.size(), QSize(s.width, s.height));
             for (int y = 0; y < s.height; ++y)
                 for (int x = 0; x < s.width; ++x)
                     QCOMPARE(QColor(shown.pixel(x, y)), QColor(100 + n, y, x));
         }
+        QVERIFY(!previous.expired());
+        pl.p().MP1->SetFileName(QString());
+        QVERIFY(previous.expired());
+        QVERIFY(pl.p().MP1->currentFrame().isNull());
+    }
+
+    // Each frame is drawn at the largest size of its shape that fits the movie area, centred,
+    // the rest black: in the skin and over the whole screen, and again after a resize. A frame
+    // after one of the same size repaints only the picture, not the margins.
+    void movieFramesFitTheirArea_data() {
+        QTest::addColumn<bool>("fillScreen");
+        QTest::addColumn<QSize>("frame");
+        for (const bool fill : {false, true}) {
+            const char* where = fill ? "full screen" : "skin";
+            QTest::addRow("%s, 4:3", where) << fill << QSize(320, 240);
+            QTest::addRow("%s, wide", where) << fill << QSize(64, 18);
+            QTest::addRow("%s, tall", where) << fill << QSize(20, 60);
+        }
+    }
+    void movieFramesFitTheirArea() {
+        QFETCH(bool, fillScreen);
+        QFETCH(QSize, frame);
+        Player pl;
+        pl.showOnScreen();
+        PlayerScreen& p = pl.p();
+        p.setMovieFillsScreen(fillScreen);
+        p.LoadButtonPictures();
+        p.HighlightButton(kButtonSkip);
+        p.LayOutMovie();
+        MediaPlayerControl& movie = *p.MP1;
+        movie.show();
+        QVERIFY(QTest::qWaitForWindowExposed(pl.w.get()));
+        VideoOutput& output = *pl.rig.media.output();
+        const auto show = [&](QRgb colour) {
+            auto rows = std::make_shared<QImage>(frame, QImage::Format_RGB32);
+            rows->fill(colour);
+            output.showFrame({std::shared_ptr<const uchar>(rows, rows->constBits()), frame.width(),
+                              frame.height(), int(rows->bytesPerLine())});
+            QCoreApplication::processEvents();
+        };
+        const auto placedNow = [&] {
+            const QSize area = movie.size();
+            const double scale = std::min(double(area.width()) / frame.width(),
+                                          double(area.height()) / frame.height());
+            const QSize fitted(qRound(frame.width() * scale), qRound(frame.height() * scale));
+            return QRect(
+                QPoint((area.width() - fitted.width()) / 2, (area.height() - fitted.height()) / 2),
+                fitted);
+        };
+        const auto expectPlaced = [&](QRgb colour) {
+            const QRect placed = placedNow();
+            const QImage shown = movie.grab().toImage();
+            // Inside and outside each edge, a pixel in from the corner of the placed picture.
+            for (const QPoint at :
+                 {placed.topLeft() + QPoint(1, 1), placed.bottomRight() - QPoint(1, 1)})
+                QCOMPARE(shown.pixel(at), colour);
+            for (const QPoint at :
+                 {placed.topLeft() - QPoint(1, 1), placed.bottomRight() + QPoint(1, 1)})
+                if (shown.rect().contains(at))
+                    QCOMPARE(shown.pixel(at), qRgb(0, 0, 0));
+        };
+        if (fillScreen)
+            QCOMPARE(movie.geometry(), p.rect());
+        show(qRgb(200, 40, 40));
+        expectPlaced(qRgb(200, 40, 40));
+        if (fillScreen) {
+            // Round the buttons on top, which stay whole.
+            const QImage screen = p.grab().toImage();
+            QCOMPARE(screen.pixel(movie.mapTo(&p, placedNow().center())), qRgb(200, 40, 40));
+            int covered = 0;
+            for (PictureBox* button : p.buttonPictures()) {
+                const QPoint centre = button->mapTo(&p, button->rect().center());
+                if (button->isHidden() || !movie.geometry().contains(centre))
+                    continue;
+                QWidget* top = p.childAt(centre);
+                QCOMPARE(screen.pixel(centre),
+                         top->grab().toImage().pixel(top->mapFrom(&p, centre)));
+                ++covered;
+            }
+            QVERIFY(covered > 0);
+        }
+
+        PaintRegions painted;
+        movie.installEventFilter(&painted);
+        show(qRgb(40, 200, 40));
+        movie.removeEventFilter(&painted);  // before the grab, which paints it all
+        QVERIFY(!painted.region.isEmpty());
+        QVERIFY(placedNow().adjusted(-1, -1, 1, 1).contains(painted.region.boundingRect()));
+        expectPlaced(qRgb(40, 200, 40));
+
+        movie.resize(movie.width() / 2, movie.height());
+        QCoreApplication::processEvents();
+        show(qRgb(40, 40, 200));
+        expectPlaced(qRgb(40, 40, 200));
     }
 
     void hideAndRestoreKeepEachPicturesVisibility() {
@@ -317,6 +419,26 @@ class PlayerScreenTest : public QObject {
         writePicture(pl.file("vellaro_big1.jpg"), {200, 100}, Qt::white);
         skin.LoadPicture(pl.file("vellaro_big1.jpg"));
         QCOMPARE(skin.Geometry().width, 3000.0);
+    }
+
+    // A movie plays with the skin's picture removed: neither the decoded skin nor its copy at
+    // the shown size may stay held (megabytes each) until the next song.
+    void anEmptyPathLetsTheDecodedPictureGo() {
+        Player pl;
+        PictureBox& skin = *pl.p().PicSkin;
+        const QString file = pl.file("vellaro_big1.jpg");
+        writePicture(file, {1600, 1200}, Qt::white);  // 7.3 MiB decoded
+        const auto heapKiB = [] {
+            const struct mallinfo2 heap = mallinfo2();
+            return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
+        };
+        const long before = heapKiB();
+        skin.LoadPicture(file);
+        skin.resize(800, 600);
+        skin.grab();  // drawn at that size too
+        QVERIFY2(heapKiB() - before > 9000, qPrintable(QString::number(heapKiB() - before)));
+        skin.LoadPicture(QString());
+        QVERIFY2(heapKiB() - before < 1000, qPrintable(QString::number(heapKiB() - before)));
     }
 
     void missingPicturesLeaveEmptyBoxesOfTheirSize() {
