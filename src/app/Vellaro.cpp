@@ -18,6 +18,7 @@
 #include "access/SwitchInput.h"
 #include "access/SwitchSettingsScreen.h"
 #include "access/Transport.h"
+#include "app/AfterFirstPaint.h"
 #include "app/ConfigSections.h"
 #include "app/EventTrace.h"
 #include "app/MainMenuPanel.h"
@@ -109,6 +110,13 @@ Vellaro::Vellaro(const Platform& platform)
     switchInput_->install();
     connectSwitches();
     connectConfigScreen();
+    // The pictures of the screens behind the main menu wait for their first paint; just after
+    // the menu's own they are made ready, so that the first screen opened need not wait.
+    new AfterFirstPaint(*FramePlaylistName, [this] {
+        for (PictureBox* picture : findChildren<PictureBox*>())
+            picture->preparePicture();
+        FrameGlobalOptions->drawThumbnails();
+    });
 }
 
 void Vellaro::connectConfigScreen() {
