@@ -18,6 +18,7 @@
 #include "access/SwitchInput.h"
 #include "access/SwitchSettingsScreen.h"
 #include "access/Transport.h"
+#include "app/AfterFirstPaint.h"
 #include "app/ConfigSections.h"
 #include "app/EventTrace.h"
 #include "app/MainMenuPanel.h"
@@ -124,6 +125,15 @@ Vellaro::Vellaro(const Platform& platform, AppConfig config)
     connectSwitches();
     connectConfigScreen();
     applyConfig();
+    // The pictures of the screens behind the main menu wait for their first paint; just after
+    // the menu's own they are made ready, so that the first screen opened need not wait.
+    new AfterFirstPaint(*FramePlaylistName, [this] {
+        menuPainted_ = true;
+        followVoiceSetting();
+        for (PictureBox* picture : findChildren<PictureBox*>())
+            picture->preparePicture();
+        FrameGlobalOptions->drawThumbnails();
+    });
 }
 
 void Vellaro::connectConfigScreen() {
@@ -195,15 +205,21 @@ void Vellaro::applyConfig() {
     platform_.joysticks.setEnabled(config_.switches().Joystick);
     programVolume_.setSettings(config_.sound());
     FramePlayer->setVolumeButtons(config_.sound().VolumeButtons);
-    // Listing the voices reads every voice file: only when the setting is new.
-    if (appliedVoice_ != config_.speech().Voice) {
-        appliedVoice_ = config_.speech().Voice;
-        platform_.speech.setVoice(VoiceSection::voiceInUse(config_, platform_.speech));
-    }
+    if (menuPainted_)
+        followVoiceSetting();
     FramePlayer->setMovieFillsScreen(config_.display().MovieFullScreen);
     // Turned off, the mode ends at once; turned on by the carer, it starts with the next Play.
     if (isVisible() && isFullScreen() && !fullScreenGuarded())
         fillScreen();
+}
+
+void Vellaro::followVoiceSetting() {
+    // Listing the voices reads every voice file, about 13 ms: only when the setting is new,
+    // and at the start not before the main menu has painted.
+    if (appliedVoice_ == config_.speech().Voice)
+        return;
+    appliedVoice_ = config_.speech().Voice;
+    platform_.speech.setVoice(VoiceSection::voiceInUse(config_, platform_.speech));
 }
 
 Vellaro::~Vellaro() {
@@ -349,6 +365,8 @@ void Vellaro::LeaveFullScreen() {
 }
 
 void Vellaro::PlayClicked() {
+    // A session started before the menu's first paint was followed up still speaks with it.
+    followVoiceSetting();
     // The user's screens start: full screen again, where the mode is on.
     carerLeftFullScreen_ = false;
     if (fullScreenGuarded() && !isFullScreen())

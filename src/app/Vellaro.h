@@ -170,6 +170,8 @@ class Vellaro final : public QWidget, public WindowSizing {
     void endCutSession();
     // Puts what vellaro.conf says into effect.
     void applyConfig();
+    // The speech engine takes the voice setting, when it is new.
+    void followVoiceSetting();
     void OpenSessionReport();
 
     Platform platform_;
@@ -206,6 +208,8 @@ class Vellaro final : public QWidget, public WindowSizing {
     std::unique_ptr<PlaySession> session_;
     // The voice setting that the speech engine follows; none before the first.
     std::optional<QString> appliedVoice_;
+    // After the main menu's first paint: what it need not wait for is done from then on.
+    bool menuPainted_ = false;
     // While the window fills the screen: the frame it made room for.
     std::optional<QMargins> filledWithFrame_;
     std::unique_ptr<CarerChord> chord_;

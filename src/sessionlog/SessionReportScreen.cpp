@@ -75,9 +75,6 @@ SessionReportScreen::SessionReportScreen(const QString& logFolder, SessionLogSwi
     top->addWidget(CmdBack);
     layout->addLayout(top);
 
-    view_ = new ReportView(this);
-    layout->addWidget(view_, 1);
-
     auto* bottom = new QHBoxLayout;
     CheckLogEnabled = new QCheckBox(QStringLiteral("Keep a session log"), this);
     CmdClearLog = button(QStringLiteral("Clear the log..."), this);
@@ -106,6 +103,14 @@ void SessionReportScreen::open() {
 }
 
 void SessionReportScreen::refresh() {
+    // The charts were most of the time the screen took to make: they wait for its first use,
+    // between the top row and the log's row.
+    if (!view_) {
+        view_ = new ReportView(this);
+        static_cast<QVBoxLayout*>(layout())->insertWidget(1, view_, 1);
+        // A layout shows a child added to a shown screen only later, after an event round.
+        view_->show();
+    }
     const QDate last = DateReport->date();
     const QDate first = OptDay->isChecked() ? last : last.addDays(-6);
     report_ = buildReport(readSessionLogs(folder_, first, last), first, last);

@@ -32,6 +32,7 @@ class SessionReportScreen final : public QFrame {
     void open();
     void refresh();
     const Report& report() const { return report_; }
+    // Null until the first refresh.
     ReportView* view() const { return view_; }
 
     QRadioButton* OptDay;
@@ -58,7 +59,7 @@ class SessionReportScreen final : public QFrame {
     MessageBoxes& messages_;
     FileChooser& chooser_;
     Today today_;
-    ReportView* view_;
+    ReportView* view_ = nullptr;
     Report report_;
 };
 

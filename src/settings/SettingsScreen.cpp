@@ -75,7 +75,7 @@ QButtonGroup* makeGroupOfOptions(QObject* owner) {
 }  // namespace
 
 SettingsScreen::SettingsScreen(const QString& appDir, MessageBoxes& messages, QWidget* parent)
-    : QFrame(parent), messages_(messages) {
+    : QFrame(parent), appDir_(appDir), messages_(messages) {
     setObjectName(QStringLiteral("FrameGlobalOptions"));
     setFrameShape(QFrame::NoFrame);
     setFont(dialogFont());
@@ -94,7 +94,7 @@ SettingsScreen::SettingsScreen(const QString& appDir, MessageBoxes& messages, QW
         makeButton(this, "CmdGlobalSave", QStringLiteral("Save && Exit"), {2400, 165, 1215, 435});
     CmdGlobalCancel = makeButton(this, "CmdGlobalCancel", QStringLiteral("Exit Without Saving"),
                                  {3720, 165, 2190, 435});
-    buildSkins(appDir);
+    buildSkins();
     buildScanTypes();
     buildControlButtons();
     buildSynth();
@@ -102,7 +102,7 @@ SettingsScreen::SettingsScreen(const QString& appDir, MessageBoxes& messages, QW
     hide();
 }
 
-void SettingsScreen::buildSkins(const QString& appDir) {
+void SettingsScreen::buildSkins() {
     FrameSkins =
         makeGroup(this, "FrameSkins", QStringLiteral("Choose a Skin"), 225, 180, 1980, 7575);
     for (qint16 i = 1; i <= kSkinCount; ++i) {
@@ -110,10 +110,6 @@ void SettingsScreen::buildSkins(const QString& appDir) {
         thumb->setObjectName(QStringLiteral("ImSkin(%1)").arg(i));
         thumb->setGeometry(twipsRect(kThumbLeft, kThumbTops[i], kThumbWidth, kThumbHeight));
         thumb->setScaledContents(true);
-        if (!showPicture(thumb, appDir + QStringLiteral("/vellaro_thumb%1.jpg").arg(i))) {
-            // The carer still sees where the skin's picture belongs.
-            thumb->setFrameShape(QFrame::Box);
-        }
         // The options have no caption: the picture beside them is what the carer chooses.
         thumb->setAccessibleName(QStringLiteral("Skin %1 picture").arg(i));
         ImSkin[i] = thumb;
@@ -278,6 +274,24 @@ void SettingsScreen::buildSmallGroups() {
     OptButtonFace[2] = makeOption<QRadioButton>(FrameButtoFace, "OptButtonFace", buttonFaceGroup, 2,
                                                 QStringLiteral("Pictures"), 120, 540, 1170);
     FrameButtoFace->hide();
+}
+
+void SettingsScreen::drawThumbnails() {
+    // Drawn at the device's size, which scaled to fit is most of the screen's time to build:
+    // not before the main menu shows.
+    if (std::exchange(thumbnailsDrawn_, true))
+        return;
+    for (qint16 i = 1; i <= kSkinCount; ++i) {
+        if (!showPicture(ImSkin[i], appDir_ + QStringLiteral("/vellaro_thumb%1.jpg").arg(i))) {
+            // The carer still sees where the skin's picture belongs.
+            ImSkin[i]->setFrameShape(QFrame::Box);
+        }
+    }
+}
+
+void SettingsScreen::showEvent(QShowEvent* event) {
+    drawThumbnails();
+    QFrame::showEvent(event);
 }
 
 void SettingsScreen::placeSkinOptions() {

@@ -24,6 +24,8 @@ class SettingsScreen final : public QFrame {
 
     // Puts each skin option 40 twips right of its thumbnail, centred on it vertically.
     void placeSkinOptions();
+    // Draws the skin thumbnails, once: at the screen's first showing at the latest.
+    void drawThumbnails();
 
     QGroupBox* FrameSkins;
     QGroupBox* FrameScanType;
@@ -67,8 +69,11 @@ class SettingsScreen final : public QFrame {
     QPushButton* CmdGlobalSave;
     QPushButton* CmdGlobalCancel;
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
-    void buildSkins(const QString& appDir);
+    void buildSkins();
     void buildScanTypes();
     void buildControlButtons();
     void buildSynth();
@@ -76,7 +81,9 @@ class SettingsScreen final : public QFrame {
     void AddSeconds();
     void SubtractSeconds();
 
+    QString appDir_;
     MessageBoxes& messages_;
+    bool thumbnailsDrawn_ = false;
 };
 
 }  // namespace vellaro

@@ -23,6 +23,11 @@ bool isRegularFile(const QString& path) {
     return std::filesystem::is_regular_file(QFile::encodeName(path).toStdString(), error);
 }
 
+// The name's suffix is tried first, then the content, as for a reader of the file.
+QByteArray formatHint(const QString& path) {
+    return QFileInfo(path).suffix().toLatin1();
+}
+
 // A plain QWidget is an unnamed filler to a screen reader; a box reports the role it was given,
 // and a button box offers the press action.
 class PictureBoxAccessible final : public QAccessibleWidget {
@@ -75,39 +80,62 @@ PictureBox::PictureBox(QWidget* parent, double width, double height)
 
 void PictureBox::LoadPicture(const QString& path) {
     file_ = path;
-    picture_ = QPixmap();
-    drawing_ = nullptr;
+    shown_ = false;
     // Regular files only: reading a FIFO would wait for a writer that may never come.
     if (isRegularFile(path)) {
         QFile file(path);
         const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        if (bytes.isEmpty() || bytes != decodedBytes_) {
+        if (bytes.isEmpty() || bytes != bytes_) {
             // A skin is megabytes: let the last one go before decoding the next, or both are
             // held at once for a moment and the heap has to make room for two.
+            bytes_.clear();
             decoded_ = QPixmap();
+            decodedDrawing_ = nullptr;
+            bytesFile_ = path;
+            // The size is in the header; the pixels wait for the first paint or preparePicture.
+            // Most boxes are hidden at the start, and decoding them all was most of the time
+            // the main menu took to show.
             QBuffer buffer;
             buffer.setData(bytes);
-            // The name's suffix is tried first, then the content, as for a reader of the file.
-            QImageReader reader(&buffer, QFileInfo(path).suffix().toLatin1());
-            const QImage image = reader.read();
-            decodedBytes_ = image.isNull() ? QByteArray() : bytes;
-            decoded_ = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
-            decodedDrawing_ = image.isNull() ? nullptr : pictures::shippedDrawing(path, bytes);
+            pictureSize_ = QImageReader(&buffer, formatHint(path)).size();
+            if (pictureSize_.isValid() || decode(bytes))
+                bytes_ = bytes;
         }
-        picture_ = decoded_;
-        drawing_ = decodedDrawing_;
-        if (!picture_.isNull())
-            Resize(pictureTwips(picture_.width()), pictureTwips(picture_.height()));
+        shown_ = !bytes_.isEmpty();
+        if (shown_)
+            Resize(pictureTwips(pictureSize_.width()), pictureTwips(pictureSize_.height()));
     }
-    if (picture_.isNull()) {
+    if (!shown_) {
         // Nothing to show: what was kept to show it again goes too. A skin is megabytes, at
         // the screen's size more, and a movie plays with the skin's picture removed.
+        bytes_.clear();
         decoded_ = QPixmap();
-        decodedBytes_.clear();
         decodedDrawing_ = nullptr;
         scaled_ = QPixmap();
     }
     update();
+}
+
+bool PictureBox::decode(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    const QImage image = QImageReader(&buffer, formatHint(bytesFile_)).read();
+    if (image.isNull())
+        return false;
+    decoded_ = QPixmap::fromImage(image);
+    pictureSize_ = image.size();
+    decodedDrawing_ = pictures::shippedDrawing(bytesFile_, bytes);
+    return true;
+}
+
+void PictureBox::preparePicture() {
+    if (!shown_ || !decoded_.isNull())
+        return;
+    // A header that reads but pixels that do not: the box stays empty, at the header's size.
+    if (!decode(bytes_)) {
+        bytes_.clear();
+        shown_ = false;
+    }
 }
 
 bool PictureBox::clickHandled() const {
@@ -125,24 +153,25 @@ void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (!seeThrough_)
         p.fillRect(rect(), Qt::black);
-    if (picture_.isNull())
+    preparePicture();
+    if (!shown_)
         return;
     const qreal dpr = devicePixelRatioF();
     const QSize device = (QSizeF(size()) * dpr).toSize();
-    if (picture_.size() == device) {
-        p.drawPixmap(0, 0, picture_);
+    if (decoded_.size() == device) {
+        p.drawPixmap(0, 0, decoded_);
         return;
     }
     // At any other size a shipped picture is drawn again in the device pixels, so its edges and
     // text stay sharp; a carer's own is scaled smoothly, or its edges turn to steps. Kept, since
     // the skin is repainted under every caption change.
-    if (scaled_.size() != device || scaledFrom_ != picture_.cacheKey()) {
-        const QImage drawn = drawing_ ? pictures::draw(*drawing_, device) : QImage();
+    if (scaled_.size() != device || scaledFrom_ != decoded_.cacheKey()) {
+        const QImage drawn = decodedDrawing_ ? pictures::draw(*decodedDrawing_, device) : QImage();
         scaled_ = drawn.isNull()
-                      ? picture_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                      ? decoded_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                       : QPixmap::fromImage(drawn);
         scaled_.setDevicePixelRatio(dpr);
-        scaledFrom_ = picture_.cacheKey();
+        scaledFrom_ = decoded_.cacheKey();
     }
     p.drawPixmap(0, 0, scaled_);
 }

@@ -27,15 +27,19 @@ class PictureBox : public QWidget, public TwipPlacement {
 
     // Reads the file from disk every time and takes the picture's size; only the decoding is
     // skipped when the bytes are those decoded last (the skin is reloaded several times per
-    // entry, between songs). An empty path removes the picture and forgets the decoded one. A
-    // missing or unreadable file, or one that is not a regular file (a FIFO would block the read),
-    // also leaves the box empty, keeping the size it had, so the layout and the box's events go on
-    // working. Shown at any other size than its own in device pixels, a shipped picture is drawn
-    // again there and any other is scaled smoothly.
+    // entry, between songs), and it waits for the box's first paint or preparePicture. An empty
+    // path removes the picture and forgets the decoded one. A missing or unreadable file, or one
+    // that is not a regular file (a FIFO would block the read), also leaves the box empty, keeping
+    // the size it had, so the layout and the box's events go on working; pixels that do not decode
+    // under a header that reads leave it empty at the header's size. Shown at any other size than
+    // its own in device pixels, a shipped picture is drawn again there and any other is scaled
+    // smoothly.
     void LoadPicture(const QString& path);
+    // Decodes the loaded picture now rather than at the first paint.
+    void preparePicture();
     // Without its black ground, so that what lies behind it shows round its children.
     void setSeeThrough(bool seeThrough);
-    bool hasPicture() const { return !picture_.isNull(); }
+    bool hasPicture() const { return shown_; }
     // The file of the last load, empty after an empty path.
     const QString& pictureFile() const { return file_; }
 
@@ -58,14 +62,20 @@ class PictureBox : public QWidget, public TwipPlacement {
     void focusInEvent(QFocusEvent* event) override;
 
   private:
+    // Takes the pixels of `bytes`, read from bytesFile_; false when they do not decode.
+    bool decode(const QByteArray& bytes);
+
     bool seeThrough_ = false;
-    QPixmap picture_;
     QString file_;
-    QByteArray decodedBytes_;
+    // The last picture read and whether it is the box's picture now; forgotten once the box
+    // shows nothing.
+    QByteArray bytes_;
+    QString bytesFile_;
+    QSize pictureSize_;
+    bool shown_ = false;
+    // Its pixels once decoded, and the drawing they were made from when the file is shipped.
     QPixmap decoded_;
-    // The drawing the picture was made from, when the file is the shipped one.
     const pictures::Drawing* decodedDrawing_ = nullptr;
-    const pictures::Drawing* drawing_ = nullptr;
     // The picture at the box's size in device pixels, when that differs from the picture's own.
     QPixmap scaled_;
     qint64 scaledFrom_ = 0;

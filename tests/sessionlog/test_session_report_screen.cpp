@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QHorizontalBarSeries>
 #include <QLabel>
+#include <QLayout>
 #include <QLineSeries>
 #include <QPieSeries>
 #include <QPushButton>
@@ -87,6 +88,10 @@ class SessionReportScreenTest : public QObject {
     void theWeekUpToToday() {
         ScreenRig rig;
         ReportView* v = rig.screen.view();
+        // Made at the first opening, it still lies between the top row and the log's row.
+        rig.screen.layout()->activate();
+        QVERIFY(v->geometry().top() > rig.screen.CmdBack->geometry().bottom());
+        QVERIFY(v->geometry().bottom() < rig.screen.CheckLogEnabled->geometry().top());
         QCOMPARE(
             v->LabRange->text(),
             QStringLiteral("Session Report from Sunday 1 March 2026 to Saturday 7 March 2026"));

@@ -163,6 +163,7 @@ class SettingsScreensTest : public QObject {
         }
     }
 
+    // Drawn when the screen first shows at the latest.
     void thumbnailsComeFromTheApplicationDirectory() {
         TestRig rig;
         for (int i = 1; i <= 8; ++i)
@@ -171,6 +172,9 @@ class SettingsScreensTest : public QObject {
         picture.fill(Qt::red);
         QVERIFY(picture.save(rig.appDir + "/vellaro_thumb3.jpg"));
         auto w = rig.makeWindow();
+        w->ShowAndActivate();
+        QTest::mouseClick(w->FramePlaylistName->CmdGlobalOptions, Qt::LeftButton);
+        QVERIFY(w->FrameGlobalOptions->isVisible());
         for (int i = 1; i <= 8; ++i) {
             QLabel* thumb = w->FrameGlobalOptions->ImSkin[i];
             QCOMPARE(thumb->pixmap().isNull(), i != 3);

@@ -405,6 +405,56 @@ class PlayerScreenTest : public QObject {
         QCOMPARE(p.PicButPlaylist->Top(), 1500.0 + 900 + 200);
     }
 
+    // The pixels wait for the box's first paint (or preparePicture), and they are those of the
+    // bytes read at the load: a file changed in between shows only at the next load.
+    void aPictureShowsTheBytesReadAtItsLoad_data() {
+        QTest::addColumn<bool>("prepared");
+        QTest::newRow("decoded at the paint") << false;
+        QTest::newRow("prepared before") << true;
+    }
+    void aPictureShowsTheBytesReadAtItsLoad() {
+        QFETCH(bool, prepared);
+        Player pl;
+        PictureBox& skin = *pl.p().PicSkin;
+        const QString path = pl.file("vellaro_big1.jpg");
+        writePicture(path, {200, 100}, Qt::red);
+        skin.LoadPicture(path);
+        writePicture(path, {100, 50}, Qt::blue);
+        if (prepared)
+            skin.preparePicture();
+        QCOMPARE(skin.Geometry(), (TwipRect{0, 0, 3000, 1500}));
+        QVERIFY(skin.hasPicture());
+        const QColor seen = skin.grab().toImage().pixelColor(100, 50);
+        QVERIFY2(seen.red() > 200 && seen.blue() < 60, qPrintable(seen.name()));
+        skin.LoadPicture(path);
+        QCOMPARE(skin.Geometry(), (TwipRect{0, 0, 1500, 750}));
+        QVERIFY(skin.grab().toImage().pixelColor(50, 25).blue() > 200);
+    }
+
+    // A header that reads over pixels that do not: the box takes the header's size and stays
+    // empty once it tries to show them.
+    void brokenPixelsUnderAGoodHeaderLeaveTheBoxEmpty() {
+        Player pl;
+        PictureBox& skin = *pl.p().PicSkin;
+        const QString path = pl.file("vellaro_big1.png");
+        writePicture(path, {200, 100}, Qt::red);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        // Every byte of the picture data is spoilt; the chunks before it stay as they were.
+        const qsizetype data = bytes.indexOf("IDAT");
+        QVERIFY(data > 0);
+        for (qsizetype i = data + 4; i < bytes.size() - 12; ++i)
+            bytes[i] = char(0x5A);
+        QVERIFY(file.seek(0) && file.write(bytes) == bytes.size());
+        file.close();
+        skin.LoadPicture(path);
+        QCOMPARE(skin.Geometry(), (TwipRect{0, 0, 3000, 1500}));
+        const QImage shown = skin.grab().toImage();
+        QVERIFY(!skin.hasPicture());
+        QCOMPARE(shown.pixelColor(100, 50), QColor(Qt::black));
+    }
+
     // The movie arrangement clears the skin and the next song's layout loads the same file again.
     void theSkinComesBackAfterAnEmptyPathAndFollowsItsFile() {
         Player pl;

@@ -91,7 +91,8 @@ class VoiceTest : public QObject {
         QFETCH(QString, voice);
         DesktopLocale desktop(locale);
         Started s(conf);
-        QCOMPARE(s.rig.speech.about.voice, voice);
+        // Listing the voices waits for the main menu's first paint.
+        QTRY_COMPARE(s.rig.speech.about.voice, voice);
 
         // The speech test window speaks with it too.
         s.click(s.w->FramePlaylistName->CmdGlobalOptions);
