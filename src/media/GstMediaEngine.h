@@ -22,6 +22,10 @@ class GstMediaEngine final : public MediaEngine {
 
     void setFileName(const QString& path) override;
     QString fileName() const override { return fileName_; }
+    // Each file ends by itself and the next is loaded: playbin's own hand-over
+    // ("about-to-finish") is not used yet.
+    void setNextFileName(const QString&) override {}
+    int handOvers() const override { return 0; }
     void play() override;
     void pause() override;
     void stop() override;
