@@ -243,7 +243,7 @@ section_5() {
       "$([ $p = 50 ] && echo "<= mpv non-gapless" || echo "< 100")"
   done
   n=$(wc -l <"$out/gaps-mpv-weak.txt")
-  row 5 "silences between $((gaps + 2)) songs, speech off" "$found" gaps \
+  row 5 "silences between $((gaps + 2)) songs (speech off)" "$found" gaps \
     "mpv's gapless mode" "$n" "" "0"
 }
 
