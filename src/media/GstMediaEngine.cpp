@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "media/DecoderThreads.h"
+#include "media/GstHandOver.h"
 #include "media/GstHandles.h"
 #include "media/GstSongLevels.h"
 #include "media/GstSoundfont.h"
@@ -31,6 +32,11 @@ constexpr qint64 kSettledMs = 5000;
 // A play this soon after the preroll loses no more than this to the stream's running clock,
 // so the usual load-then-play of the next entry keeps its stream and its short gap.
 constexpr qint64 kStaleStreamMs = 40;
+// After a hand-over the playbin may not report the end of the file: while it plays, it is
+// watched from a second on, at its expected end, then this closely until it stalls.
+constexpr double kEndCheckSeconds = 0.02;
+constexpr double kLongestEndCheckSeconds = 60;
+constexpr int kFirstEndCheckMs = 1000;
 
 // Follows links; false for a FIFO, a device, a folder or a missing file.
 bool isRegularFile(const QString& path) {
@@ -74,10 +80,12 @@ bool soundOutputAvailable() {
 
 struct GstMediaEngine::Pipeline {
     explicit Pipeline(GstMediaEngine& engine);
+    ~Pipeline();
 
     bool usable() const { return playbin.watched(); }
     // Prerolls the file; None once it can play.
     MediaError load(const QString& path);
+    bool setUri(const QString& path);
     void unload();
     // To READY, dropping the old run's messages so that a late EOS cannot end the next run.
     void rewind();
@@ -98,6 +106,7 @@ struct GstMediaEngine::Pipeline {
     GstVideoHandoff video;
     ElementRef audioSink;
     WatchedPipeline playbin;
+    GstHandOver handOver{playbin.get(), audioSink.get()};
 };
 
 GstMediaEngine::Pipeline::Pipeline(GstMediaEngine& engine)
@@ -112,16 +121,28 @@ GstMediaEngine::Pipeline::Pipeline(GstMediaEngine& engine)
     playbin.watch(&Pipeline::onBusMessage, this);
 }
 
+// The streaming threads end before the hand-over that they call goes.
+GstMediaEngine::Pipeline::~Pipeline() {
+    handOver.release();
+    if (playbin.get())
+        gst_element_set_state(playbin.get(), GST_STATE_NULL);
+}
+
+bool GstMediaEngine::Pipeline::setUri(const QString& path) {
+    // A URI made from the path, so that "#", "?", "%" and spaces are name, not URI syntax.
+    GCharRef uri(gst_filename_to_uri(QFile::encodeName(path).constData(), nullptr));
+    if (uri)
+        g_object_set(playbin.get(), "uri", uri.get(), nullptr);
+    return uri != nullptr;
+}
+
 MediaError GstMediaEngine::Pipeline::load(const QString& path) {
     // Regular files only: opening a FIFO or a device can block for good, inside the state
     // change and out of reach of the bounded wait below.
     if (!isRegularFile(path))
         return MediaError::FileUnplayable;
-    // A URI made from the path, so that "#", "?", "%" and spaces are name, not URI syntax.
-    GCharRef uri(gst_filename_to_uri(QFile::encodeName(path).constData(), nullptr));
-    if (!uri)
+    if (!setUri(path))
         return MediaError::FileUnplayable;
-    g_object_set(playbin.get(), "uri", uri.get(), nullptr);
     switch (gst_element_set_state(playbin.get(), GST_STATE_PAUSED)) {
         case GST_STATE_CHANGE_FAILURE:
             return takeError();
@@ -139,12 +160,17 @@ MediaError GstMediaEngine::Pipeline::load(const QString& path) {
 }
 
 void GstMediaEngine::Pipeline::unload() {
+    handOver.reset();
     gst_element_set_state(playbin.get(), GST_STATE_NULL);  // this flushes the bus too
     video.dropPending();
 }
 
 void GstMediaEngine::Pipeline::rewind() {
+    const bool handedOver = handOver.reset();
     playbin.toReadyDroppingMessages();
+    // A file handed over that had not begun would otherwise be the one the next play starts.
+    if (handedOver)
+        setUri(owner.fileName_);
 }
 
 MediaError GstMediaEngine::Pipeline::go(GstState target) {
@@ -200,8 +226,19 @@ gboolean GstMediaEngine::Pipeline::onBusMessage(GstBus*, GstMessage* message, gp
         case GST_MESSAGE_EOS:
             pipeline.owner.onEndOfStream();
             break;
+        case GST_MESSAGE_APPLICATION:
+            if (gst_message_has_name(message, GstHandOver::kBegunMessage))
+                if (const auto handed = pipeline.handOver.takeStarted())
+                    pipeline.owner.onHandedOver(*handed);
+            break;
         case GST_MESSAGE_ERROR: {
             const MediaError kind = pipeline.sort(message);
+            // A next file that fails before it begins holds up the loaded one for good: that
+            // one ends there, and the next is tried again by its own load.
+            if (pipeline.handOver.dropPending() && kind == MediaError::FileUnplayable) {
+                pipeline.owner.onEndOfStream();
+                break;
+            }
             pipeline.unload();
             if (kind == MediaError::EngineBroken)
                 pipeline.owner.onOutputLost();
@@ -233,6 +270,8 @@ GstMediaEngine::GstMediaEngine()
     // Steps of about 1 dB: smooth to the ear, and few wake-ups.
     fade_.setInterval(10);
     QObject::connect(&fade_, &QTimer::timeout, [this] { fadeStep(); });
+    endCheck_.setSingleShot(true);
+    QObject::connect(&endCheck_, &QTimer::timeout, [this] { watchTheEnd(); });
 }
 
 // The playbin is made at the first file, so that the window shows before GStreamer starts.
@@ -248,10 +287,21 @@ void GstMediaEngine::makePipeline() {
 
 GstMediaEngine::~GstMediaEngine() = default;
 
+void GstMediaEngine::setNextFileName(const QString& path) {
+    if (!path.isEmpty())
+        makePipeline();
+    if (pipeline_ && pipeline_->usable())
+        pipeline_->handOver.setNext(path);
+}
+
 void GstMediaEngine::setFileName(const QString& path) {
     makePipeline();
+    if (path.isEmpty() && pipeline_->usable())
+        pipeline_->handOver.setNext({});
     fileName_ = path;
     state_ = kPlayStateStopped;
+    endCheck_.stop();
+    endWatched_ = false;
     loaded_ = atEnd_ = outputLost_ = false;
     quickLosses_ = 0;
     reopened_.invalidate();
@@ -278,7 +328,11 @@ void GstMediaEngine::play() {
     // set up by the preroll but has not played yet runs its clock on meanwhile: the first
     // sound would come after a silence as long as the wait. Nothing of it has been heard, so
     // READY lets go of it and the play sets up a new one.
-    const bool stale = loadedAt_.elapsed() > kStaleStreamMs && pipeline_->soundNotStarted();
+    // Not when the file ran out as it prerolled and waits to be followed: its follower then
+    // starts from the READY that this would go through, and the playbin can lose its way
+    // between them (its state changes over and over, and the file never ends).
+    const bool stale = loadedAt_.elapsed() > kStaleStreamMs && pipeline_->soundNotStarted() &&
+                       !pipeline_->handOver.waitingForPlay();
     if (atEnd_ || stale) {
         pipeline_->rewind();
         // The server's new stream would start at full volume.
@@ -289,6 +343,11 @@ void GstMediaEngine::play() {
     if (refused != MediaError::None)
         return onFailure(refused);
     state_ = kPlayStatePlaying;
+    pipeline_->handOver.arm();
+    if (endWatched_) {
+        endCheckAt_ = -1;
+        endCheck_.start(kFirstEndCheckMs);
+    }
 }
 
 void GstMediaEngine::pause() {
@@ -298,6 +357,8 @@ void GstMediaEngine::pause() {
         state_ = kPlayStatePaused;
         return;
     }
+    pipeline_->handOver.release();
+    endCheck_.stop();  // nothing ends while paused, and nothing wakes for it
     const MediaError refused = pipeline_->go(GST_STATE_PAUSED);
     if (refused != MediaError::None)
         return onFailure(refused);
@@ -305,6 +366,10 @@ void GstMediaEngine::pause() {
 }
 
 void GstMediaEngine::stop() {
+    endCheck_.stop();
+    endWatched_ = false;
+    if (pipeline_ && pipeline_->usable())
+        pipeline_->handOver.setNext({});
     if (outputLost_)
         state_ = kPlayStateStopped;
     if (!loaded_)
@@ -394,24 +459,64 @@ void GstMediaEngine::seek(double seconds) {
     GstElement* playbin = pipeline_->playbin.get();
     // A seek is taken only once a state change has settled, as after a play from READY.
     gst_element_get_state(playbin, nullptr, nullptr, kLoadTimeout);
+    // The flush waits for the streaming threads; the file runs out again after the seek.
+    pipeline_->handOver.release();
     gst_element_seek_simple(playbin, GST_FORMAT_TIME,
                             GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_KEY_UNIT),
                             gint64(std::max(seconds, 0.0) * GST_SECOND));
+    if (state_ == kPlayStatePlaying)
+        pipeline_->handOver.arm();
 }
 
 void GstMediaEngine::onEndOfStream() {
     state_ = kPlayStateStopped;
     atEnd_ = true;
     outputCheck_.stop();
+    endCheck_.stop();
+    endWatched_ = false;
     // Left in PLAYING at the end, the sound server's stream stays open and asks for samples
     // that never come, waking its client thread about 50 times a second. READY lets go of it;
     // the next play sets up a new one from the start.
     pipeline_->rewind();
 }
 
+void GstMediaEngine::watchTheEnd() {
+    if (state_ != kPlayStatePlaying)
+        return;
+    const double at = position();
+    const double length = duration();
+    const bool stalled = at == endCheckAt_;
+    endCheckAt_ = at;
+    if (length <= 0) {
+        endCheck_.start(kFirstEndCheckMs);
+        return;
+    }
+    const double left = length - at;
+    if (left > kEndCheckSeconds && !stalled) {
+        endCheck_.start(int(std::min(left, kLongestEndCheckSeconds) * 1000));
+        return;
+    }
+    // All of it has been heard: what the end of the stream would have done.
+    onEndOfStream();
+}
+
+void GstMediaEngine::onHandedOver(const QString& path) {
+    fileName_ = path;
+    ++handOvers_;
+    atEnd_ = false;
+    loadedAt_.start();
+    takeEntryGain();
+    // Until the old file's sound has gone, the position is still its own.
+    endWatched_ = true;
+    endCheckAt_ = -1;
+    endCheck_.start(kFirstEndCheckMs);
+}
+
 void GstMediaEngine::onFailure(MediaError kind) {
     error_ = kind;
     state_ = kPlayStateStopped;
+    endCheck_.stop();
+    endWatched_ = false;
     loaded_ = outputLost_ = false;
     outputCheck_.stop();
 }

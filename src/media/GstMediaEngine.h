@@ -22,6 +22,8 @@ class GstMediaEngine final : public MediaEngine {
 
     void setFileName(const QString& path) override;
     QString fileName() const override { return fileName_; }
+    void setNextFileName(const QString& path) override;
+    int handOvers() const override { return handOvers_; }
     void play() override;
     void pause() override;
     void stop() override;
@@ -39,6 +41,10 @@ class GstMediaEngine final : public MediaEngine {
   private:
     struct Pipeline;  // keeps GStreamer's types out of this header
     void onEndOfStream();
+    // The next file began where the loaded one ran out.
+    void onHandedOver(const QString& path);
+    // Ends the file gone on to once all of it has been heard, as the playbin may not say so.
+    void watchTheEnd();
     void onFailure(MediaError kind);
     void onOutputLost();
     // While the entry has no sound output: once there is one again, the entry starts over.
@@ -54,6 +60,7 @@ class GstMediaEngine final : public MediaEngine {
     std::unique_ptr<Pipeline> pipeline_;
     VideoOutput* videoOutput_ = nullptr;
     QString fileName_;
+    int handOvers_ = 0;
     int state_ = kPlayStateStopped;
     MediaError error_ = MediaError::None;
     bool loaded_ = false;      // prerolled, and no error since
@@ -63,6 +70,9 @@ class GstMediaEngine final : public MediaEngine {
     QElapsedTimer reopened_;
     QElapsedTimer loadedAt_;  // since the preroll set up the server's stream
     QTimer outputCheck_;
+    QTimer endCheck_;
+    bool endWatched_ = false;  // gone on to: its end is watched while it plays
+    double endCheckAt_ = -1;   // the position at the last check
     // The fade of a duck: the level in decibels goes from `fadeFrom_` to `fadeTo_`.
     QTimer fade_;
     QElapsedTimer fadeClock_;

@@ -44,6 +44,13 @@ class MediaEngine {
     // An empty path unloads.
     virtual void setFileName(const QString& path) = 0;
     virtual QString fileName() const = 0;
+    // The file to go on to without a gap when the loaded one ends by itself while playing; empty
+    // for none. A load keeps it (so it can be given first); stop() and unloading drop it.
+    virtual void setNextFileName(const QString& path) = 0;
+    // Counts the times the engine went on to the next file by itself: fileName() then names it
+    // and the state stays 2. A next file that cannot play is dropped, and the loaded file ends
+    // (reads 0) no later than it would have without it.
+    virtual int handOvers() const = 0;
     // After play() the state reads 2 at once for a good file, until it ends, fails or stops.
     virtual void play() = 0;
     virtual void pause() = 0;

@@ -17,6 +17,8 @@ class MediaPlayerControl final : public QWidget, private VideoOutput {
 
     void SetFileName(const QString& path);
     QString FileName() const { return engine_.fileName(); }
+    void SetNextFileName(const QString& path) { engine_.setNextFileName(path); }
+    int HandOvers() const { return engine_.handOvers(); }
     void Play() { engine_.play(); }
     void Pause() { engine_.pause(); }
     void Stop() { engine_.stop(); }

@@ -34,6 +34,33 @@ void LoggedMediaEngine::end() const {
     started_ = false;
 }
 
+void LoggedMediaEngine::logStart() const {
+    const QString path = engine_.fileName();
+    log_.mediaStarted(entryFileName(path), kindName(kinds_.kindOf(path)));
+    started_ = true;
+}
+
+void LoggedMediaEngine::followHandOvers() const {
+    const int handOvers = engine_.handOvers();
+    if (handOvers == handOversSeen_)
+        return;
+    handOversSeen_ = handOvers;
+    if (!started_)
+        return;
+    log_.mediaEnded();
+    logStart();
+}
+
+QString LoggedMediaEngine::fileName() const {
+    followHandOvers();
+    return engine_.fileName();
+}
+
+int LoggedMediaEngine::handOvers() const {
+    followHandOvers();
+    return engine_.handOvers();
+}
+
 void LoggedMediaEngine::setFileName(const QString& path) {
     end();
     engine_.setFileName(path);
@@ -41,12 +68,11 @@ void LoggedMediaEngine::setFileName(const QString& path) {
 
 void LoggedMediaEngine::play() {
     engine_.play();
+    followHandOvers();
     if (engine_.playState() != kPlayStatePlaying)
         return;
     if (!started_) {
-        const QString path = engine_.fileName();
-        log_.mediaStarted(entryFileName(path), kindName(kinds_.kindOf(path)));
-        started_ = true;
+        logStart();
     } else if (paused_) {
         log_.mediaResumed();
     }
@@ -67,6 +93,7 @@ void LoggedMediaEngine::stop() {
 }
 
 int LoggedMediaEngine::playState() const {
+    followHandOvers();
     const int state = engine_.playState();
     if (state == kPlayStateStopped)
         end();

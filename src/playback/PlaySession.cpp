@@ -503,6 +503,56 @@ PlaySession::DiscEnd PlaySession::playDisc(Run& run) {
     }
 }
 
+QString PlaySession::gaplessNext(EntryKind kind) {
+    const RunState& s = state_;
+    if (kind != EntryKind::Song || options_.Synth == 1 || s.CdMode == 1)
+        return {};
+    const QString next = s.Songs.value(NextSongIndex(s.SongIndex) - 1);
+    return kinds_.kindOf(next) == EntryKind::Song ? next : QString();
+}
+
+PlaySession::EntryStart PlaySession::restartScanForEntry() {
+    // Each entry starts the highlight's wait again.
+    const double now = loop_.now();
+    const EntryStart started{state_.ScanTimer, now, actionsRun_,
+                             scanRestart(now, switches_.FirstStepDelayMs)};
+    state_.ScanTimer = started.scanTimer;
+    return started;
+}
+
+PlaySession::EntryStart PlaySession::startHandedOver(QString& intro) {
+    const RunState& s = state_;
+    const QString entry = s.Songs.value(s.SongIndex - 1);
+    // The one after is given at once: a short song asks for it soon.
+    player_.MP1->SetNextFileName(gaplessNext(EntryKind::Song));
+    entryStart_ = {entry, 0};
+    intro = entryIntro(EntryKind::Song, intro, options_.LangText);
+    const EntryStart started = restartScanForEntry();
+    writeCaptions(entry);
+    return started;
+}
+
+bool PlaySession::takeHandOver(const EntryStart& started, Run& run) {
+    RunState& s = state_;
+    const MediaPlayerControl& mp = *player_.MP1;
+    // Only the entry due next counts as gone on to; anything else starts the usual way.
+    if (mp.PlayState() != kPlayStatePlaying ||
+        mp.FileName() != s.Songs.value(NextSongIndex(s.SongIndex) - 1))
+        return false;
+    if (loop_.now() - started.at > kEndedAtOnceSeconds) {
+        run.failedInARow = 0;
+        return true;
+    }
+    // One that ended at once played nothing, as when passed over; once every entry has done
+    // so, the tries wait, which takes the usual way.
+    if (retryWait(run.failedInARow + 1, s.SongCount()) > 0)
+        return false;
+    ++run.failedInARow;
+    if (s.ScanTimer == started.scanTimer)
+        s.ScanTimer = started.scanTimerBefore;
+    return true;
+}
+
 void PlaySession::PlaySongs() {
     RunState& s = state_;
     Options& o = options_;
@@ -521,61 +571,70 @@ void PlaySession::PlaySongs() {
     run.latchStart = loop_.now() - kLatchExpired;
     run.bars = &bars;
     QString intro;
+    // The media went on by itself to the entry now due, a song after a song: it plays already,
+    // on the screen as it is, so it starts without the stop, the load and the screen's set-up.
+    bool handedOver = false;
 
     for (;;) {
-        mp.Stop();
-        player.HideMovie();
-        if (s.CdMode == 1)
-            cd_.stopAndClose();
-        player.LayOutPlayer();
-        if (s.CdMode == 1) {
-            timeLine_.stop();
-            if (playDisc(run) == DiscEnd::Return)
-                return;
-            continue;
-        }
-        run.held = &media;
-        if (s.SongIndex == 0)
-            s.SongIndex = 1;
-        // The first entry of a playlist that was left before, whichever way it was set up.
-        const Resume::Start from = resumeAt_.value_or(Resume::Start{s.SongIndex, 0});
-        resumeAt_.reset();
-        s.SongIndex = from.songIndex;
-        mp.SetFileName(QString());
-        const QString entry = s.Songs.value(s.SongIndex - 1);
-        entryStart_ = {entry, from.seconds};
-        const EntryKind kind = kinds_.kindOf(entry);
-        writeCaptions(entry);
-        intro = entryIntro(kind, intro, o.LangText);
-        if (o.Synth == 1 && announce(intro + songDisplayName(entry)))
-            return;
-
-        mp.SetAutoSize(false);
-        mp.SetFileName(entry);
-        player.PrepareMovieArea();
-        loop_.Yield();
-        if (kind == EntryKind::Song) {
-            player.ShowSongPicture();
+        EntryKind kind = EntryKind::Song;
+        EntryStart started;
+        if (handedOver) {
+            started = startHandedOver(intro);
         } else {
-            player.ShowMovie();
+            mp.Stop();
+            player.HideMovie();
+            if (s.CdMode == 1)
+                cd_.stopAndClose();
+            player.LayOutPlayer();
+            if (s.CdMode == 1) {
+                timeLine_.stop();
+                if (playDisc(run) == DiscEnd::Return)
+                    return;
+                continue;
+            }
+            run.held = &media;
+            if (s.SongIndex == 0)
+                s.SongIndex = 1;
+            // The first entry of a playlist that was left before, whichever way it was set up.
+            const Resume::Start from = resumeAt_.value_or(Resume::Start{s.SongIndex, 0});
+            resumeAt_.reset();
+            s.SongIndex = from.songIndex;
+            mp.SetFileName(QString());
+            const QString entry = s.Songs.value(s.SongIndex - 1);
+            entryStart_ = {entry, from.seconds};
+            kind = kinds_.kindOf(entry);
+            writeCaptions(entry);
+            intro = entryIntro(kind, intro, o.LangText);
+            if (o.Synth == 1 && announce(intro + songDisplayName(entry)))
+                return;
+
+            mp.SetAutoSize(false);
+            // Given before the load: a short file may ask for its follower while it prerolls.
+            mp.SetNextFileName(gaplessNext(kind));
+            mp.SetFileName(entry);
+            player.PrepareMovieArea();
             loop_.Yield();
+            if (kind == EntryKind::Song) {
+                player.ShowSongPicture();
+            } else {
+                player.ShowMovie();
+                loop_.Yield();
+            }
+            started = restartScanForEntry();
+            writeCaptions(mp.FileName());
+            mp.Play();
+            if (from.seconds > 0)
+                mp.Seek(from.seconds);
         }
-        // Each entry starts the highlight's wait again.
-        const double now = loop_.now();
-        const EntryStart started{s.ScanTimer, now, actionsRun_,
-                                 scanRestart(now, switches_.FirstStepDelayMs)};
-        s.ScanTimer = started.scanTimer;
-        writeCaptions(mp.FileName());
-        mp.Play();
-        if (from.seconds > 0)
-            mp.Seek(from.seconds);
         timeLine_.start(loop_.now());
         run.pacer.restart(loop_.now());
         run.frames.restart(loop_.now());
-        while (mp.PlayState() == kPlayStatePlaying)
+        const int handOvers = mp.HandOvers();
+        while (mp.PlayState() == kPlayStatePlaying && mp.HandOvers() == handOvers)
             if (pass(kind, run))
                 return;
-        if (passOverUnplayed(started, run))
+        handedOver = mp.HandOvers() != handOvers && takeHandOver(started, run);
+        if (!handedOver && passOverUnplayed(started, run))
             return;
         s.SongIndex = NextSongIndex(s.SongIndex);
     }

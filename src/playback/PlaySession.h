@@ -146,6 +146,15 @@ class PlaySession {
     void nextBarFrame(Run& run);
     // The entry as it is now: the point it plays at, or was to start from.
     ResumePoint whereNow() const;
+    // The entry that follows one of `kind` without a gap: a song after a song, with nothing to
+    // say between them; none otherwise (a movie needs its screen, a name its announcement).
+    QString gaplessNext(EntryKind kind);
+    EntryStart restartScanForEntry();
+    // Whether the entry that the media went on to by itself is started as it plays, after the
+    // one of `started` ended; counts that one's failure as passing it over would.
+    bool takeHandOver(const EntryStart& started, Run& run);
+    // The song that the media went on to by itself: its labels and the scan's wait start.
+    EntryStart startHandedOver(QString& intro);
 
     // The constructor's groups, unpacked so that the session's code names each part directly.
     PollLoop& loop_;

@@ -88,13 +88,16 @@ void SessionFixture::every(double interval, std::function<void()> step) {
 }
 
 namespace {
-// Each "play" that follows the load of a file, as (call index, file).
-QList<QPair<qsizetype, QString>> playsAfterLoads(const QStringList& calls) {
+// Each "play" that follows the load of a file, and with `handOvers` each file that the media
+// went on to by itself, as (call index, file).
+QList<QPair<qsizetype, QString>> playsAfterLoads(const QStringList& calls, bool handOvers = true) {
     QList<QPair<qsizetype, QString>> out;
     QString loaded;
     for (qsizetype i = 0; i < calls.size(); ++i) {
         if (calls[i].startsWith(QStringLiteral("file "))) {
             loaded = calls[i].mid(5);
+        } else if (handOvers && calls[i].startsWith(QStringLiteral("started "))) {
+            out.append({i, QFileInfo(calls[i].mid(8)).fileName()});
         } else if (calls[i] == QStringLiteral("play") && !loaded.isEmpty()) {
             out.append({i, QFileInfo(loaded).fileName()});
             loaded.clear();
@@ -114,6 +117,13 @@ QStringList SessionFixture::played() const {
 QList<double> SessionFixture::playedAt() const {
     QList<double> out;
     for (const auto& play : playsAfterLoads(rig.media.calls))
+        out.append(rig.media.callTimes[play.first] - start);
+    return out;
+}
+
+QList<double> SessionFixture::loadedAt() const {
+    QList<double> out;
+    for (const auto& play : playsAfterLoads(rig.media.calls, false))
         out.append(rig.media.callTimes[play.first] - start);
     return out;
 }

@@ -44,9 +44,11 @@ struct SessionFixture : WindowFixture {
     void every(double interval, std::function<void()> step);
 
     // The base names of the files that the media control was told to play, each once per load,
-    // and the times (from the start) at which they were told.
+    // or went on to by itself, and the times (from the start) at which they began.
     QStringList played() const;
     QList<double> playedAt() const;
+    // The times of the loop's own loads and plays only.
+    QList<double> loadedAt() const;
 
     double start = 0;
 };

@@ -103,6 +103,8 @@ class GstMediaEngineTest : public QObject {
     void duckedSoundStaysAudibleFifteenDecibelsDown();
     void neverLouderThanTheCeiling();
     void levelledSongsComeOutAlike();
+    void goesOnToTheNextFileWithoutAGap_data();
+    void goesOnToTheNextFileWithoutAGap();
     void badFilesNeverPlay_data();
     void badFilesNeverPlay();
     void pathWithUriCharactersPlays();
@@ -541,6 +543,63 @@ void GstMediaEngineTest::levelledSongsComeOutAlike() {
     const double remeasured = levelInANewRun();
     QVERIFY2(std::abs(remeasured) < 1.0, qPrintable(QStringLiteral("%1 dB").arg(remeasured)));
     QVERIFY(!fileBytes(cache).contains("-10.00"));
+}
+
+// `next`: a fixture, "missing", "not sound" (a text file named like a song), or "stopped" (the
+// tone, dropped by a stop and a new load).
+void GstMediaEngineTest::goesOnToTheNextFileWithoutAGap_data() {
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<int>("handOvers");
+    QTest::addColumn<double>("seconds");  // of sound; < 0: not asked
+    QTest::newRow("two tones") << "tone.wav" << 1 << 2.0;
+    QTest::newRow("an mp3 after the tone") << "tone.mp3" << 1 << 2.0;
+    QTest::newRow("missing") << "missing" << 0 << 1.0;
+    // It fails as the tone prerolls, which ends the tone.
+    QTest::newRow("not sound") << "not sound" << 0 << -1.0;
+    QTest::newRow("dropped by a stop") << "stopped" << 0 << 1.0;
+}
+
+void GstMediaEngineTest::goesOnToTheNextFileWithoutAGap() {
+    QFETCH(QString, next);
+    QFETCH(int, handOvers);
+    QFETCH(double, seconds);
+    QTemporaryDir dir;
+    QString nextPath = fixture(next == "stopped" ? QStringLiteral("tone.wav") : next);
+    if (next == "missing")
+        nextPath = dir.filePath(QStringLiteral("gone.wav"));
+    if (next == "not sound") {
+        nextPath = dir.filePath(QStringLiteral("notes.mp3"));
+        QFile notes(nextPath);
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write(QByteArray(20000, 'x'));
+    }
+    const int handOversBefore = engine_.handOvers();
+    engine_.setNextFileName(nextPath);
+    engine_.setFileName(fixture(QStringLiteral("tone.wav")));
+    if (next == "stopped") {
+        engine_.stop();
+        engine_.setFileName(fixture(QStringLiteral("tone.wav")));
+    }
+    // What the case before left on its way would count as a sound before a silence; and a
+    // play this late after the load is the engine's harder way (the short tone has run out).
+    QTest::qWait(kSinkDrainMs);
+    const qsizetype from = recorder_->position();
+    engine_.play();
+    QCOMPARE(engine_.playState(), kPlayStatePlaying);
+    static_cast<void>(secondsWhilePlaying());
+    QCOMPARE(engine_.playState(), kPlayStateStopped);
+    QCOMPARE(engine_.lastError(), MediaError::None);
+    QCOMPARE(engine_.handOvers() - handOversBefore, handOvers);
+    QCOMPARE(engine_.fileName(), handOvers ? nextPath : fixture(QStringLiteral("tone.wav")));
+    QTest::qWait(kSinkDrainMs);
+
+    const qsizetype to = recorder_->position();
+    constexpr float kLoud = 0.05f;  // the tones peak at 0.5
+    const double heard = recorder_->loudSeconds(from, to, kLoud);
+    QVERIFY2(seconds < 0 || std::abs(heard - seconds) < 0.1, qPrintable(QString::number(heard)));
+    // A 440 Hz sine passes zero once in a sample or two at this rate; a gap is longer.
+    const double quiet = recorder_->longestQuietSeconds(from, to, 0.01f);
+    QVERIFY2(quiet < 0.001, qPrintable(QString::number(quiet)));
 }
 
 void GstMediaEngineTest::badFilesNeverPlay_data() {

@@ -357,6 +357,99 @@ class PlaySessionTest : public QObject {
         QCOMPARE(f.state().SongIndex, qint16(1));
     }
 
+    // Each entry 2 s long; `action` at 3 s, in the second entry. `wentOn`: the files that the
+    // media went on to by itself, without a stop and a load.
+    void songsGoOnWithoutAGap_data() {
+        QTest::addColumn<QStringList>("playlist");
+        QTest::addColumn<qint16>("synth");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("played");
+        QTest::addColumn<QStringList>("wentOn");
+        QTest::addColumn<double>("lastAt");  // when the last of `played` began; < 0: not asked
+        const QStringList abc{"a.mp3", "b.mp3", "c.mp3"};
+        QTest::newRow("song to song, round the end")
+            << QStringList{"a.mp3", "b.wav"} << qint16(0) << ""
+            << QStringList{"a.mp3", "b.wav", "a.mp3"} << QStringList{"b.wav", "a.mp3"} << 4.2;
+        QTest::newRow("one song repeats")
+            << QStringList{"a.mp3"} << qint16(0) << "" << QStringList{"a.mp3", "a.mp3", "a.mp3"}
+            << QStringList{"a.mp3", "a.mp3"} << 4.2;
+        QTest::newRow("a name to say between")
+            << abc << qint16(1) << "" << QStringList{"a.mp3", "b.mp3"} << QStringList{} << -1.0;
+        QTest::newRow("a movie next")
+            << QStringList{"a.mp3", "m.avi"} << qint16(0) << ""
+            << QStringList{"a.mp3", "m.avi", "a.mp3"} << QStringList{} << 4.2;
+        QTest::newRow("a next that cannot play is passed over")
+            << QStringList{"a.mp3", "bad.mp3", "c.mp3"} << qint16(0) << ""
+            << QStringList{"a.mp3", "bad.mp3", "c.mp3", "a.mp3"} << QStringList{"a.mp3"} << 4.2;
+        QTest::newRow("skip") << abc << qint16(0) << "skip"
+                              << QStringList{"a.mp3", "b.mp3", "c.mp3", "a.mp3"}
+                              << QStringList{"b.mp3", "a.mp3"} << 5.0;
+        QTest::newRow("replay") << abc << qint16(0) << "replay"
+                                << QStringList{"a.mp3", "b.mp3", "b.mp3", "c.mp3"}
+                                << QStringList{"b.mp3", "c.mp3"} << 5.0;
+        QTest::newRow("previous") << abc << qint16(0) << "previous"
+                                  << QStringList{"a.mp3", "b.mp3", "a.mp3", "b.mp3"}
+                                  << QStringList{"b.mp3", "b.mp3"} << 5.0;
+        // Paused 3 to 4 s: b plays on to 5.2 and c follows it.
+        QTest::newRow("pause") << abc << qint16(0) << "pause"
+                               << QStringList{"a.mp3", "b.mp3", "c.mp3"}
+                               << QStringList{"b.mp3", "c.mp3"} << 5.2;
+    }
+
+    void songsGoOnWithoutAGap() {
+        QFETCH(QStringList, playlist);
+        QFETCH(qint16, synth);
+        QFETCH(QString, action);
+        QFETCH(QStringList, played);
+        QFETCH(QStringList, wentOn);
+        QFETCH(double, lastAt);
+        SessionFixture f(sessionOptions(3, synth));
+        f.rig.speech.secondsPerText = 0.5;
+        for (const QString& file : playlist)
+            f.media(file, 2);
+        if (playlist.contains("bad.mp3"))
+            makeBad(f, "bad.mp3", kRefused);
+        f.addPlaylist("A", playlist);
+        f.takeFirstLine();
+        const QMap<QString, PictureBox*> buttons{{"skip", f.player().PicButSkip},
+                                                 {"replay", f.player().PicButRewind},
+                                                 {"previous", f.player().PicButPrevious},
+                                                 {"pause", f.player().PicButPause}};
+        if (!action.isEmpty())
+            f.at(3, [&] { click(buttons[action]); });
+        if (action == "pause")
+            f.at(4, [] { tapKey(Qt::Key_Return); });
+        auto seen = std::make_shared<QMap<QString, Seen>>();
+        f.every(0.05, [&f, seen] {
+            PlayerScreen& p = f.player();
+            if (p.MP1->PlayState() == kPlayStatePlaying)
+                (*seen)[QFileInfo(p.MP1->FileName()).fileName()] = {
+                    !p.PicSong->isHidden(), !p.MP1->isHidden(), p.LabPlaying->text(),
+                    p.LabNextPlaying->text()};
+        });
+        QVERIFY(!f.play(kPicked + 5.5));
+
+        QCOMPARE(f.played().mid(0, played.size()), played);
+        if (lastAt >= 0)
+            QVERIFY2(std::abs(f.playedAt()[played.size() - 1] - lastAt) < 0.1,
+                     qPrintable(QString::number(f.playedAt()[played.size() - 1])));
+        QStringList started;
+        for (const QString& call : f.rig.media.calls)
+            if (call.startsWith("started "))
+                started.append(QFileInfo(call.mid(8)).fileName());
+        QCOMPARE(started, wentOn);
+        // Gone on to: labelled as a loaded entry is, with the song picture, and the next one
+        // after it named.
+        for (const QString& file : wentOn) {
+            const qsizetype i = playlist.indexOf(file);
+            const QString next = QFileInfo(playlist[(i + 1) % playlist.size()]).completeBaseName();
+            QCOMPARE(seen->value(file).playing,
+                     "Now Playing: " + QFileInfo(file).completeBaseName());
+            QCOMPARE(seen->value(file).next, "Next: " + next);
+            QVERIFY(seen->value(file).songPicture);
+        }
+    }
+
     void entriesThatCannotPlayArePassedOver_data() {
         QTest::addColumn<double>("badLength");
         QTest::newRow("refused") << kRefused;
@@ -457,7 +550,7 @@ class PlaySessionTest : public QObject {
         f.rig.events.yieldsPerWaitLimit = 100;
         f.takeFirstLine();
         QVERIFY(!f.play(60));
-        const QList<double> at = f.playedAt();
+        const QList<double> at = f.loadedAt();
         QVERIFY2(at.size() >= 8 && at.size() <= 12, qPrintable(QString::number(at.size())));
         // Never twice within a second, and never more than eight seconds apart.
         for (qsizetype i = 1; i < at.size(); ++i)

@@ -19,7 +19,8 @@ using namespace vellaro::test;
 class LoggedEnginesTest : public QObject {
     Q_OBJECT
   private Q_SLOTS:
-    // A step is "seconds|call": file <path>, play, pause, stop, poll (read the state), say <text>.
+    // A step is "seconds|call": file <path>, next <path>, play, pause, stop, poll (read the
+    // state), say <text>.
     void whatPlaysBecomesEntries_data() {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("entries");  // name kind played
@@ -38,6 +39,14 @@ class LoggedEnginesTest : public QObject {
             << QStringList{"0|file /m/broken.mp3", "0|play", "1|poll",
                            "2|file /m/c.txt",      "2|play", "3|stop"}
             << QStringList{"c.txt other 1"};
+        QTest::newRow("gone on to the next by itself")
+            << QStringList{"1|next /m/b.mp3", "1|file /media/kids/big_top.mp3", "1|play", "61|poll",
+                           "81|stop"}
+            << QStringList{"big_top.mp3 song 60", "b.mp3 song 20"};
+        QTest::newRow("a next that cannot play: the song ends")
+            << QStringList{"1|next /m/broken.mp3", "1|file /media/kids/big_top.mp3", "1|play",
+                           "61|poll", "81|stop"}
+            << QStringList{"big_top.mp3 song 60"};
         QTest::newRow("a pause before play starts nothing")
             << QStringList{"0|file /m/a.mp3", "0|pause", "1|play", "4|stop"}
             << QStringList{"a.mp3 song 3"};
@@ -64,6 +73,8 @@ class LoggedEnginesTest : public QObject {
             const QString call = step.mid(bar + 1);
             if (call.startsWith("file "))
                 loggedMedia.setFileName(call.mid(5));
+            else if (call.startsWith("next "))
+                loggedMedia.setNextFileName(call.mid(5));
             else if (call == "play")
                 loggedMedia.play();
             else if (call == "pause")

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "FakeClock.h"
 
@@ -32,7 +33,7 @@ QStringList FakeMessageBoxes::texts() const {
     return out;
 }
 
-void FakeMediaEngine::log(const QString& call) {
+void FakeMediaEngine::log(const QString& call) const {
     calls.append(call);
     callTimes.append(clock_.now());
 }
@@ -40,6 +41,8 @@ void FakeMediaEngine::log(const QString& call) {
 void FakeMediaEngine::setFileName(const QString& path) {
     log(QStringLiteral("file ") + path);
     file_ = path;
+    if (path.isEmpty())
+        next_.clear();
     state_ = kPlayStateStopped;
     position_ = 0;
     ended_ = false;
@@ -76,6 +79,43 @@ void FakeMediaEngine::stop() {
     log(QStringLiteral("stop"));
     state_ = kPlayStateStopped;
     position_ = 0;
+    next_.clear();
+}
+
+QString FakeMediaEngine::fileName() const {
+    followOn();
+    return file_;
+}
+
+void FakeMediaEngine::setNextFileName(const QString& path) {
+    followOn();
+    if (!path.isEmpty())
+        log(QStringLiteral("next ") + path);
+    next_ = path;
+}
+
+int FakeMediaEngine::handOvers() const {
+    followOn();
+    return handOvers_;
+}
+
+void FakeMediaEngine::followOn() const {
+    if (next_.isEmpty() || !reachedEnd())
+        return;
+    const QString next = std::exchange(next_, QString());
+    // A next file that cannot play is dropped; the loaded one has ended.
+    if (unplayable.contains(next))
+        return;
+    startedAt_ += length() - position_;
+    position_ = 0;
+    file_ = next;
+    ++handOvers_;
+    log(QStringLiteral("started ") + next);
+}
+
+double FakeMediaEngine::duration() const {
+    followOn();
+    return file_.isEmpty() ? 0 : length();
 }
 
 void FakeMediaEngine::finish() {
@@ -84,6 +124,7 @@ void FakeMediaEngine::finish() {
 }
 
 double FakeMediaEngine::position() const {
+    followOn();
     const double played = position_ + (state_ == kPlayStatePlaying ? clock_.now() - startedAt_ : 0);
     return std::min(played, duration());
 }
@@ -101,6 +142,7 @@ bool FakeMediaEngine::reachedEnd() const {
 }
 
 int FakeMediaEngine::playState() const {
+    followOn();
     return reachedEnd() ? kPlayStateStopped : state_;
 }
 

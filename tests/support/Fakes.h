@@ -83,14 +83,17 @@ class FakeShellOpen final : public ShellOpen {
     bool noProgram = false;
 };
 
-// Media on the fake clock: a file plays for its scripted length (default 180 s) and then ends.
+// Media on the fake clock: a file plays for its scripted length (default 180 s) and then ends,
+// or, when a next file is set, that one plays on from the same moment (logged as "started").
 // Files named in `unplayable` never play.
 class FakeMediaEngine final : public MediaEngine {
   public:
     explicit FakeMediaEngine(const FakeClock& clock) : clock_(clock) {}
 
     void setFileName(const QString& path) override;
-    QString fileName() const override { return file_; }
+    QString fileName() const override;
+    void setNextFileName(const QString& path) override;
+    int handOvers() const override;
     void play() override;
     void pause() override;
     void stop() override;
@@ -106,7 +109,7 @@ class FakeMediaEngine final : public MediaEngine {
     void setStreamLevel(const StreamLevel& level) override { streamLevel = level; }
     StreamLevel streamLevel;
     double position() const override;
-    double duration() const override { return file_.isEmpty() ? 0 : length(); }
+    double duration() const override;
     void seek(double seconds) override;
 
     // Ends the playing file now, as if it had reached its end.
@@ -116,18 +119,24 @@ class FakeMediaEngine final : public MediaEngine {
     QStringList unplayable;
     // Runs inside each load, as the real engine's wait for a file would (a test moves the clock).
     std::function<void(const QString& path)> onLoad;
-    QStringList calls;  // "file <path>", "play", "pause", "stop", "duck", "unduck", "seek <s>"
-    QList<double> callTimes;  // the clock reading of each call
+    // "file <path>", "next <path>", "started <path>" (gone on to the next), "play", "pause",
+    // "stop", "duck", "unduck", "seek <s>"
+    mutable QStringList calls;
+    mutable QList<double> callTimes;  // the clock reading of each call
     VideoOutput* output() const { return output_; }
 
   private:
-    void log(const QString& call);
+    void log(const QString& call) const;
+    // Goes on to the next file once the loaded one has reached its end, as time passes.
+    void followOn() const;
 
     const FakeClock& clock_;
-    QString file_;
+    mutable QString file_;
+    mutable QString next_;
+    mutable int handOvers_ = 0;
     int state_ = kPlayStateStopped;
-    double position_ = 0;   // seconds played before the current run
-    double startedAt_ = 0;  // clock reading when the current run started
+    mutable double position_ = 0;   // seconds played before the current run
+    mutable double startedAt_ = 0;  // clock reading when the current run started
     bool ended_ = false;
     MediaError error_ = MediaError::None;
     VideoOutput* output_ = nullptr;

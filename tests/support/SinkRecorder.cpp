@@ -56,6 +56,24 @@ double SinkRecorder::loudSeconds(qsizetype from, qsizetype to, float threshold) 
     return first < 0 ? 0.0 : double(last - first) / kRate;
 }
 
+double SinkRecorder::longestQuietSeconds(qsizetype from, qsizetype to, float threshold) {
+    to = qMin(to, position());
+    bool heard = false;
+    qsizetype run = 0;
+    qsizetype longest = 0;
+    for (qsizetype i = from; i < to; ++i) {
+        if (std::fabs(samples()[i]) <= threshold) {
+            ++run;
+            continue;
+        }
+        if (heard)
+            longest = qMax(longest, run);
+        heard = true;
+        run = 0;
+    }
+    return double(longest) / kRate;
+}
+
 double SinkRecorder::secondsUntilLoud(qsizetype from, float threshold) {
     const qsizetype to = position();
     for (qsizetype i = from; i < to; ++i) {

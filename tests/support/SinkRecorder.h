@@ -29,6 +29,9 @@ class SinkRecorder {
     double rmsSince(qsizetype from) { return rms(from, position()); }
     // Seconds from the first to the last sample louder than the threshold; 0 when none is.
     double loudSeconds(qsizetype from, qsizetype to, float threshold);
+    // Seconds of the longest run of samples no louder than the threshold between the first and
+    // the last louder one: a silence inside the sound.
+    double longestQuietSeconds(qsizetype from, qsizetype to, float threshold);
     // Seconds from `from` to the first sample louder than the threshold; -1 when none is yet.
     double secondsUntilLoud(qsizetype from, float threshold);
 

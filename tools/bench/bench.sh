@@ -221,7 +221,12 @@ section_5() {
   start_app && gong_over && record_sink "$work/gaps.raw" && enter_player
   sleep $((gaps * 13 / 10 + 2))
   stop_recording; stop_app
-  "$tools/vellaro_sink_gaps" "$work/gaps.raw" | head -n "$gaps" >"$out/gaps.txt"
+  # The recording spans more than `gaps` changes of song: each one without a silence (a song
+  # gone on to without a gap) counts as a gap of 0 ms.
+  local found
+  found=$("$tools/vellaro_sink_gaps" "$work/gaps.raw" | tee "$out/gaps-found.txt" | wc -l)
+  { head -n "$gaps" "$out/gaps-found.txt"
+    for _ in $(seq $((gaps - found))); do echo 0; done; } >"$out/gaps.txt"
   for gapless in no weak; do
     record_sink "$work/gaps.raw"
     mpv_ref --no-video --gapless-audio=$gapless "${entries[@]}"
@@ -238,7 +243,8 @@ section_5() {
       "$([ $p = 50 ] && echo "<= mpv non-gapless" || echo "< 100")"
   done
   n=$(wc -l <"$out/gaps-mpv-weak.txt")
-  row 5 "silences between $((gaps + 2)) songs with mpv's gapless mode" "$n" gaps "" "" "" ""
+  row 5 "silences between $((gaps + 2)) songs (speech off)" "$found" gaps \
+    "mpv's gapless mode" "$n" "" "0"
 }
 
 # 6. Big playlists: 9000 entries loaded, 2000 playlists listed.
