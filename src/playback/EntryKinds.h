@@ -5,10 +5,9 @@
 #include <QString>
 
 #include "playback/EntryKind.h"
+#include "playlists/MediaKinds.h"
 
 namespace vellaro {
-
-class MediaProbe;
 
 // The kind of each entry as the player shows and names it: by the ending where it says, else by
 // what the file holds (an audio-only .mp4 is a song, a .webm with a picture a movie). The probe
@@ -19,13 +18,18 @@ class EntryKinds {
     explicit EntryKinds(MediaProbe& probe) : probe_(probe) {}
 
     EntryKind kindOf(const QString& path);
+    // Whether the file, looked inside, holds a song, whatever its ending says. Only such a file
+    // is given to the engine to go on to without a gap: one that fails there cuts short the song
+    // before it.
+    bool holdsSong(const QString& path);
 
   private:
     struct Known {
         QDateTime modified;
         qint64 size = 0;
-        EntryKind kind = EntryKind::Other;
+        MediaKind kind = MediaKind::Unplayable;
     };
+    MediaKind probed(const QString& path);
 
     MediaProbe& probe_;
     QHash<QString, Known> known_;

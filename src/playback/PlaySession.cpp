@@ -508,7 +508,9 @@ QString PlaySession::gaplessNext(EntryKind kind) {
     if (kind != EntryKind::Song || options_.Synth == 1 || s.CdMode == 1)
         return {};
     const QString next = s.Songs.value(NextSongIndex(s.SongIndex) - 1);
-    return kinds_.kindOf(next) == EntryKind::Song ? next : QString();
+    // One that fails where the engine goes on to it ends the song before it at once, so the
+    // file must be seen to hold a song (looked inside once per file and version).
+    return kinds_.kindOf(next) == EntryKind::Song && kinds_.holdsSong(next) ? next : QString();
 }
 
 PlaySession::EntryStart PlaySession::restartScanForEntry() {

@@ -8,6 +8,7 @@
 #include "app/Vellaro.h"
 #include "playback/Picker.h"
 #include "playback/PlaySession.h"
+#include "playlists/MediaKinds.h"
 #include "playlists/PlaylistStore.h"
 
 namespace vellaro::test {
@@ -33,6 +34,9 @@ QString SessionFixture::media(const QString& name, double seconds) {
     if (!f.open(QIODevice::WriteOnly))
         qFatal("cannot make the test file %s", qPrintable(path));
     rig.media.lengths[path] = seconds;
+    // Looked inside, it holds what its ending says.
+    if (const std::optional<MediaKind> kind = kindByEnding(name))
+        rig.probe.kinds[path] = *kind;
     return path;
 }
 

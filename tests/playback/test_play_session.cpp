@@ -41,6 +41,7 @@ constexpr double kAtOnce = 0.01;
 // A file of the application directory that plays nothing: refused, or ending after `length`.
 void makeBad(SessionFixture& f, const QString& name, double length) {
     const QString path = f.media(name, std::max(length, 0.0));
+    f.rig.probe.kinds.remove(path);
     if (length == kRefused)
         f.rig.media.unplayable.append(path);
 }
@@ -438,6 +439,9 @@ class PlaySessionTest : public QObject {
             if (call.startsWith("started "))
                 started.append(QFileInfo(call.mid(8)).fileName());
         QCOMPARE(started, wentOn);
+        // A next file that fails where the engine goes on would cut short the song before it.
+        for (const QString& call : f.rig.media.calls)
+            QVERIFY2(!call.endsWith("/bad.mp3") || !call.startsWith("next "), qPrintable(call));
         // Gone on to: labelled as a loaded entry is, with the song picture, and the next one
         // after it named.
         for (const QString& file : wentOn) {
