@@ -6,7 +6,7 @@ namespace vellaro {
 
 namespace {
 
-constexpr gint64 kPartUs = 100'000;
+constexpr gint64 kPartUs = 50'000;
 constexpr gint64 kBufferUs = 200'000;
 
 void onChildAdded(GstBin*, GstElement* child, gpointer) {
