@@ -6,8 +6,8 @@ namespace vellaro {
 
 namespace {
 
-constexpr gint64 kPartUs = 50'000;
 constexpr gint64 kBufferUs = 200'000;
+constexpr gint64 kPartUs = kBufferUs / 3;
 
 void onChildAdded(GstBin*, GstElement* child, gpointer) {
     // The automatic sink's fallback while there is no sound server is a fake sink: left alone.
