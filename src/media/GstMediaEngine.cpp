@@ -14,6 +14,7 @@
 #include "media/GstSongLevels.h"
 #include "media/GstSoundfont.h"
 #include "media/GstVideoHandoff.h"
+#include "media/LightSoundPath.h"
 #include "media/WatchedPipeline.h"
 #include "platform/GstStart.h"
 
@@ -118,6 +119,7 @@ GstMediaEngine::Pipeline::Pipeline(GstMediaEngine& engine)
     g_object_set(playbin.get(), "audio-sink", audioSink.get(), "video-sink", video.sink(), nullptr);
     g_signal_connect(playbin.get(), "element-setup", G_CALLBACK(&Pipeline::onElementSetup),
                      nullptr);
+    paceSoundOutput(audioSink.get());
     playbin.watch(&Pipeline::onBusMessage, this);
 }
 
@@ -279,6 +281,7 @@ void GstMediaEngine::makePipeline() {
     if (pipeline_)
         return;
     gst_start::waitUntilReady();
+    preferLightMp3Decoder();
     pipeline_ = std::make_unique<Pipeline>(*this);
     pipeline_->video.setOutput(videoOutput_);
     if (!pipeline_->usable())

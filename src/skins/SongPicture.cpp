@@ -9,6 +9,17 @@
 
 namespace vellaro {
 
+namespace {
+
+// The pixels a bar's fill covers: each edge rounded on its own, so that a strip between two
+// tops is exactly the rows that change.
+QRect pixels(const QRectF& twips) {
+    return QRect(QPoint(twipsToPixels(twips.left()), twipsToPixels(twips.top())),
+                 QPoint(twipsToPixels(twips.right()) - 1, twipsToPixels(twips.bottom()) - 1));
+}
+
+}  // namespace
+
 SongPicture::SongPicture(QWidget* parent) : PictureBox(parent) {
     setObjectName(QStringLiteral("PicSong"));
 }
@@ -28,29 +39,25 @@ void SongPicture::ShowBars(const BarAnimation& animation) {
         update(dirty);
 }
 
+// Exact, never a row more: a pixel painted again soon after it was shown makes the window
+// system's shared image wait for the display server to have read it, a round trip a frame.
 QRegion SongPicture::changed(const QList<Bar>& before, const QList<Bar>& after) const {
     if (before.size() != after.size())
         return rect();
-    // Outward to whole pixels, so that every pixel a fill may have touched is painted again.
-    const double scale = pixelsPerTwip();
-    auto pixels = [scale](const QRectF& twips) {
-        return QRectF(twips.topLeft() * scale, twips.bottomRight() * scale).toAlignedRect();
-    };
     QRegion dirty;
     for (qsizetype i = 0; i < after.size(); ++i) {
-        const Bar& was = before[i];
-        const Bar& is = after[i];
-        if (was.colour != is.colour || was.twips.left() != is.twips.left() ||
-            was.twips.right() != is.twips.right() || was.twips.bottom() != is.twips.bottom()) {
-            dirty += pixels(was.twips.united(is.twips));
+        const QRect was = pixels(before[i].twips);
+        const QRect is = pixels(after[i].twips);
+        if (before[i].colour != after[i].colour || was.left() != is.left() ||
+            was.right() != is.right() || was.bottom() != is.bottom()) {
+            dirty += was.united(is);
             continue;
         }
-        if (was.twips.top() == is.twips.top())
-            continue;
-        // Only the strip between the two tops turns from black to colour or back.
-        const QRectF strip(QPointF(is.twips.left(), std::min(was.twips.top(), is.twips.top())),
-                           QPointF(is.twips.right(), std::max(was.twips.top(), is.twips.top())));
-        dirty += pixels(strip);
+        // Only the rows between the two tops turn from black to colour or back.
+        const int top = std::min(was.top(), is.top());
+        const int below = std::max(was.top(), is.top());
+        if (below > top)
+            dirty += QRect(is.left(), top, is.width(), below - top);
     }
     return dirty;
 }
@@ -65,9 +72,8 @@ void SongPicture::paintEvent(QPaintEvent* event) {
     // The painter is clipped to the event's region: only the changed strips are filled.
     p.fillRect(event->rect(), Qt::black);
     // Above each bar the picture stays black, so only the coloured parts need drawing.
-    p.scale(pixelsPerTwip(), pixelsPerTwip());
     for (const Bar& bar : bars_)
-        p.fillRect(bar.twips, bar.colour);
+        p.fillRect(pixels(bar.twips), bar.colour);
 }
 
 }  // namespace vellaro

@@ -96,6 +96,8 @@ class GstMediaEngineTest : public QObject {
     void soundsAtOnceAfterAHold();
     void playsAgainFromTheStart_data();
     void playsAgainFromTheStart();
+    void theWholeSongIsHeard_data();
+    void theWholeSongIsHeard();
     void unloadingStopsTheSound();
     void seekPlaysOnFromThere_data();
     void seekPlaysOnFromThere();
@@ -323,6 +325,32 @@ void GstMediaEngineTest::playsAgainFromTheStart() {
     QCOMPARE(engine_.playState(), kPlayStateStopped);
     // The whole file again.
     verifyPlaysToTheEnd(0.9, 3.0);
+}
+
+void GstMediaEngineTest::theWholeSongIsHeard_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("playAfterMs");  // after the load: a late play sets up a new stream
+    QTest::newRow("wav, played at once") << "tone.wav" << 0;
+    QTest::newRow("mp3, played at once") << "tone.mp3" << 0;
+    QTest::newRow("wav, played late") << "tone.wav" << 1000;
+    QTest::newRow("mp3, played late") << "tone.mp3" << 1000;
+}
+
+// The sound output takes its samples in large parts: neither the first of them nor the last
+// may be lost, whether the stream was set up by the load or anew by a late play.
+void GstMediaEngineTest::theWholeSongIsHeard() {
+    QFETCH(QString, file);
+    QFETCH(int, playAfterMs);
+    constexpr float kLoud = 0.05f;  // the tones peak at 0.5
+    engine_.setFileName(fixture(file));
+    QTest::qWait(playAfterMs);
+    const qsizetype from = recorder_->position();
+    engine_.play();
+    secondsWhilePlaying();
+    QCOMPARE(engine_.playState(), kPlayStateStopped);
+    QTest::qWait(kSinkDrainMs);
+    const double heard = recorder_->loudSeconds(from, recorder_->position(), kLoud);
+    QVERIFY2(heard > 0.98 && heard < 1.02, qPrintable(QStringLiteral("%1 s heard").arg(heard)));
 }
 
 void GstMediaEngineTest::seekPlaysOnFromThere_data() {

@@ -755,7 +755,7 @@ class PlayerScreenTest : public QObject {
         // Down the middle of each column, only the rows between the two tops (and the pixel
         // either side that rounding may touch) were painted.
         const double scale = pixelsPerTwip();
-        const QList<SongPicture::Bar>& is = song.bars();
+        const QList<SongPicture::Bar> is = song.bars();
         for (qsizetype i = 0; i < is.size(); ++i) {
             const int x = static_cast<int>(is[i].twips.center().x() * scale);
             const double high = std::min(was[i].twips.top(), is[i].twips.top()) * scale;
@@ -765,6 +765,24 @@ class PlayerScreenTest : public QObject {
                     QVERIFY2(y >= high - 1 && y <= low + 1,
                              qPrintable(QString("column %1 row %2").arg(i).arg(y)));
             }
+        }
+
+        // A bar that goes on the same way repaints no pixel of its last strip: on X11 a pixel
+        // painted again before the display server has read it costs a round trip to it.
+        painted.region = QRegion();
+        bars.advance(40);
+        song.ShowBars(bars);
+        QCoreApplication::processEvents();
+        const QList<SongPicture::Bar>& next = song.bars();
+        for (qsizetype i = 0; i < next.size(); ++i) {
+            const double first = is[i].twips.top() - was[i].twips.top();
+            const double second = next[i].twips.top() - is[i].twips.top();
+            if (first * second <= 0)
+                continue;
+            const int x = twipsToPixels(next[i].twips.center().x());
+            for (int y = 0; y < song.height(); ++y)
+                QVERIFY2(!(dirty.contains(QPoint(x, y)) && painted.region.contains(QPoint(x, y))),
+                         qPrintable(QString("column %1 row %2 painted twice").arg(i).arg(y)));
         }
     }
 
