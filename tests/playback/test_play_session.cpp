@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
+#include <memory>
 
 #include "Input.h"
 #include "SessionFixture.h"
@@ -52,6 +53,19 @@ struct Seen {
     QString playing;
     QString next;
 };
+
+// What the player shows while each file plays, by the file's name, looked at every 50 ms.
+std::shared_ptr<QMap<QString, Seen>> watchPlaying(SessionFixture& f) {
+    auto seen = std::make_shared<QMap<QString, Seen>>();
+    f.every(0.05, [&f, seen] {
+        PlayerScreen& p = f.player();
+        if (p.MP1->PlayState() == kPlayStatePlaying)
+            (*seen)[QFileInfo(p.MP1->FileName()).fileName()] = {
+                !p.PicSong->isHidden(), !p.MP1->isHidden(), p.LabPlaying->text(),
+                p.LabNextPlaying->text()};
+    });
+    return seen;
+}
 
 }  // namespace
 
@@ -239,14 +253,7 @@ class PlaySessionTest : public QObject {
         }
         f.addPlaylist("A", playlist);
         f.takeFirstLine();
-        auto seen = std::make_shared<QMap<QString, Seen>>();
-        f.every(0.05, [&f, seen] {
-            PlayerScreen& p = f.player();
-            if (p.MP1->PlayState() == kPlayStatePlaying)
-                (*seen)[QFileInfo(p.MP1->FileName()).fileName()] = {
-                    !p.PicSong->isHidden(), !p.MP1->isHidden(), p.LabPlaying->text(),
-                    p.LabNextPlaying->text()};
-        });
+        const auto seen = watchPlaying(f);
         QVERIFY(!f.play(kPicked + 1.5 * static_cast<double>(playlist.size()) + 0.2));
 
         QCOMPARE(announcedEntries(f.rig.speech.spoken).mid(0, playlist.size()), announced);
@@ -420,14 +427,7 @@ class PlaySessionTest : public QObject {
             f.at(3, [&] { click(buttons[action]); });
         if (action == "pause")
             f.at(4, [] { tapKey(Qt::Key_Return); });
-        auto seen = std::make_shared<QMap<QString, Seen>>();
-        f.every(0.05, [&f, seen] {
-            PlayerScreen& p = f.player();
-            if (p.MP1->PlayState() == kPlayStatePlaying)
-                (*seen)[QFileInfo(p.MP1->FileName()).fileName()] = {
-                    !p.PicSong->isHidden(), !p.MP1->isHidden(), p.LabPlaying->text(),
-                    p.LabNextPlaying->text()};
-        });
+        const auto seen = watchPlaying(f);
         QVERIFY(!f.play(kPicked + 5.5));
 
         QCOMPARE(f.played().mid(0, played.size()), played);

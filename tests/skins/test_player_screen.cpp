@@ -23,6 +23,11 @@
 using namespace vellaro;
 using namespace vellaro::test;
 
+#ifdef __SANITIZE_ADDRESS__
+// The address sanitizer's own count of the bytes its allocator holds.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace {
 
 TwipPoint placeOf(const TwipPlacement* w) {
@@ -479,8 +484,13 @@ class PlayerScreenTest : public QObject {
         const QString file = pl.file("vellaro_big1.jpg");
         writePicture(file, {1600, 1200}, Qt::white);  // 7.3 MiB decoded
         const auto heapKiB = [] {
+#ifdef __SANITIZE_ADDRESS__
+            // The sanitizer's allocator keeps its own count; malloc's figures read 0 there.
+            return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
             const struct mallinfo2 heap = mallinfo2();
             return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
+#endif
         };
         const long before = heapKiB();
         skin.LoadPicture(file);
