@@ -138,17 +138,7 @@ Vellaro::Vellaro(const Platform& platform, AppConfig config)
 
 void Vellaro::connectConfigScreen() {
     FrameConfig = new ConfigScreen(config_, makeConfigSections(), platform_.messages, this);
-    FrameConfig->hide();
-    navigator_.add(Screen::Config, FrameConfig);
-    connect(FrameGlobalOptions->CmdDisplaySound, &QPushButton::clicked, this, [this] {
-        navigator_.hide(Screen::Settings);
-        navigator_.showCentred(Screen::Config);
-        FrameConfig->open();
-    });
-    connect(FrameConfig, &ConfigScreen::closed, this, [this] {
-        navigator_.hide(Screen::Config);
-        navigator_.showCentred(Screen::Settings);
-    });
+    openFromSettings(FrameGlobalOptions->CmdDisplaySound, FrameConfig, Screen::Config);
     // After the switch input, so that the chord's keys are seen before it sees them.
     chord_ = std::make_unique<CarerChord>(
         [this] { LeaveFullScreen(); },
@@ -170,16 +160,21 @@ void Vellaro::connectSwitches() {
 
     FrameSwitchSettings = new SwitchSettingsScreen(config_, *switchInput_, platform_.joysticks,
                                                    platform_.clock, platform_.messages, this);
-    FrameSwitchSettings->hide();
-    navigator_.add(Screen::SwitchSettings, FrameSwitchSettings);
-    connect(FrameGlobalOptions->CmdSwitchSettings, &QPushButton::clicked, this, [this] {
+    openFromSettings(FrameGlobalOptions->CmdSwitchSettings, FrameSwitchSettings,
+                     Screen::SwitchSettings);
+}
+
+template <typename CarerScreen>
+void Vellaro::openFromSettings(QPushButton* button, CarerScreen* screen, Screen id) {
+    screen->hide();
+    navigator_.add(id, screen);
+    connect(button, &QPushButton::clicked, this, [this, screen, id] {
         navigator_.hide(Screen::Settings);
-        navigator_.showCentred(Screen::SwitchSettings);
-        FrameSwitchSettings->open();
+        navigator_.showCentred(id);
+        screen->open();
     });
-    // The Settings screen comes back as the carer left it.
-    connect(FrameSwitchSettings, &SwitchSettingsScreen::closed, this, [this] {
-        navigator_.hide(Screen::SwitchSettings);
+    connect(screen, &CarerScreen::closed, this, [this, id] {
+        navigator_.hide(id);
         navigator_.showCentred(Screen::Settings);
     });
 }

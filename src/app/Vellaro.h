@@ -164,6 +164,10 @@ class Vellaro final : public QWidget, public WindowSizing {
     void connectSwitches();
     void connectVoice();
     void connectConfigScreen();
+    // A carer screen that `button` on the Settings screen opens; Settings comes back as the
+    // carer left it when the screen closes.
+    template <typename CarerScreen>
+    void openFromSettings(QPushButton* button, CarerScreen* screen, Screen id);
     // The main menu's Play: the whole session, which the carer's chord may cut short.
     void PlayClicked();
     // After a session cut short: nothing of it plays or shows, the main menu is back.
