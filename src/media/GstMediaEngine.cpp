@@ -303,8 +303,7 @@ void GstMediaEngine::setFileName(const QString& path) {
         pipeline_->handOver.setNext({});
     fileName_ = path;
     state_ = kPlayStateStopped;
-    endCheck_.stop();
-    endWatched_ = false;
+    stopWatchingTheEnd();
     loaded_ = atEnd_ = outputLost_ = false;
     quickLosses_ = 0;
     reopened_.invalidate();
@@ -369,8 +368,7 @@ void GstMediaEngine::pause() {
 }
 
 void GstMediaEngine::stop() {
-    endCheck_.stop();
-    endWatched_ = false;
+    stopWatchingTheEnd();
     if (pipeline_ && pipeline_->usable())
         pipeline_->handOver.setNext({});
     if (outputLost_)
@@ -475,8 +473,7 @@ void GstMediaEngine::onEndOfStream() {
     state_ = kPlayStateStopped;
     atEnd_ = true;
     outputCheck_.stop();
-    endCheck_.stop();
-    endWatched_ = false;
+    stopWatchingTheEnd();
     // Left in PLAYING at the end, the sound server's stream stays open and asks for samples
     // that never come, waking its client thread about 50 times a second. READY lets go of it;
     // the next play sets up a new one from the start.
@@ -503,6 +500,11 @@ void GstMediaEngine::watchTheEnd() {
     onEndOfStream();
 }
 
+void GstMediaEngine::stopWatchingTheEnd() {
+    endCheck_.stop();
+    endWatched_ = false;
+}
+
 void GstMediaEngine::onHandedOver(const QString& path) {
     fileName_ = path;
     ++handOvers_;
@@ -518,8 +520,7 @@ void GstMediaEngine::onHandedOver(const QString& path) {
 void GstMediaEngine::onFailure(MediaError kind) {
     error_ = kind;
     state_ = kPlayStateStopped;
-    endCheck_.stop();
-    endWatched_ = false;
+    stopWatchingTheEnd();
     loaded_ = outputLost_ = false;
     outputCheck_.stop();
 }

@@ -45,6 +45,8 @@ class GstMediaEngine final : public MediaEngine {
     void onHandedOver(const QString& path);
     // Ends the file gone on to once all of it has been heard, as the playbin may not say so.
     void watchTheEnd();
+    // The file's end is left to the playbin again.
+    void stopWatchingTheEnd();
     void onFailure(MediaError kind);
     void onOutputLost();
     // While the entry has no sound output: once there is one again, the entry starts over.
