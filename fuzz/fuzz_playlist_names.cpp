@@ -39,7 +39,7 @@ struct Sandbox {
 };
 
 void checkChecks(const QString& name) {
-    const bool valid = vellaro::ValidatePlaylistName(name).isEmpty();
+    const bool valid = vellaro::validatePlaylistName(name).isEmpty();
     if (valid) {
         check(!name.isEmpty() && !name.startsWith(u' ') && !name.endsWith(u' '),
               "a valid name is not blank at either end");
@@ -62,7 +62,7 @@ void checkStore(const QString& name) {
     const QStringList rootBefore = everythingIn(box.root.path());
 
     const QString saved = store.save(name, {QStringLiteral("/x")});
-    if (vellaro::ValidatePlaylistName(name).isEmpty() && name.size() <= kShortName)
+    if (vellaro::validatePlaylistName(name).isEmpty() && name.size() <= kShortName)
         check(saved.isEmpty(), "a valid name can always be saved");
     check(everythingIn(box.root.path()) == rootBefore, "nothing appears beside the directory");
     const QStringList inApp = everythingIn(box.app);

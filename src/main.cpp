@@ -89,14 +89,14 @@ int main(int argc, char** argv) {
                    std::move(config));
     // On a first start GStreamer spends half a second building its registry: the main menu
     // shows first, and every user of the media layer waits for it.
-    new AfterFirstPaint(*window.FramePlaylistName, [] { gst_start::inBackground(); });
+    new AfterFirstPaint(*window.FrameMainMenu, [] { gst_start::inBackground(); });
     // From here on the volume may be read, so a signal must put it back as Quit does.
     TerminationSignals endingSignals([&](int signo) {
         exit.endBySignal(signo);
-        window.QuitProgram();
+        window.quitProgram();
     });
-    if (!window.Load())
+    if (!window.load())
         return 0;
-    window.ShowAndActivate();
+    window.showAndActivate();
     return QApplication::exec();
 }

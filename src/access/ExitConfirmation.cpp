@@ -32,9 +32,9 @@ bool ExitConfirmation::holdPlay() {
         return playing;
     }
     MediaPlayerControl& mp = media_;
-    const bool playing = mp.PlayState() == kPlayStatePlaying;
+    const bool playing = mp.playState() == kPlayStatePlaying;
     if (playing)
-        mp.Pause();
+        mp.pause();
     return playing;
 }
 
@@ -42,10 +42,10 @@ void ExitConfirmation::resumePlay() {
     if (state_.CdMode == 1)
         cd_.play();
     else
-        media_.Play();
+        media_.play();
 }
 
-void ExitConfirmation::ConfirmExit() {
+void ExitConfirmation::confirmExit() {
     // The disc is held like a song while the question is up.
     const bool wasPlaying = holdPlay();
 
@@ -73,8 +73,8 @@ QString ExitConfirmation::shownAnswer() const {
 void ExitConfirmation::sayChoice() {
     log_.highlighted(QStringLiteral("exit"), noShown() ? 1 : 2, shownAnswer());
     SpeechControl& speech = speech_;
-    speech.StopSpeech();
-    speech.SpeakScanWord(options_.LangText[noShown() ? kWordNo : kWordYes]);
+    speech.stopSpeech();
+    speech.speakScanWord(options_.LangText[noShown() ? kWordNo : kWordYes]);
 }
 
 void ExitConfirmation::toggle() {
@@ -89,12 +89,13 @@ bool ExitConfirmation::askYesNo() {
     const Options& options = options_;
     s.ScanTimer = scanRestart(loop_.now(), switches_.FirstStepDelayMs);
 
-    panel_.LoadPictures();
-    panel_.Move((widthTwips(panel_.parentWidget()) - panel_.Width()) / 2, kPanelTop);
+    panel_.loadPictures();
+    panel_.moveInTwips((widthTwips(panel_.parentWidget()) - panel_.twipWidth()) / 2, kPanelTop);
     PictureBox* no = panel_.PicNoOnYesOff;
     PictureBox* yes = panel_.PicNoOffYesOn;
-    no->Move((panel_.Width() - no->Width()) / 2, (panel_.Height() - no->Height()) / 2);
-    yes->Move(no->Left(), no->Top());
+    no->moveInTwips((panel_.twipWidth() - no->twipWidth()) / 2,
+                    (panel_.twipHeight() - no->twipHeight()) / 2);
+    yes->moveInTwips(no->twipLeft(), no->twipTop());
     panel_.raise();
     navigator_.show(Screen::ExitQuestion);
     no->show();
@@ -102,16 +103,16 @@ bool ExitConfirmation::askYesNo() {
     sayChoice();
 
     for (;;) {
-        loop_.WaitForEvent(timedStepDue(options.ScanType, options.ScanSeconds, s.ScanTimer));
+        loop_.waitForEvent(timedStepDue(options.AccessMode, options.ScanSeconds, s.ScanTimer));
         // The choice shown is taken, also when a step falls due with the select.
         if (s.SwitchSelect == 1) {
             log_.chose(QStringLiteral("exit"), shownAnswer());
             break;
         }
-        if (scanStep(options.ScanType, options.ScanSeconds, s.SwitchTab == 1, false, s.ScanTimer,
+        if (scanStep(options.AccessMode, options.ScanSeconds, s.SwitchTab == 1, false, s.ScanTimer,
                      loop_.now()) == ScanStep::Advance) {
             toggle();
-            if (options.ScanType == AccessMode::TimedScan)
+            if (options.AccessMode == AccessMode::TimedScan)
                 s.ScanTimer = loop_.now();
         }
         s.SwitchTab = 0;
@@ -120,7 +121,7 @@ bool ExitConfirmation::askYesNo() {
     s.SwitchSelect = 0;
     // The key that made the choice must come up first, or it would count again at once.
     while (s.KeyReady != 1)
-        loop_.WaitForEvent();
+        loop_.waitForEvent();
 
     const bool yesTaken = !noShown();
     navigator_.hide(Screen::ExitQuestion);
@@ -129,8 +130,8 @@ bool ExitConfirmation::askYesNo() {
 
 void ExitConfirmation::leavePlayer() {
     state_.QuitClicked = 0;
-    media_.Stop();
-    speech_.StopSpeech();
+    media_.stop();
+    speech_.stopSpeech();
     navigator_.hide(Screen::Player);
     navigator_.show(Screen::MainMenu);
     state_.SessionOver = 1;

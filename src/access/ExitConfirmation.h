@@ -37,7 +37,7 @@ class ExitConfirmation {
           log_(log) {}
 
     // Returns with the session untouched (No), or with the main menu showing and SessionOver 1.
-    void ConfirmExit();
+    void confirmExit();
 
   private:
     // Asks the question; true when Yes was taken.

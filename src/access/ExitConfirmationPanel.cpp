@@ -16,14 +16,14 @@ ExitConfirmationPanel::ExitConfirmationPanel(const QString& appDir, QWidget* par
     : TwipFrame(parent), appDir_(appDir) {
     setObjectName(QStringLiteral("FrameQuitYesNo"));
     paintBackground(this, Qt::black);
-    Resize(kWidth, kHeight);
+    resizeInTwips(kWidth, kHeight);
     hide();
 
-    Label6 = new TwipLabel(this);
-    Label6->setObjectName(QStringLiteral("Label6"));
-    Label6->setText(QStringLiteral("Are you sure you want to Exit?"));
-    styleBannerText(Label6, Qt::white);
-    Label6->SetGeometry({0, 0, kWidth, kQuestionHeight});
+    LabExitQuestion = new TwipLabel(this);
+    LabExitQuestion->setObjectName(QStringLiteral("LabExitQuestion"));
+    LabExitQuestion->setText(QStringLiteral("Are you sure you want to Exit?"));
+    styleBannerText(LabExitQuestion, Qt::white);
+    LabExitQuestion->setTwipGeometry({0, 0, kWidth, kQuestionHeight});
 
     PicNoOnYesOff = new PictureBox(this, kPictureWidth, kPictureHeight);
     PicNoOnYesOff->setObjectName(QStringLiteral("PicNoOnYesOff"));
@@ -35,14 +35,14 @@ ExitConfirmationPanel::ExitConfirmationPanel(const QString& appDir, QWidget* par
     PicNoOffYesOn->setAccessibleName(QStringLiteral("Yes"));
     for (PictureBox* picture : {PicNoOnYesOff, PicNoOffYesOn}) {
         picture->setAccessibleRole(QAccessible::Button);
-        picture->Move((kWidth - kPictureWidth) / 2, (kHeight - kPictureHeight) / 2);
+        picture->moveInTwips((kWidth - kPictureWidth) / 2, (kHeight - kPictureHeight) / 2);
     }
-    LoadPictures();
+    loadPictures();
 }
 
-void ExitConfirmationPanel::LoadPictures() {
-    PicNoOnYesOff->LoadPicture(appDir_ + QStringLiteral("/aobj_no_on_yes_off.png"));
-    PicNoOffYesOn->LoadPicture(appDir_ + QStringLiteral("/aobj_no_off_yes_on.png"));
+void ExitConfirmationPanel::loadPictures() {
+    PicNoOnYesOff->loadPicture(appDir_ + QStringLiteral("/aobj_no_on_yes_off.png"));
+    PicNoOffYesOn->loadPicture(appDir_ + QStringLiteral("/aobj_no_off_yes_on.png"));
 }
 
 }  // namespace vellaro

@@ -16,12 +16,12 @@ class ExitConfirmationPanel final : public TwipFrame {
 
     ExitConfirmationPanel(const QString& appDir, QWidget* parent);
 
-    TwipLabel* Label6;
+    TwipLabel* LabExitQuestion;
     PictureBox* PicNoOnYesOff;  // No highlighted
     PictureBox* PicNoOffYesOn;  // Yes highlighted
 
     // Reads both pictures from the application directory again, as every picture is read.
-    void LoadPictures();
+    void loadPictures();
 
   private:
     QString appDir_;

@@ -26,12 +26,12 @@ void ProgramVolume::setSettings(const SoundSettings& sound) {
     apply();
 }
 
-void ProgramVolume::RaiseVolume() {
+void ProgramVolume::raiseVolume() {
     level_.volume = raisedVolume(level_.volume, level_.ceiling);
     apply();
 }
 
-void ProgramVolume::LowerVolume() {
+void ProgramVolume::lowerVolume() {
     level_.volume = loweredVolume(level_.volume);
     apply();
 }

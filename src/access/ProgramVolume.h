@@ -26,8 +26,8 @@ class ProgramVolume {
     // The carer's settings from vellaro.conf. The level goes back to their volume only when
     // their volume or ceiling changed, so reading the same file again keeps the buttons' level.
     void setSettings(const SoundSettings& sound);
-    void RaiseVolume();
-    void LowerVolume();
+    void raiseVolume();
+    void lowerVolume();
     int volume() const { return level_.volume; }
 
   private:

@@ -10,13 +10,13 @@ namespace {
 constexpr qint16 kAuditScanOff = 2;
 }
 
-bool scanMovesHighlight(qint16 scanType) {
-    return scanType == AccessMode::StepScan || scanType == AccessMode::TimedScan;
+bool scanMovesHighlight(qint16 accessMode) {
+    return accessMode == AccessMode::StepScan || accessMode == AccessMode::TimedScan;
 }
 
-double timedStepDue(qint16 scanType, qint16 scanSeconds, double since) {
-    return scanType == AccessMode::TimedScan ? since + scanSeconds
-                                             : std::numeric_limits<double>::infinity();
+double timedStepDue(qint16 accessMode, qint16 scanSeconds, double since) {
+    return accessMode == AccessMode::TimedScan ? since + scanSeconds
+                                               : std::numeric_limits<double>::infinity();
 }
 
 qint16 nextScanCode(qint16 actionCode, const ControlButtons& controlBut) {
@@ -30,13 +30,13 @@ qint16 nextScanCode(qint16 actionCode, const ControlButtons& controlBut) {
     return code;
 }
 
-bool announcesButton(qint16 scanType, qint16 auditScan, qint16 quietScan) {
+bool announcesButton(qint16 accessMode, qint16 auditScan, qint16 quietScan) {
     return quietScan != 1 && auditScan != kAuditScanOff &&
-           (scanType == AccessMode::StepScan || scanType == AccessMode::Pointer);
+           (accessMode == AccessMode::StepScan || accessMode == AccessMode::Pointer);
 }
 
-bool announcesResume(qint16 scanType, qint16 auditScan, qint16 quietScan) {
-    return quietScan != 1 && auditScan != kAuditScanOff && scanType != AccessMode::TimedScan;
+bool announcesResume(qint16 accessMode, qint16 auditScan, qint16 quietScan) {
+    return quietScan != 1 && auditScan != kAuditScanOff && accessMode != AccessMode::TimedScan;
 }
 
 }  // namespace vellaro

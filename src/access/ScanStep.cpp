@@ -4,10 +4,10 @@
 
 namespace vellaro {
 
-ScanStep scanStep(qint16 scanType, double scanSeconds, bool tabPending, bool selectPending,
+ScanStep scanStep(qint16 accessMode, double scanSeconds, bool tabPending, bool selectPending,
                   double lastStep, double now) {
-    const bool due = (scanType == AccessMode::StepScan && tabPending) ||
-                     (scanType == AccessMode::TimedScan && now - lastStep > scanSeconds);
+    const bool due = (accessMode == AccessMode::StepScan && tabPending) ||
+                     (accessMode == AccessMode::TimedScan && now - lastStep > scanSeconds);
     if (due)
         return ScanStep::Advance;
     return selectPending ? ScanStep::Select : ScanStep::Nothing;

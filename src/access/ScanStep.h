@@ -11,10 +11,10 @@ enum class ScanStep {
     Select,   // take what is highlighted: a select is pending and no step is due
 };
 
-// The step for access mode `scanType`: a step that is due comes before a pending select, so a
+// The step for access mode `accessMode`: a step that is due comes before a pending select, so a
 // loop that advances asks again and then sees the select. `lastStep` and `now` are clock
 // readings; timed scanning steps once more than `scanSeconds` have passed since the last step.
-ScanStep scanStep(qint16 scanType, double scanSeconds, bool tabPending, bool selectPending,
+ScanStep scanStep(qint16 accessMode, double scanSeconds, bool tabPending, bool selectPending,
                   double lastStep, double now);
 
 // The reading of the last step to keep when the highlight (re)starts without a step (a loop

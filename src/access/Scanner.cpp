@@ -46,73 +46,73 @@ const QString& Scanner::wordOf(qint16 code) const {
     return options_.LangText[buttonInfo(code).word];
 }
 
-void Scanner::ScanNext() {
+void Scanner::scanNext() {
     const Options& options = options_;
-    if (!scanMovesHighlight(options.ScanType))
+    if (!scanMovesHighlight(options.AccessMode))
         return;
     RunState& s = state_;
     do {
-        player_.ShowButtons();
+        player_.showButtons();
         s.ActionCode = nextScanCode(s.ActionCode, options.ControlBut);
         player_.normalPicture(s.ActionCode)->hide();
         player_.twinPicture(s.ActionCode)->show();
         logHighlight(s.ActionCode);
         // This step answers the tab press, so the word is not cut short by the press that asked
         // for it. A fresh press during the word cuts it and moves on: each press is one step.
-        if (options.ScanType == AccessMode::StepScan)
+        if (options.AccessMode == AccessMode::StepScan)
             s.SwitchTab = 0;
-        AnnounceButton(wordOf(s.ActionCode));
-    } while (options.ScanType == AccessMode::StepScan && s.SwitchTab == 1);
+        announceButton(wordOf(s.ActionCode));
+    } while (options.AccessMode == AccessMode::StepScan && s.SwitchTab == 1);
 }
 
-void Scanner::AnnounceButton(const QString& word) {
+void Scanner::announceButton(const QString& word) {
     const Options& o = options_;
-    if (announcesButton(o.ScanType, o.AuditScan, state_.QuietScan))
+    if (announcesButton(o.AccessMode, o.AuditScan, state_.QuietScan))
         announce(word, AfterWord::PlayOn);
 }
 
-void Scanner::AnnouncePlay(const QString& word) {
+void Scanner::announcePlay(const QString& word) {
     const Options& o = options_;
-    if (announcesResume(o.ScanType, o.AuditScan, state_.QuietScan))
+    if (announcesResume(o.AccessMode, o.AuditScan, state_.QuietScan))
         announce(word, AfterWord::StayPaused);
 }
 
 void Scanner::announce(const QString& word, AfterWord after) {
     // The new highlight is painted first: pausing the song and starting the word each take
     // the GUI thread milliseconds.
-    loop_.Yield();
-    MediaPlayerControl& mp = *player_.MP1;
+    loop_.yield();
+    MediaPlayerControl& mp = *player_.MediaControl;
     // Only a song that this word paused plays on: one paused by the pause screen stays paused.
     // The carer may have the song go on under the word instead, lowered.
-    const bool playing = mp.PlayState() == kPlayStatePlaying;
+    const bool playing = mp.playState() == kPlayStatePlaying;
     const bool ducked = playing && after == AfterWord::PlayOn && sound_.DuckUnderSpeech;
     const bool pausedHere = playing && !ducked;
     if (ducked)
-        mp.Duck(true);
+        mp.duck(true);
     if (pausedHere)
-        mp.Pause();
+        mp.pause();
     SpeechControl& speech = speech_;
-    speech.StopSpeech();
-    speech.SpeakText(word);
+    speech.stopSpeech();
+    speech.speakText(word);
 
     const RunState& s = state_;
     const double start = loop_.now();
     for (;;) {
         // The word's shortest hold, then the longest, are the times this wait has due.
         const bool shortest = loop_.now() - start <= kWordSeconds;
-        loop_.WaitForEvent(start + (shortest ? kWordSeconds : kLongestAnnouncementSeconds));
+        loop_.waitForEvent(start + (shortest ? kWordSeconds : kLongestAnnouncementSeconds));
         if (s.SwitchSelect == 1 || s.SwitchTab == 1)
             break;
         const double spoken = loop_.now() - start;
-        if (spoken > kWordSeconds && speech.SpeakingStatus() != kSpeaking)
+        if (spoken > kWordSeconds && speech.speakingStatus() != kSpeaking)
             break;
         if (spoken > kLongestAnnouncementSeconds)
             break;
     }
     if (ducked)
-        mp.Duck(false);
-    if (after == AfterWord::PlayOn && pausedHere && mp.PlayState() == kPlayStatePaused)
-        mp.Play();
+        mp.duck(false);
+    if (after == AfterWord::PlayOn && pausedHere && mp.playState() == kPlayStatePaused)
+        mp.play();
 }
 
 void Scanner::logHighlight(qint16 code) {
@@ -122,7 +122,7 @@ void Scanner::logHighlight(qint16 code) {
 void Scanner::buttonClicked(qint16 code, bool twin) {
     // The click is the choice; the highlight it shows is no arrival to react to.
     if (!twin)
-        player_.HighlightButton(code);
+        player_.highlightButton(code);
     RunState& s = state_;
     s.ActionCode = code;
     s.SwitchSelect = 1;
@@ -142,7 +142,7 @@ void Scanner::buttonHovered(qint16 code, bool twin) {
     if (!twin)
         state_.HoverButton = code;
     PictureBox* picture = twin ? player_.twinPicture(code) : player_.normalPicture(code);
-    if (options_.ScanType == AccessMode::Pointer && picture->isVisible())
+    if (options_.AccessMode == AccessMode::Pointer && picture->isVisible())
         picture->setFocus(Qt::MouseFocusReason);
 }
 
@@ -150,12 +150,12 @@ void Scanner::buttonFocused(qint16 code, bool twin) {
     // A normal picture that got the focus some other way than under the pointer names nothing.
     if (!twin && state_.HoverButton != code)
         return;
-    if (!twin && options_.ScanType == AccessMode::Pointer) {
-        player_.HighlightButton(code);
+    if (!twin && options_.AccessMode == AccessMode::Pointer) {
+        player_.highlightButton(code);
         logHighlight(code);
     }
-    AnnounceButton(wordOf(code));
-    loop_.Yield();
+    announceButton(wordOf(code));
+    loop_.yield();
 }
 
 void Scanner::resumeClicked() {
@@ -171,8 +171,8 @@ void Scanner::resumeHovered() {
 void Scanner::resumeFocused() {
     if (state_.HoverButton != kResumePictureCode)
         return;
-    AnnouncePlay(options_.LangText[kResumeWord]);
-    loop_.Yield();
+    announcePlay(options_.LangText[kResumeWord]);
+    loop_.yield();
 }
 
 }  // namespace vellaro

@@ -25,11 +25,11 @@ class Scanner final : public QObject {
             SpeechControl& speech, PlayerScreen& player, SessionRecorder& log);
 
     // Moves the highlight to the next shown button in code order and names it (modes 1 and 2).
-    void ScanNext();
+    void scanNext();
     // Names a button aloud, pausing a playing song for the word, then playing on.
-    void AnnounceButton(const QString& word);
+    void announceButton(const QString& word);
     // Names the resume picture aloud; the song stays paused.
-    void AnnouncePlay(const QString& word);
+    void announcePlay(const QString& word);
 
     // The events of the button pictures: `twin` is the highlighted picture of button `code`.
     void buttonClicked(qint16 code, bool twin);

@@ -105,7 +105,7 @@ void SwitchInput::poll() {
     apply(filter_.advance(clock_.now()));
 }
 
-void SwitchInput::KeyDown(int key) {
+void SwitchInput::keyDown(int key) {
     // One event is shown to each parent of a control that ignores it: the watcher hears it once.
     if (!keysDown_.contains(key)) {
         keysDown_.insert(key);
@@ -121,7 +121,7 @@ void SwitchInput::KeyDown(int key) {
         apply(filter_.down(keySwitch_, clock_.now()));
 }
 
-void SwitchInput::KeyUp(int key) {
+void SwitchInput::keyUp(int key) {
     if (keysDown_.remove(key))
         observe(RawSwitchEvent::Source::Key, key, false);
     // Any key-up ends the press that took KeyReady, as one key at a time is a switch.
@@ -131,7 +131,7 @@ void SwitchInput::KeyUp(int key) {
     keySwitch_ = 0;
 }
 
-void SwitchInput::ButtonDown(int button) {
+void SwitchInput::buttonDown(int button) {
     observe(RawSwitchEvent::Source::Button, button, true);
     if (const int sw = keys_.switchOfButton(button); sw != 0) {
         logPress(sw == 1 ? LoggedSwitch::Tab : LoggedSwitch::Select, true);
@@ -139,7 +139,7 @@ void SwitchInput::ButtonDown(int button) {
     }
 }
 
-void SwitchInput::ButtonUp(int button) {
+void SwitchInput::buttonUp(int button) {
     observe(RawSwitchEvent::Source::Button, button, false);
     if (const int sw = keys_.switchOfButton(button); sw != 0) {
         logRelease(sw == 1 ? LoggedSwitch::Tab : LoggedSwitch::Select);
@@ -147,11 +147,11 @@ void SwitchInput::ButtonUp(int button) {
     }
 }
 
-void SwitchInput::MouseDown() {
+void SwitchInput::mouseDown() {
     state_.MouseHeld = 1;
     acted_ = true;
 }
-void SwitchInput::MouseUp() {
+void SwitchInput::mouseUp() {
     state_.MouseHeld = 0;
     acted_ = true;
 }
@@ -188,7 +188,7 @@ bool SwitchInput::eventFilter(QObject* watched, QEvent* event) {
             if (!key->isAutoRepeat() && !static_cast<QWidget*>(watched)->window()->isModal()) {
                 if (!SwitchKeys::isModifierKey(key->key()))
                     logPress(loggedSwitch(key->key()), state_.KeyReady == 1);
-                KeyDown(key->key());
+                keyDown(key->key());
             }
             break;
         }
@@ -197,7 +197,7 @@ bool SwitchInput::eventFilter(QObject* watched, QEvent* event) {
             // inside it, and the next switch press must count.
             if (const auto* key = static_cast<const QKeyEvent*>(event); !key->isAutoRepeat()) {
                 logRelease(loggedSwitch(key->key()));
-                KeyUp(key->key());
+                keyUp(key->key());
             }
             break;
         case QEvent::MouseButtonPress:
@@ -206,13 +206,13 @@ bool SwitchInput::eventFilter(QObject* watched, QEvent* event) {
             logPress(LoggedSwitch::Mouse, true);
             // The second press of a double click holds the button down like the first.
             if (pressLandsOnSurface(static_cast<QWidget*>(watched), event))
-                MouseDown();
+                mouseDown();
             break;
         case QEvent::MouseButtonRelease:
             logRelease(LoggedSwitch::Mouse);
             // The release goes to the control that took the press, wherever the pointer is now.
             if (isSurface(watched))
-                MouseUp();
+                mouseUp();
             break;
         default:
             break;

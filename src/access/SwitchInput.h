@@ -63,13 +63,13 @@ class SwitchInput final : public QObject, public SwitchMonitor, public TimedInpu
     void setSurface(const QList<QWidget*>& widgets) { surface_ = widgets; }
 
     // The handlers, by what the window system reports. The key's modifiers are not looked at.
-    void KeyDown(int key);
-    void KeyUp(int key);
-    void MouseDown();
-    void MouseUp();
+    void keyDown(int key);
+    void keyUp(int key);
+    void mouseDown();
+    void mouseUp();
     // A joystick switch box's button, 1 for its first.
-    void ButtonDown(int button);
-    void ButtonUp(int button);
+    void buttonDown(int button);
+    void buttonUp(int button);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -44,82 +44,82 @@ void Transport::clearSwitches() {
 // Stopping ends the loop's wait for the entry; the layout brings back the song arrangement in
 // case a movie was showing.
 void Transport::stopEntry() {
-    MediaPlayerControl& mp = *player_.MP1;
-    mp.Stop();
-    player_.HideMovie();
-    player_.LayOutPlayer();
+    MediaPlayerControl& mp = *player_.MediaControl;
+    mp.stop();
+    player_.hideMovie();
+    player_.layOutPlayer();
 }
 
-void Transport::SkipSong() {
+void Transport::skipSong() {
     if (cdMode())
         return playCdStep(CdStep::Skip);
     stopEntry();
-    loop_.Yield();
+    loop_.yield();
     clearSwitches();
 }
 
-void Transport::ReplaySong() {
+void Transport::replaySong() {
     if (cdMode())
         return playCdStep(CdStep::Replay);
     stopEntry();
     RunState& s = state_;
-    s.SongIndex = replaySongIndex(s.SongIndex, s.SongCount());
+    s.SongIndex = replaySongIndex(s.SongIndex, s.songCount());
     clearSwitches();
 }
 
-void Transport::PreviousSong() {
+void Transport::previousSong() {
     if (cdMode())
         return playCdStep(CdStep::Previous);
     stopEntry();
     RunState& s = state_;
-    s.SongIndex = previousSongIndex(s.SongIndex, s.SongCount());
+    s.SongIndex = previousSongIndex(s.SongIndex, s.songCount());
     clearSwitches();
 }
 
-void Transport::PauseSong() {
+void Transport::pauseSong() {
     PlayerScreen& player = player_;
-    MediaPlayerControl& mp = *player.MP1;
+    MediaPlayerControl& mp = *player.MediaControl;
     if (cdMode())
         cd_.pause();
-    else if (mp.PlayState() == kPlayStatePlaying)
-        mp.Pause();
+    else if (mp.playState() == kPlayStatePlaying)
+        mp.pause();
 
-    player.ShowPauseBanner();
+    player.showPauseBanner();
 
     RunState& s = state_;
     clearSwitches();
     // No time limit: only a press or the resume picture ends the pause.
     while (s.SwitchSelect != 1 && s.SwitchTab != 1)
-        loop_.WaitForEvent();
+        loop_.waitForEvent();
     log_.chose(QStringLiteral("pause"), QStringLiteral("Play"));
 
-    player.HidePauseBanner();
+    player.hidePauseBanner();
     clearSwitches();
     if (cdMode())
         cd_.play();
-    else if (mp.PlayState() == kPlayStatePaused)
-        mp.Play();
+    else if (mp.playState() == kPlayStatePaused)
+        mp.play();
 }
 
-void Transport::ChangeSkin() {
+void Transport::changeSkin() {
     PlayerScreen& player = player_;
-    const MediaPlayerControl& mp = *player.MP1;
+    const MediaPlayerControl& mp = *player.MediaControl;
     // The media control shows only for a movie, which covers the skin.
     if (!mp.isVisibleTo(mp.parentWidget())) {
         Settings& settings = settings_;
-        settings.SetSkin(static_cast<qint16>(options_.Skin % kSkinCount + 1));
-        settings.SaveOptions();
+        settings.setSkin(static_cast<qint16>(options_.Skin % kSkinCount + 1));
+        settings.saveOptions();
     }
     clearSwitches();
 }
 
-void Transport::RaiseVolume() {
-    volume_.RaiseVolume();
+void Transport::raiseVolume() {
+    volume_.raiseVolume();
     clearSwitches();
 }
 
-void Transport::LowerVolume() {
-    volume_.LowerVolume();
+void Transport::lowerVolume() {
+    volume_.lowerVolume();
     clearSwitches();
 }
 

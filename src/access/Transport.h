@@ -41,15 +41,15 @@ class Transport {
           volume_(volume) {}
 
     // Shows the pause screen until a switch press or a click on the resume picture.
-    void PauseSong();
-    void SkipSong();
-    void ReplaySong();
-    void PreviousSong();
+    void pauseSong();
+    void skipSong();
+    void replaySong();
+    void previousSong();
     // The next skin, saved at once; nothing changes while a movie shows.
-    void ChangeSkin();
+    void changeSkin();
     // One step up or down; the entry plays on.
-    void RaiseVolume();
-    void LowerVolume();
+    void raiseVolume();
+    void lowerVolume();
 
   private:
     bool cdMode() const;

@@ -10,8 +10,8 @@ namespace {
 
 // The paints a user waits for: the three screens a button opens and every highlighted twin.
 bool isTracedPaint(const QString& name) {
-    return name == QLatin1String("FramePlaylistName") ||
-           name == QLatin1String("framePickPlaylist") || name == QLatin1String("FrameModName") ||
+    return name == QLatin1String("FrameMainMenu") || name == QLatin1String("framePickPlaylist") ||
+           name == QLatin1String("FrameModName") ||
            (name.startsWith(QLatin1String("PicBut")) && name.endsWith(QLatin1String("On")));
 }
 

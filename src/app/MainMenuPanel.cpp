@@ -10,7 +10,7 @@
 namespace vellaro {
 
 MainMenuPanel::MainMenuPanel(const QString& appDir, QWidget* parent) : QFrame(parent) {
-    setObjectName(QStringLiteral("FramePlaylistName"));
+    setObjectName(QStringLiteral("FrameMainMenu"));
     setFrameShape(QFrame::NoFrame);
     paintBackground(this, Qt::black);
     setGeometry(twipsRect(0, 0, 9870, 7785));
@@ -31,12 +31,10 @@ MainMenuPanel::MainMenuPanel(const QString& appDir, QWidget* parent) : QFrame(pa
 
     QWidget* f = FrameFileButtons;
     CmdPlayAll = makeButton(f, "CmdPlayAll", QStringLiteral("Play"), {555, 240, 2355, 495});
-    CmdGlobalOptions =
-        makeButton(f, "CmdGlobalOptions", QStringLiteral("Settings"), {555, 855, 2355, 495});
+    CmdSettings = makeButton(f, "CmdSettings", QStringLiteral("Settings"), {555, 855, 2355, 495});
     CmdUserGuide =
         makeButton(f, "CmdUserGuide", QStringLiteral("User Guide"), {555, 1440, 2355, 495});
-    CmdPlaylistMainmenu =
-        makeButton(f, "CmdPlaylistMainmenu", QStringLiteral("Quit"), {555, 2040, 2355, 495});
+    CmdQuit = makeButton(f, "CmdQuit", QStringLiteral("Quit"), {555, 2040, 2355, 495});
 
     FramePlaylistMaintenance = new QGroupBox(QStringLiteral("Playlist Maintenance"), f);
     FramePlaylistMaintenance->setObjectName(QStringLiteral("FramePlaylistMaintenance"));
@@ -68,9 +66,8 @@ MainMenuPanel::MainMenuPanel(const QString& appDir, QWidget* parent) : QFrame(pa
 }
 
 std::array<QPushButton*, 9> MainMenuPanel::tabOrder() const {
-    return {CmdPlayAll,          CmdGlobalOptions,  CmdUserGuide,
-            CmdPlaylistMainmenu, CmdNewPlaylist,    CmdEditPlaylist,
-            CmdCopyPlaylist,     CmdDeletePlaylist, CmdLang};
+    return {CmdPlayAll,      CmdSettings,     CmdUserGuide,      CmdQuit, CmdNewPlaylist,
+            CmdEditPlaylist, CmdCopyPlaylist, CmdDeletePlaylist, CmdLang};
 }
 
 void MainMenuPanel::applyTabOrder() {

@@ -21,9 +21,9 @@ class MainMenuPanel final : public QFrame {
     QGroupBox* FramePlaylistMaintenance;
 
     QPushButton* CmdPlayAll;
-    QPushButton* CmdGlobalOptions;
+    QPushButton* CmdSettings;
     QPushButton* CmdUserGuide;
-    QPushButton* CmdPlaylistMainmenu;
+    QPushButton* CmdQuit;
     QPushButton* CmdNewPlaylist;
     QPushButton* CmdEditPlaylist;
     QPushButton* CmdCopyPlaylist;

@@ -7,8 +7,8 @@
 
 namespace vellaro {
 
-UserGuideWindow* UserGuideWindow::Open(QWidget& main, std::function<void()> closed,
-                                       const QString& path) {
+UserGuideWindow* UserGuideWindow::openNew(QWidget& main, std::function<void()> closed,
+                                          const QString& path) {
     auto* w = new UserGuideWindow(main, std::move(closed), path);
     w->open();
     return w;

@@ -13,7 +13,8 @@ class UserGuideWindow final : public SecondaryWindow {
     Q_OBJECT
   public:
     // Opens a new guide window on the document at `path`.
-    static UserGuideWindow* Open(QWidget& main, std::function<void()> closed, const QString& path);
+    static UserGuideWindow* openNew(QWidget& main, std::function<void()> closed,
+                                    const QString& path);
 
     QTextBrowser* TextGuide;
     QPushButton* CmdCloseGuide;

@@ -64,7 +64,7 @@ Vellaro::Vellaro(const Platform& platform, AppConfig config)
       playlists_(state_, platform.messages, platform.appDir),
       importer_(platform.files, platform.messages, playlists_.store()) {
     setObjectName(QStringLiteral("Vellaro"));
-    // The program ends through QuitProgram only. While a secondary window stands in for the
+    // The program ends through quitProgram only. While a secondary window stands in for the
     // hidden main window, Qt would otherwise quit when any other window of the program closes.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     setWindowTitle(kCaption);
@@ -80,26 +80,26 @@ Vellaro::Vellaro(const Platform& platform, AppConfig config)
     sessionLog_.setEnabled(config_.logEnabled());
     buildPanels();
     connectMainMenu();
-    settings_ = std::make_unique<Settings>(options_, *FrameGlobalOptions, *FrameLang, navigator_,
+    settings_ = std::make_unique<Settings>(options_, *FrameSettings, *FrameLang, navigator_,
                                            platform_.messages, platform_.appDir);
-    connect(FramePlaylistName->CmdGlobalOptions, &QPushButton::clicked, settings_.get(),
-            &Settings::OpenSettings);
-    connect(FramePlaylistName->CmdLang, &QPushButton::clicked, settings_.get(),
-            &Settings::OpenLanguage);
+    connect(FrameMainMenu->CmdSettings, &QPushButton::clicked, settings_.get(),
+            &Settings::openSettings);
+    connect(FrameMainMenu->CmdLang, &QPushButton::clicked, settings_.get(),
+            &Settings::openLanguage);
     connectVoice();
-    settings_->setLoadButtonPictures([this] { FramePlayer->LoadButtonPictures(); });
-    connect(settings_.get(), &Settings::skinChanged, FramePlayer, &PlayerScreen::LoadSkinPicture);
+    settings_->setLoadButtonPictures([this] { FramePlayer->loadButtonPictures(); });
+    connect(settings_.get(), &Settings::skinChanged, FramePlayer, &PlayerScreen::loadSkinPicture);
     scanner_ = std::make_unique<Scanner>(loop_, state_, options_, config_.sound(), speech_,
                                          *FramePlayer, sessionLog_);
     transport_ = std::make_unique<Transport>(loop_, state_, options_, *FramePlayer, cdPlayer_,
                                              *settings_, sessionLog_, programVolume_);
     exitConfirmation_ = std::make_unique<ExitConfirmation>(
-        loop_, state_, options_, config_.switches(), *FrameQuitYesNo, *MP1, cdPlayer_, speech_,
-        navigator_, sessionLog_);
+        loop_, state_, options_, config_.switches(), *FrameQuitYesNo, *MediaControl, cdPlayer_,
+        speech_, navigator_, sessionLog_);
     picker_ = std::make_unique<Picker>(loop_, state_, options_, config_.switches(),
                                        *framePickPlaylist, *FramePlayer, cdPlayer_, speech_,
                                        announcement_, navigator_, platform_.messages, playlists_,
-                                       sessionLog_, [this] { session_->StartPlayer(); });
+                                       sessionLog_, [this] { session_->startPlayer(); });
     session_ = std::make_unique<PlaySession>(
         PlaySession::Seams{.loop = loop_,
                            .cd = cdPlayer_,
@@ -127,21 +127,21 @@ Vellaro::Vellaro(const Platform& platform, AppConfig config)
     applyConfig();
     // The pictures of the screens behind the main menu wait for their first paint; just after
     // the menu's own they are made ready, so that the first screen opened need not wait.
-    new AfterFirstPaint(*FramePlaylistName, [this] {
+    new AfterFirstPaint(*FrameMainMenu, [this] {
         menuPainted_ = true;
         followVoiceSetting();
         for (PictureBox* picture : findChildren<PictureBox*>())
             picture->preparePicture();
-        FrameGlobalOptions->drawThumbnails();
+        FrameSettings->drawThumbnails();
     });
 }
 
 void Vellaro::connectConfigScreen() {
     FrameConfig = new ConfigScreen(config_, makeConfigSections(), platform_.messages, this);
-    openFromSettings(FrameGlobalOptions->CmdDisplaySound, FrameConfig, Screen::Config);
+    openFromSettings(FrameSettings->CmdDisplaySound, FrameConfig, Screen::Config);
     // After the switch input, so that the chord's keys are seen before it sees them.
     chord_ = std::make_unique<CarerChord>(
-        [this] { LeaveFullScreen(); },
+        [this] { leaveFullScreen(); },
         [this] { return config_.switches().Switch1Keys + config_.switches().Switch2Keys; });
 }
 
@@ -150,9 +150,9 @@ void Vellaro::connectSwitches() {
     loop_.setTimedInput(switchInput_.get());
     platform_.joysticks.setButtonHandler([this](int button, bool down) {
         if (down)
-            switchInput_->ButtonDown(button);
+            switchInput_->buttonDown(button);
         else
-            switchInput_->ButtonUp(button);
+            switchInput_->buttonUp(button);
     });
     switchInput_->setCountObserver(
         [](int n) { EventTrace::note("accept", n == 1 ? "Switch1" : "Switch2"); });
@@ -160,8 +160,7 @@ void Vellaro::connectSwitches() {
 
     FrameSwitchSettings = new SwitchSettingsScreen(config_, *switchInput_, platform_.joysticks,
                                                    platform_.clock, platform_.messages, this);
-    openFromSettings(FrameGlobalOptions->CmdSwitchSettings, FrameSwitchSettings,
-                     Screen::SwitchSettings);
+    openFromSettings(FrameSettings->CmdSwitchSettings, FrameSwitchSettings, Screen::SwitchSettings);
 }
 
 template <typename CarerScreen>
@@ -184,7 +183,7 @@ void Vellaro::connectVoice() {
     constexpr int songIntroWord = 12;
     FrameVoice = new VoiceSection(
         platform_.speech, [this] { return FrameLang->TextLang[songIntroWord]->text(); }, FrameLang);
-    connect(FramePlaylistName->CmdLang, &QPushButton::clicked, FrameVoice,
+    connect(FrameMainMenu->CmdLang, &QPushButton::clicked, FrameVoice,
             [this] { FrameVoice->load(config_); });
     // The words go to their file first; the voice goes to vellaro.conf with them.
     connect(FrameLang->CmdLangSave, &QPushButton::clicked, FrameVoice, [this] {
@@ -221,43 +220,43 @@ Vellaro::~Vellaro() {
     // It lets go of the switch input and the joysticks when it goes: before they do.
     delete FrameSwitchSettings;
     // The screens hold the engines and recorders that are members of this window (the player's
-    // MP1 lets go of the media engine as it goes): they go first, while those still stand.
+    // MediaControl lets go of the media engine as it goes): they go first, while those still stand.
     qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 void Vellaro::buildPanels() {
     // Created back to front, so each later panel lies in front of the earlier ones.
     FrameQuitYesNo = new ExitConfirmationPanel(platform_.appDir, this);
-    FramePlaylistName = new MainMenuPanel(platform_.appDir, this);
-    FrameControl = new PlaylistEditor(state_, navigator_, platform_.messages, playlists_, *this,
-                                      platform_.probe, platform_.files, this);
+    FrameMainMenu = new MainMenuPanel(platform_.appDir, this);
+    FrameEditor = new PlaylistEditor(state_, navigator_, platform_.messages, playlists_, *this,
+                                     platform_.probe, platform_.files, this);
     framePickPlaylist = new PlaylistPickerPanel(this);
     FramePlayer = new PlayerScreen(loggedMedia_, platform_.appDir, loop_, options_, this);
-    FrameGlobalOptions = new SettingsScreen(platform_.appDir, platform_.messages, this);
+    FrameSettings = new SettingsScreen(platform_.appDir, platform_.messages, this);
     FrameSessionReport = new SessionReportScreen(
         logFolder(platform_.appDir), logSetting_, platform_.messages, platform_.files,
         [] { return QDate::currentDate(); }, this);
     FrameSessionReport->hide();
 
-    QWidget* menu = FramePlaylistName;
-    const MaintenanceParts parts{*menu, *FramePlaylistName->FrameFileButtons, navigator_,
+    QWidget* menu = FrameMainMenu;
+    const MaintenanceParts parts{*menu, *FrameMainMenu->FrameFileButtons, navigator_,
                                  platform_.messages, playlists_};
-    FrameNewPlaylistName = new NewPlaylistPanel(parts, state_, *FrameControl);
-    FrameModName = new ModifyPlaylistPanel(parts, state_, *FrameControl);
+    FrameNewPlaylistName = new NewPlaylistPanel(parts, state_, *FrameEditor);
+    FrameModName = new ModifyPlaylistPanel(parts, state_, *FrameEditor);
     FrameCopyPlaylist = new CopyPlaylistPanel(parts);
     FrameDeletePlaylist = new DeletePlaylistPanel(parts);
     FrameLang = new LanguagePanel(menu);
-    playlists_.setLists(FrameControl->PlayList, FrameModName->ListModname,
+    playlists_.setLists(FrameEditor->PlayList, FrameModName->ListModname,
                         FrameCopyPlaylist->ListCopyPlaylist,
                         FrameDeletePlaylist->ListDeletePlaylist);
 
     PicSkin = FramePlayer->PicSkin;
-    MP1 = FramePlayer->MP1;
+    MediaControl = FramePlayer->MediaControl;
 
-    navigator_.add(Screen::MainMenu, FramePlaylistName);
-    navigator_.add(Screen::Settings, FrameGlobalOptions);
+    navigator_.add(Screen::MainMenu, FrameMainMenu);
+    navigator_.add(Screen::Settings, FrameSettings);
     navigator_.add(Screen::Language, FrameLang);
-    navigator_.add(Screen::Editor, FrameControl);
+    navigator_.add(Screen::Editor, FrameEditor);
     navigator_.add(Screen::Picker, framePickPlaylist);
     navigator_.add(Screen::Player, FramePlayer);
     navigator_.add(Screen::ExitQuestion, FrameQuitYesNo);
@@ -266,50 +265,49 @@ void Vellaro::buildPanels() {
     navigator_.add(Screen::CopyPlaylist, FrameCopyPlaylist);
     navigator_.add(Screen::DeletePlaylist, FrameDeletePlaylist);
     navigator_.add(Screen::SessionReport, FrameSessionReport);
-    navigator_.switchWithMainMenu(FramePlaylistName->CmdSessionReport);
+    navigator_.switchWithMainMenu(FrameMainMenu->CmdSessionReport);
     QList<QWidget*> menuButtons;
-    for (QPushButton* b : FramePlaylistName->tabOrder())
+    for (QPushButton* b : FrameMainMenu->tabOrder())
         menuButtons.append(b);
-    menuButtons.append(FramePlaylistName->CmdImportPlaylist);
-    menuButtons.append(FrameGlobalOptions->CmdTestSpeech);
-    menuButtons.append(FrameGlobalOptions->CmdInstallSpeech);
-    navigator_.setMainMenuControls(menuButtons, FramePlaylistName->ImLogo);
+    menuButtons.append(FrameMainMenu->CmdImportPlaylist);
+    menuButtons.append(FrameSettings->CmdTestSpeech);
+    menuButtons.append(FrameSettings->CmdInstallSpeech);
+    navigator_.setMainMenuControls(menuButtons, FrameMainMenu->ImLogo);
     navigator_.hide(Screen::MainMenu);
 }
 
 void Vellaro::connectMainMenu() {
-    connect(FramePlaylistName->CmdImportPlaylist, &QPushButton::clicked, this,
-            [this] { importer_.Import(); });
-    connect(FramePlaylistName->CmdNewPlaylist, &QPushButton::clicked, FrameNewPlaylistName,
-            &NewPlaylistPanel::Open);
-    connect(FramePlaylistName->CmdEditPlaylist, &QPushButton::clicked, FrameModName,
-            &ModifyPlaylistPanel::Open);
-    connect(FramePlaylistName->CmdCopyPlaylist, &QPushButton::clicked, FrameCopyPlaylist,
-            &CopyPlaylistPanel::Open);
-    connect(FramePlaylistName->CmdDeletePlaylist, &QPushButton::clicked, FrameDeletePlaylist,
-            &DeletePlaylistPanel::Open);
-    connect(FramePlaylistName->CmdPlayAll, &QPushButton::clicked, this, &Vellaro::PlayClicked);
-    connect(FramePlaylistName->CmdUserGuide, &QPushButton::clicked, this, &Vellaro::OpenUserGuide);
-    connect(FramePlaylistName->CmdSessionReport, &QPushButton::clicked, this,
-            &Vellaro::OpenSessionReport);
+    connect(FrameMainMenu->CmdImportPlaylist, &QPushButton::clicked, this,
+            [this] { importer_.import(); });
+    connect(FrameMainMenu->CmdNewPlaylist, &QPushButton::clicked, FrameNewPlaylistName,
+            &NewPlaylistPanel::open);
+    connect(FrameMainMenu->CmdEditPlaylist, &QPushButton::clicked, FrameModName,
+            &ModifyPlaylistPanel::open);
+    connect(FrameMainMenu->CmdCopyPlaylist, &QPushButton::clicked, FrameCopyPlaylist,
+            &CopyPlaylistPanel::open);
+    connect(FrameMainMenu->CmdDeletePlaylist, &QPushButton::clicked, FrameDeletePlaylist,
+            &DeletePlaylistPanel::open);
+    connect(FrameMainMenu->CmdPlayAll, &QPushButton::clicked, this, &Vellaro::playClicked);
+    connect(FrameMainMenu->CmdUserGuide, &QPushButton::clicked, this, &Vellaro::openUserGuide);
+    connect(FrameMainMenu->CmdSessionReport, &QPushButton::clicked, this,
+            &Vellaro::openSessionReport);
     connect(FrameSessionReport, &SessionReportScreen::backClicked, this, [this] {
         navigator_.hide(Screen::SessionReport);
-        navigator_.ShowMainMenu();
+        navigator_.showMainMenu();
     });
-    connect(FramePlaylistName->CmdPlaylistMainmenu, &QPushButton::clicked, this,
-            &Vellaro::QuitProgram);
-    connect(FrameGlobalOptions->CmdTestSpeech, &QPushButton::clicked, this, [this] {
-        SpeechTestWindow::Open(
-            *this, [this] { SecondaryWindowClosed(); }, platform_.speech);
+    connect(FrameMainMenu->CmdQuit, &QPushButton::clicked, this, &Vellaro::quitProgram);
+    connect(FrameSettings->CmdTestSpeech, &QPushButton::clicked, this, [this] {
+        SpeechTestWindow::openNew(
+            *this, [this] { secondaryWindowClosed(); }, platform_.speech);
     });
-    connect(FrameGlobalOptions->CmdInstallSpeech, &QPushButton::clicked, this, [this] {
-        SpeechInstallWindow::Open(
-            *this, [this] { SecondaryWindowClosed(); }, platform_.speech.info(),
+    connect(FrameSettings->CmdInstallSpeech, &QPushButton::clicked, this, [this] {
+        SpeechInstallWindow::openNew(
+            *this, [this] { secondaryWindowClosed(); }, platform_.speech.info(),
             platform_.messages);
     });
 }
 
-void Vellaro::OpenSessionReport() {
+void Vellaro::openSessionReport() {
     navigator_.hide(Screen::MainMenu);
     FrameSessionReport->setGeometry(rect());
     navigator_.show(Screen::SessionReport);
@@ -324,7 +322,7 @@ QList<QWidget*> Vellaro::mainMenuButtons() const {
     return navigator_.mainMenuButtons();
 }
 
-bool Vellaro::Load() {
+bool Vellaro::load() {
     QScreen* screen = QGuiApplication::primaryScreen();
     // Counted in device pixels: a 1920 x 1080 tablet at 200 % has room enough once scaled.
     if (auto message =
@@ -333,8 +331,8 @@ bool Vellaro::Load() {
         platform_.exit.endProgram();
         return false;
     }
-    volume_.OpenMixer();
-    volume_.ReadVolume();
+    volume_.openMixer();
+    volume_.readVolume();
     return true;
 }
 
@@ -347,7 +345,7 @@ bool Vellaro::fullScreenGuarded() const {
     return config_.display().FullScreen && !carerLeftFullScreen_;
 }
 
-void Vellaro::LeaveFullScreen() {
+void Vellaro::leaveFullScreen() {
     if (!fullScreenGuarded())
         return;
     EventTrace::note("carer", "LeaveFullScreen");
@@ -359,24 +357,24 @@ void Vellaro::LeaveFullScreen() {
     loop_.abandon();
 }
 
-void Vellaro::PlayClicked() {
+void Vellaro::playClicked() {
     // A session started before the menu's first paint was followed up still speaks with it.
     followVoiceSetting();
     // The user's screens start: full screen again, where the mode is on.
     carerLeftFullScreen_ = false;
     if (fullScreenGuarded() && !isFullScreen())
         fillScreen();
-    if (!loop_.runAbandonable([this] { session_->CmdPlayAllClick(); }))
+    if (!loop_.runAbandonable([this] { session_->cmdPlayAllClick(); }))
         endCutSession();
 }
 
 void Vellaro::endCutSession() {
     sessionLog_.sessionEnded();
-    MP1->Stop();
+    MediaControl->stop();
     if (state_.CdMode == 1)
         cdPlayer_.stopAndClose();
-    speech_.StopSpeech();
-    FramePlayer->HidePauseBanner();
+    speech_.stopSpeech();
+    FramePlayer->hidePauseBanner();
     navigator_.hide(Screen::ExitQuestion);
     navigator_.hide(Screen::Player);
     navigator_.hide(Screen::Picker);
@@ -387,7 +385,7 @@ void Vellaro::endCutSession() {
     s.SwitchTab = 0;
     s.SwitchSelect = 0;
     navigator_.showCentred(Screen::MainMenu);
-    navigator_.EnableMainMenu();
+    navigator_.enableMainMenu();
 }
 
 void Vellaro::fillScreen() {
@@ -426,93 +424,94 @@ void Vellaro::fitToSize(QSize size) {
     setFixedSize(size);
 }
 
-void Vellaro::ShowAndActivate() {
+void Vellaro::showAndActivate() {
     fillScreen();
-    Activate();
+    activate();
 }
 
-void Vellaro::SecondaryWindowClosed() {
+void Vellaro::secondaryWindowClosed() {
     // vellaro.conf is read again each time the main menu comes back, and before the window
     // fills the screen, so that full-screen mode is known first.
     config_.load();
-    ShowAndActivate();
+    showAndActivate();
 }
 
-void Vellaro::Activate() {
+void Vellaro::activate() {
     state_.QuitClicked = 0;
-    playlists_.CreateDefaultPlaylists();
-    FramePlayer->HideSkin();
-    FrameGlobalOptions->placeSkinOptions();
+    playlists_.createDefaultPlaylists();
+    FramePlayer->hideSkin();
+    FrameSettings->placeSkinOptions();
 
-    FrameControl->move(twipsToPixels(1), twipsToPixels(1));
+    FrameEditor->move(twipsToPixels(1), twipsToPixels(1));
     navigator_.hide(Screen::Editor);
     navigator_.hide(Screen::Player);
     navigator_.hide(Screen::Picker);
     navigator_.showCentred(Screen::MainMenu);
 
     state_.KeyReady = 1;
-    FramePlaylistName->applyTabOrder();
-    settings_->LoadOptions();
-    FramePlayer->LoadButtonPictures();
+    FrameMainMenu->applyTabOrder();
+    settings_->loadOptions();
+    FramePlayer->loadButtonPictures();
 
     // The gong waits for the media layer; a user who has gone on from the main menu by then
     // is not interrupted by it.
     platform_.whenMediaReady([window = QPointer<Vellaro>(this)] {
-        if (!window || window->FramePlaylistName->isHidden())
+        if (!window || window->FrameMainMenu->isHidden())
             return;
-        window->MP1->SetFileName(window->platform_.appDir + QStringLiteral("/aobj_gong.wav"));
-        window->MP1->Play();
+        window->MediaControl->setFileName(window->platform_.appDir +
+                                          QStringLiteral("/aobj_gong.wav"));
+        window->MediaControl->play();
     });
 }
 
-void Vellaro::Yield() {
-    loop_.Yield();
+void Vellaro::yield() {
+    loop_.yield();
 }
-void Vellaro::WaitForEvent(double wakeBy) {
-    loop_.WaitForEvent(wakeBy);
+void Vellaro::waitForEvent(double wakeBy) {
+    loop_.waitForEvent(wakeBy);
 }
 double Vellaro::now() const {
     return loop_.now();
 }
 
-void Vellaro::EnableMainMenu() {
-    navigator_.EnableMainMenu();
+void Vellaro::enableMainMenu() {
+    navigator_.enableMainMenu();
 }
 
-void Vellaro::DisableMainMenu() {
-    navigator_.DisableMainMenu();
+void Vellaro::disableMainMenu() {
+    navigator_.disableMainMenu();
 }
 
-void Vellaro::ShowMainMenu() {
-    navigator_.ShowMainMenu();
+void Vellaro::showMainMenu() {
+    navigator_.showMainMenu();
 }
 
-void Vellaro::OpenUserGuide() {
+void Vellaro::openUserGuide() {
     const QString guide = platform_.appDir + QStringLiteral("/aobj_user_guide.htm");
     // Where the desktop has no program for it, the guide opens in a window of the program's own;
     // a guide that is not there is nothing to show. The answer may come late (the opener can
     // wait for the program it started): by then the main menu may have given way to another
     // screen, which the guide must not hide.
     platform_.shell.openDocument(guide, [window = QPointer<Vellaro>(this), guide] {
-        if (window && window->FramePlaylistName->isVisible() && QFileInfo::exists(guide))
-            UserGuideWindow::Open(
+        if (window && window->FrameMainMenu->isVisible() && QFileInfo::exists(guide))
+            UserGuideWindow::openNew(
                 *window,
                 [window] {
                     if (window)
-                        window->SecondaryWindowClosed();
+                        window->secondaryWindowClosed();
                 },
                 guide);
     });
 }
 
-void Vellaro::QuitProgram() {
+void Vellaro::quitProgram() {
     session_->keepWhereLeft();
     sessionLog_.sessionEnded();
-    MP1->Stop();
+    MediaControl->stop();
     if (state_.CdMode == 1)
         cdPlayer_.stopAndClose();
-    speech_.StopSpeech();
-    volume_.RestoreVolume();
+    speech_.stopSpeech();
+    volume_.restoreVolume();
     platform_.exit.endProgram();
 }
 
@@ -553,7 +552,7 @@ void Vellaro::closeEvent(QCloseEvent* event) {
         EventTrace::note("close", "refused");
         return;
     }
-    QuitProgram();
+    quitProgram();
 }
 
 }  // namespace vellaro

@@ -64,19 +64,19 @@ class Vellaro final : public QWidget, public WindowSizing {
     ~Vellaro() override;
 
     // Window load: the screen check, then the mixer. False when the program has ended.
-    bool Load();
+    bool load();
     // Shows the window over the whole screen and runs the activation steps.
-    void ShowAndActivate();
+    void showAndActivate();
     // The steps that run each time the window becomes the program's active window again.
-    void Activate();
+    void activate();
     // For the program's own secondary windows: the main window comes back and activates.
-    void SecondaryWindowClosed();
+    void secondaryWindowClosed();
 
-    void EnableMainMenu();
-    void DisableMainMenu();
-    void ShowMainMenu();
-    void QuitProgram();
-    void OpenUserGuide();
+    void enableMainMenu();
+    void disableMainMenu();
+    void showMainMenu();
+    void quitProgram();
+    void openUserGuide();
     // A fixed window over the whole available screen, the window manager's frame included,
     // maximised in name (which no window manager can do to a window of fixed size).
     void fillScreen() override;
@@ -87,12 +87,12 @@ class Vellaro final : public QWidget, public WindowSizing {
     bool fullScreenGuarded() const;
     // The carer's chord: out of full-screen mode to the main menu in a framed window, what
     // plays stopped. The next Play goes full screen again.
-    void LeaveFullScreen();
+    void leaveFullScreen();
 
-    // The polling loops' yields and clock: a pass that only waits uses WaitForEvent.
-    void Yield();
+    // The polling loops' yields and clock: a pass that only waits uses waitForEvent.
+    void yield();
     // `wakeBy`: a clock reading by which the pass must have woken, for a step due then.
-    void WaitForEvent(double wakeBy = std::numeric_limits<double>::infinity());
+    void waitForEvent(double wakeBy = std::numeric_limits<double>::infinity());
     double now() const;
 
     RunState& state() { return state_; }
@@ -107,13 +107,13 @@ class Vellaro final : public QWidget, public WindowSizing {
     // vellaro.conf: the settings beyond the 32-line file.
     AppConfig& config() { return config_; }
 
-    // Panels, front to back as the table orders them (FrameGlobalOptions in front).
+    // Panels, front to back as the table orders them (FrameSettings in front).
     ExitConfirmationPanel* FrameQuitYesNo;
-    MainMenuPanel* FramePlaylistName;
-    PlaylistEditor* FrameControl;
+    MainMenuPanel* FrameMainMenu;
+    PlaylistEditor* FrameEditor;
     PlaylistPickerPanel* framePickPlaylist;
     PlayerScreen* FramePlayer;
-    SettingsScreen* FrameGlobalOptions;
+    SettingsScreen* FrameSettings;
     SwitchSettingsScreen* FrameSwitchSettings;
     // Display and Sound Settings: the sections of vellaro.conf.
     ConfigScreen* FrameConfig;
@@ -131,7 +131,7 @@ class Vellaro final : public QWidget, public WindowSizing {
 
     // The player's skin picture and media control, which lie on FramePlayer.
     PictureBox* PicSkin;
-    MediaPlayerControl* MP1;
+    MediaPlayerControl* MediaControl;
     PlayerScreen& player() { return *FramePlayer; }
 
     // Switch access: the scan highlight, the transport actions and the exit confirmation.
@@ -169,14 +169,14 @@ class Vellaro final : public QWidget, public WindowSizing {
     template <typename CarerScreen>
     void openFromSettings(QPushButton* button, CarerScreen* screen, Screen id);
     // The main menu's Play: the whole session, which the carer's chord may cut short.
-    void PlayClicked();
+    void playClicked();
     // After a session cut short: nothing of it plays or shows, the main menu is back.
     void endCutSession();
     // Puts what vellaro.conf says into effect.
     void applyConfig();
     // The speech engine takes the voice setting, when it is new.
     void followVoiceSetting();
-    void OpenSessionReport();
+    void openSessionReport();
 
     Platform platform_;
     AppConfig config_;

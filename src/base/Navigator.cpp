@@ -34,35 +34,35 @@ void Navigator::recentre() {
             centreInParent(widget(screen));
 }
 
-void Navigator::EnableMainMenu() {
+void Navigator::enableMainMenu() {
     for (QWidget* b : menuButtons_ + menuExtras_)
         b->setEnabled(true);
     logo_->show();
     state_.PlaylistChanged = 0;
 }
 
-void Navigator::DisableMainMenu() {
+void Navigator::disableMainMenu() {
     for (QWidget* b : menuButtons_ + menuExtras_)
         b->setEnabled(false);
     logo_->hide();
 }
 
-void Navigator::ShowMainMenu() {
+void Navigator::showMainMenu() {
     hide(Screen::NewPlaylist);
     hide(Screen::DeletePlaylist);
     hide(Screen::ModifyPlaylist);
     show(Screen::MainMenu);
-    EnableMainMenu();
+    enableMainMenu();
 }
 
 void Navigator::openOverMenu(Screen panel) {
     show(panel);
-    DisableMainMenu();
+    disableMainMenu();
 }
 
 void Navigator::closeOverMenu(Screen panel) {
     hide(panel);
-    EnableMainMenu();
+    enableMainMenu();
 }
 
 }  // namespace vellaro

@@ -46,10 +46,10 @@ class Navigator {
     // The centred screens that show are centred again, as after the window changed its size.
     void recentre();
 
-    void EnableMainMenu();
-    void DisableMainMenu();
+    void enableMainMenu();
+    void disableMainMenu();
     // Back to the enabled main menu from a panel that opened over it.
-    void ShowMainMenu();
+    void showMainMenu();
     // A panel opens over the main menu, whose buttons wait meanwhile; and closes again.
     void openOverMenu(Screen panel);
     void closeOverMenu(Screen panel);

@@ -22,9 +22,9 @@ struct RunState {
     qint16 QuietScan = 0;
     double ScanTimer = 0;
 
-    // Play session. Songs holds entries 1..SongCount() at list positions 0..SongCount()-1.
+    // Play session. Songs holds entries 1..songCount() at list positions 0..songCount()-1.
     QStringList Songs;
-    qint16 SongCount() const { return static_cast<qint16>(Songs.size()); }
+    qint16 songCount() const { return static_cast<qint16>(Songs.size()); }
     qint16 SongIndex = 0;
     qint16 CdMode = 0;
     qint16 SessionOver = 0;

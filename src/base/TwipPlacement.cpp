@@ -4,33 +4,33 @@
 
 namespace vellaro {
 
-void TwipPlacement::SetLeft(double twips) {
+void TwipPlacement::setTwipLeft(double twips) {
     rect_.left = twips;
     apply();
 }
-void TwipPlacement::SetTop(double twips) {
+void TwipPlacement::setTwipTop(double twips) {
     rect_.top = twips;
     apply();
 }
-void TwipPlacement::SetWidth(double twips) {
+void TwipPlacement::setTwipWidth(double twips) {
     rect_.width = twips;
     apply();
 }
-void TwipPlacement::SetHeight(double twips) {
+void TwipPlacement::setTwipHeight(double twips) {
     rect_.height = twips;
     apply();
 }
-void TwipPlacement::Move(double left, double top) {
+void TwipPlacement::moveInTwips(double left, double top) {
     rect_.left = left;
     rect_.top = top;
     apply();
 }
-void TwipPlacement::Resize(double width, double height) {
+void TwipPlacement::resizeInTwips(double width, double height) {
     rect_.width = width;
     rect_.height = height;
     apply();
 }
-void TwipPlacement::SetGeometry(const TwipRect& twips) {
+void TwipPlacement::setTwipGeometry(const TwipRect& twips) {
     rect_ = twips;
     apply();
 }

@@ -14,19 +14,19 @@ class TwipPlacement {
   public:
     explicit TwipPlacement(QWidget& widget) : widget_(widget) {}
 
-    double Left() const { return rect_.left; }
-    double Top() const { return rect_.top; }
-    double Width() const { return rect_.width; }
-    double Height() const { return rect_.height; }
-    const TwipRect& Geometry() const { return rect_; }
+    double twipLeft() const { return rect_.left; }
+    double twipTop() const { return rect_.top; }
+    double twipWidth() const { return rect_.width; }
+    double twipHeight() const { return rect_.height; }
+    const TwipRect& twipGeometry() const { return rect_; }
 
-    void SetLeft(double twips);
-    void SetTop(double twips);
-    void SetWidth(double twips);
-    void SetHeight(double twips);
-    void Move(double left, double top);
-    void Resize(double width, double height);
-    void SetGeometry(const TwipRect& twips);
+    void setTwipLeft(double twips);
+    void setTwipTop(double twips);
+    void setTwipWidth(double twips);
+    void setTwipHeight(double twips);
+    void moveInTwips(double left, double top);
+    void resizeInTwips(double width, double height);
+    void setTwipGeometry(const TwipRect& twips);
 
   private:
     void apply();

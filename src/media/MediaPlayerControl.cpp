@@ -10,7 +10,7 @@ namespace vellaro {
 
 MediaPlayerControl::MediaPlayerControl(MediaEngine& engine, QWidget* parent)
     : QWidget(parent), engine_(engine) {
-    setObjectName(QStringLiteral("MP1"));
+    setObjectName(QStringLiteral("MediaControl"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     hide();
     engine_.setVideoOutput(this);
@@ -20,24 +20,24 @@ MediaPlayerControl::~MediaPlayerControl() {
     engine_.setVideoOutput(nullptr);
 }
 
-void MediaPlayerControl::SetFileName(const QString& path) {
+void MediaPlayerControl::setFileName(const QString& path) {
     clearFrame();
     engine_.setFileName(path);
 }
 
-void MediaPlayerControl::SetLeft(double twips) {
+void MediaPlayerControl::setTwipLeft(double twips) {
     left_ = twips;
     applyGeometry();
 }
-void MediaPlayerControl::SetTop(double twips) {
+void MediaPlayerControl::setTwipTop(double twips) {
     top_ = twips;
     applyGeometry();
 }
-void MediaPlayerControl::SetWidth(double twips) {
+void MediaPlayerControl::setTwipWidth(double twips) {
     width_ = twips;
     applyGeometry();
 }
-void MediaPlayerControl::SetHeight(double twips) {
+void MediaPlayerControl::setTwipHeight(double twips) {
     height_ = twips;
     applyGeometry();
 }

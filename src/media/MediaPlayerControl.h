@@ -15,33 +15,32 @@ class MediaPlayerControl final : public QWidget, private VideoOutput {
     MediaPlayerControl(MediaEngine& engine, QWidget* parent);
     ~MediaPlayerControl() override;
 
-    void SetFileName(const QString& path);
-    QString FileName() const { return engine_.fileName(); }
-    void SetNextFileName(const QString& path) { engine_.setNextFileName(path); }
-    int HandOvers() const { return engine_.handOvers(); }
-    void Play() { engine_.play(); }
-    void Pause() { engine_.pause(); }
-    void Stop() { engine_.stop(); }
+    void setFileName(const QString& path);
+    QString fileName() const { return engine_.fileName(); }
+    void setNextFileName(const QString& path) { engine_.setNextFileName(path); }
+    int handOvers() const { return engine_.handOvers(); }
+    void play() { engine_.play(); }
+    void pause() { engine_.pause(); }
+    void stop() { engine_.stop(); }
     // The sound lowered under a spoken word, or back.
-    void Duck(bool ducked) { engine_.setDucked(ducked); }
-    int PlayState() const { return engine_.playState(); }
+    void duck(bool ducked) { engine_.setDucked(ducked); }
+    int playState() const { return engine_.playState(); }
     // Seconds into the file and its length (0 where not known), and a move within it.
-    double Position() const { return engine_.position(); }
-    double Duration() const { return engine_.duration(); }
-    void Seek(double seconds) { engine_.seek(seconds); }
+    double position() const { return engine_.position(); }
+    double duration() const { return engine_.duration(); }
+    void seek(double seconds) { engine_.seek(seconds); }
 
-    void SetVisible(bool visible) { setVisible(visible); }
-    void SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
-    bool AutoSize() const { return autoSize_; }
+    void setAutoSize(bool autoSize) { autoSize_ = autoSize; }
+    bool autoSize() const { return autoSize_; }
 
-    double Left() const { return left_; }
-    double Top() const { return top_; }
-    double Width() const { return width_; }
-    double Height() const { return height_; }
-    void SetLeft(double twips);
-    void SetTop(double twips);
-    void SetWidth(double twips);
-    void SetHeight(double twips);
+    double twipLeft() const { return left_; }
+    double twipTop() const { return top_; }
+    double twipWidth() const { return width_; }
+    double twipHeight() const { return height_; }
+    void setTwipLeft(double twips);
+    void setTwipTop(double twips);
+    void setTwipWidth(double twips);
+    void setTwipHeight(double twips);
 
     const QImage& currentFrame() const { return frame_; }
 

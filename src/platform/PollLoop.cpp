@@ -7,7 +7,7 @@
 
 namespace vellaro {
 
-void PollLoop::Yield() {
+void PollLoop::yield() {
     ++delivering_;
     events_.yield();
     --delivering_;
@@ -16,7 +16,7 @@ void PollLoop::Yield() {
     leaveIfAbandoned();
 }
 
-void PollLoop::WaitForEvent(double wakeBy) {
+void PollLoop::waitForEvent(double wakeBy) {
     // The loops look at the switches after each wait: a press that a yield of the last pass
     // delivered, or that came due in it, must not wait for the next event or frame.
     const bool acted = input_ && input_->takeActed();

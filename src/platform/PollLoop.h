@@ -27,11 +27,11 @@ class PollLoop {
     PollLoop(EventLoop& events, const Clock& clock) : events_(events), clock_(clock) {}
 
     // Delivers what is pending and returns at once.
-    void Yield();
+    void yield();
     // The top of a pass: waits for the next event. `wakeBy`: a clock reading by which the pass
     // must have woken, for whatever the loop has due then; infinity when nothing is. Input that
     // acted since the last wait (in a yield) ends the wait at once.
-    void WaitForEvent(double wakeBy = std::numeric_limits<double>::infinity());
+    void waitForEvent(double wakeBy = std::numeric_limits<double>::infinity());
     double now() const;
 
     // Every yield and wait lets `input` act, and a wait wakes for it.

@@ -19,8 +19,8 @@ QString numberWithSignPlace(qint16 value) {
     return (value < 0 ? QString() : QStringLiteral(" ")) + QString::number(value);
 }
 
-QString playerModeText(qint16 scanType, qint16 latchSeconds) {
-    switch (scanType) {
+QString playerModeText(qint16 accessMode, qint16 latchSeconds) {
+    switch (accessMode) {
         case AccessMode::StepScan:
             return stepScanningText();
         case AccessMode::TimedScan:
@@ -42,13 +42,13 @@ QString playerModeText(qint16 scanType, qint16 latchSeconds) {
     }
 }
 
-QString playerHelpLine(const QString& playlistName, qint16 scanType, qint16 latchSeconds) {
+QString playerHelpLine(const QString& playlistName, qint16 accessMode, qint16 latchSeconds) {
     return QStringLiteral("Playlist Name: ") + playlistName + QStringLiteral("       ") +
-           playerModeText(scanType, latchSeconds);
+           playerModeText(accessMode, latchSeconds);
 }
 
-QString pickerHelpLine(qint16 scanType) {
-    switch (scanType) {
+QString pickerHelpLine(qint16 accessMode) {
+    switch (accessMode) {
         case AccessMode::StepScan:
             return stepScanningText();
         case AccessMode::TimedScan:

@@ -63,27 +63,27 @@ Picker::Picker(PollLoop& loop, RunState& state, const Options& options,
 
 void Picker::listClicked() {
     // Only the pointer modes choose by a click; the scanning modes choose with a switch.
-    const qint16 mode = options_.ScanType;
+    const qint16 mode = options_.AccessMode;
     if (mode == AccessMode::Pointer || mode == AccessMode::Direct || mode == AccessMode::Latch)
         state_.SwitchSelect = 1;
 }
 
-void Picker::StopPlayback() {
+void Picker::stopPlayback() {
     RunState& s = state_;
     if (s.CdMode == 1) {
         cd_.stopAndClose();
     } else {
-        MediaPlayerControl& mp = *player_.MP1;
-        const int state = mp.PlayState();
+        MediaPlayerControl& mp = *player_.MediaControl;
+        const int state = mp.playState();
         if (state == kPlayStatePaused || state == kPlayStatePlaying)
-            mp.Stop();
-        if (speech_.SpeakingStatus() == kSpeaking)
-            speech_.StopSpeech();
+            mp.stop();
+        if (speech_.speakingStatus() == kSpeaking)
+            speech_.stopSpeech();
     }
-    loop_.Yield();
+    loop_.yield();
 }
 
-void Picker::FillPlaylistPicker() {
+void Picker::fillPlaylistPicker() {
     QListWidget& list = *panel_.ListPickPlaylist;
     list.clear();
     if (cd_.hasAudioDisc())
@@ -91,7 +91,7 @@ void Picker::FillPlaylistPicker() {
     list.addItems(playlists_.store().names());
 }
 
-void Picker::ShowPlaylistSongs(const QString& name) {
+void Picker::showPlaylistSongs(const QString& name) {
     QListWidget& songs = *panel_.ListShowSongs;
     songs.clear();
     if (name == options_.CdName) {
@@ -116,35 +116,35 @@ void Picker::stepHighlight() {
     const int next = list.currentRow() + 1 < list.count() ? list.currentRow() + 1 : 0;
     list.setCurrentRow(next);
     list.setFocus();
-    ShowPlaylistSongs(highlightedText());
+    showPlaylistSongs(highlightedText());
 }
 
 bool Picker::tabStepsNow() const {
     const RunState& s = state_;
-    return options_.ScanType == AccessMode::StepScan && s.SwitchTab == 1 && s.SwitchSelect == 0;
+    return options_.AccessMode == AccessMode::StepScan && s.SwitchTab == 1 && s.SwitchSelect == 0;
 }
 
 void Picker::announceHighlighted(AnnouncementEnd end, bool firstLine) {
     const RunState& s = state_;
     // The new highlight is painted first: stopping the last word takes the GUI thread
     // milliseconds.
-    loop_.Yield();
-    speech_.StopSpeech();
+    loop_.yield();
+    speech_.stopSpeech();
     if (firstLine)
-        loop_.Yield();
+        loop_.yield();
     const bool cut = announcement_.speak(
         options_.LangText[kPlaylistWord] + u' ' + speakableName(highlightedText()), [&] {
             return s.SwitchSelect == 1 || (end == AnnouncementEnd::TabOrSelect && s.SwitchTab == 1);
         });
     // A tab's step stops the name once the next line is painted.
     if (cut && !tabStepsNow())
-        speech_.StopSpeech();
+        speech_.stopSpeech();
 }
 
 void Picker::advance(double& stepTime) {
     RunState& s = state_;
     const Options& o = options_;
-    const bool timed = o.ScanType == AccessMode::TimedScan;
+    const bool timed = o.AccessMode == AccessMode::TimedScan;
     stepHighlight();
     if (!timed)
         s.SwitchTab = 0;
@@ -156,7 +156,7 @@ void Picker::advance(double& stepTime) {
         stepTime = loop_.now();
 }
 
-void Picker::ChoosePlaylist() {
+void Picker::choosePlaylist() {
     // The songs pane, the choice and the player's set-up share one read of the playlist.
     struct ChoiceReads {
         explicit ChoiceReads(Playlists& p) : playlists(p) { playlists.beginChoice(); }
@@ -167,19 +167,19 @@ void Picker::ChoosePlaylist() {
     const Options& o = options_;
     PlayerScreen& player = player_;
 
-    StopPlayback();
+    stopPlayback();
     s.CdMode = 0;
-    player.HideMovie();
+    player.hideMovie();
     s.PlaylistChangeRequested = 0;
-    player.LayOutPlayer();
-    player.HideSongPicture();
+    player.layOutPlayer();
+    player.hideSongPicture();
     Navigator& nav = navigator_;
     nav.hide(Screen::ExitQuestion);
     s.SessionOver = 0;
-    loop_.Yield();
+    loop_.yield();
 
-    panel_.LabelPlayKeys->setText(pickerHelpLine(o.ScanType));
-    FillPlaylistPicker();
+    panel_.LabelPlayKeys->setText(pickerHelpLine(o.AccessMode));
+    fillPlaylistPicker();
     QListWidget& list = *panel_.ListPickPlaylist;
     if (list.count() == 0) {
         nav.hide(Screen::Player);
@@ -196,7 +196,7 @@ void Picker::ChoosePlaylist() {
 
     list.setCurrentRow(0);
     list.setFocus();
-    ShowPlaylistSongs(highlightedText());
+    showPlaylistSongs(highlightedText());
     s.SwitchSelect = 0;
     s.SwitchTab = 0;
     if (o.Synth == 1)
@@ -208,10 +208,10 @@ void Picker::ChoosePlaylist() {
             // A tab that cut a name short steps at once: a wait would hold the step, and the
             // name, until the next event (the switch's release).
             if (!tabStepsNow())
-                loop_.WaitForEvent(timedStepDue(o.ScanType, o.ScanSeconds, stepTime));
+                loop_.waitForEvent(timedStepDue(o.AccessMode, o.ScanSeconds, stepTime));
             // A select ends the wait at the loop's test, after any step due with it.
-            if (scanStep(o.ScanType, o.ScanSeconds, s.SwitchTab == 1, s.SwitchSelect == 1, stepTime,
-                         loop_.now()) == ScanStep::Advance)
+            if (scanStep(o.AccessMode, o.ScanSeconds, s.SwitchTab == 1, s.SwitchSelect == 1,
+                         stepTime, loop_.now()) == ScanStep::Advance)
                 advance(stepTime);
         }
         // The choice is known by its text, so a playlist named like the CD is taken as the CD.
@@ -221,8 +221,8 @@ void Picker::ChoosePlaylist() {
             s.CdMode = 1;
             break;
         }
-        playlists_.LoadPlaylist();
-        if (!playlists_.PlayListEmpty()) {
+        playlists_.loadPlaylist();
+        if (!playlists_.playListEmpty()) {
             s.CdMode = 0;
             break;
         }

@@ -24,7 +24,7 @@ struct RunState;
 // playlists with the access mode's switches (or clicks one), hears each name, and takes one.
 class Picker {
   public:
-    // `startPlayer` sets the player up for the line taken (the play session's StartPlayer).
+    // `startPlayer` sets the player up for the line taken (the play session's startPlayer).
     Picker(PollLoop& loop, RunState& state, const Options& options, const SwitchSettings& switches,
            PlaylistPickerPanel& panel, PlayerScreen& player, CdPlayer& cd, SpeechControl& speech,
            Announcement& announcement, Navigator& navigator, MessageBoxes& messages,
@@ -32,11 +32,11 @@ class Picker {
 
     // Runs the picker until a line is taken and the player is set up for it, or until it is
     // clear that there is nothing to choose (the main menu then shows and the session is over).
-    void ChoosePlaylist();
-    void FillPlaylistPicker();
-    void ShowPlaylistSongs(const QString& name);
+    void choosePlaylist();
+    void fillPlaylistPicker();
+    void showPlaylistSongs(const QString& name);
     // Silences the media and the speech before the picker opens.
-    void StopPlayback();
+    void stopPlayback();
 
   private:
     enum class AnnouncementEnd { TabOrSelect, SelectOnly };

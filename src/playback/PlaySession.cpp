@@ -55,18 +55,18 @@ double retryWait(int failedInARow, int songCount) {
     return std::min(kRetrySeconds * std::exp2(triesAfterAll), kLongestRetrySeconds);
 }
 
-bool directOrLatch(qint16 scanType) {
-    return scanType == AccessMode::Direct || scanType == AccessMode::Latch;
+bool directOrLatch(qint16 accessMode) {
+    return accessMode == AccessMode::Direct || accessMode == AccessMode::Latch;
 }
 
 // Files: the direct mode holds the media control.
 class MediaHold final : public PlayHold {
   public:
     explicit MediaHold(MediaPlayerControl& mp) : mp_(mp) {}
-    bool playing() override { return mp_.PlayState() == kPlayStatePlaying; }
-    bool paused() override { return mp_.PlayState() == kPlayStatePaused; }
-    void pause() override { mp_.Pause(); }
-    void play() override { mp_.Play(); }
+    bool playing() override { return mp_.playState() == kPlayStatePlaying; }
+    bool paused() override { return mp_.playState() == kPlayStatePaused; }
+    void pause() override { mp_.pause(); }
+    void play() override { mp_.play(); }
 
   private:
     MediaPlayerControl& mp_;
@@ -96,32 +96,32 @@ PlaySession::PlaySession(Seams seams, Screens screens, Setup setup, Actions acti
       resume_(records.resume),
       timeLine_(setup.playerSettings, screens.player) {}
 
-qint16 PlaySession::NextSongIndex(qint16 i) const {
-    return nextSongIndex(i, state_.SongCount());
+qint16 PlaySession::nextSongIndex(qint16 i) const {
+    return vellaro::nextSongIndex(i, state_.songCount());
 }
 
-void PlaySession::ShuffleSongs() {
-    shuffleSongs(state_.Songs, *random_);
+void PlaySession::shuffleSongs() {
+    vellaro::shuffleSongs(state_.Songs, *random_);
 }
 
-void PlaySession::CmdPlayAllClick() {
+void PlaySession::cmdPlayAllClick() {
     PlayerScreen& player = player_;
     navigator_.hide(Screen::Editor);
-    player.PlaceForSession(widthTwips(player.parentWidget()));
+    player.placeForSession(widthTwips(player.parentWidget()));
 
-    playlists_.CreateDefaultPlaylists();
-    settings_.LoadOptions();
+    playlists_.createDefaultPlaylists();
+    settings_.loadOptions();
     log_.sessionStarted(loggedSettings());
-    picker_.ChoosePlaylist();
+    picker_.choosePlaylist();
     while (state_.SessionOver == 0)
-        PlaySongs();
+        playSongs();
     log_.sessionEnded();
 }
 
 SessionSettings PlaySession::loggedSettings() const {
     const Options& o = options_;
     SessionSettings s;
-    s.mode = o.ScanType;
+    s.mode = o.AccessMode;
     s.scanSeconds = o.ScanSeconds;
     s.latchSeconds = o.LatchSeconds;
     s.speech = o.Synth == 1;
@@ -133,7 +133,7 @@ SessionSettings PlaySession::loggedSettings() const {
     return s;
 }
 
-void PlaySession::StartPlayer() {
+void PlaySession::startPlayer() {
     RunState& s = state_;
     const Options& o = options_;
     PlayerScreen& player = player_;
@@ -142,10 +142,10 @@ void PlaySession::StartPlayer() {
     entryStart_ = {};
     QStringList fileOrder;
     if (s.CdMode == 0) {
-        settings_.LoadOptions();
-        playlists_.LoadPlaylist();
+        settings_.loadOptions();
+        playlists_.loadPlaylist();
         fileOrder = s.Songs;
-        if (playlists_.PlayListEmpty()) {
+        if (playlists_.playListEmpty()) {
             messages_.show(QStringLiteral("Nothing to Play"));
             navigator_.show(Screen::MainMenu);
             s.SessionOver = 1;
@@ -159,59 +159,59 @@ void PlaySession::StartPlayer() {
         // A new order at every start: the clock gives the seed.
         seeded_.seed(static_cast<quint32>(std::fmod(loop_.now() * 1e6, 4294967296.0)));
         if (s.CdMode == 0)
-            ShuffleSongs();
+            shuffleSongs();
     }
     if (s.CdMode == 0)
         resumeAt_ = resume_.begin(s.PlaylistName, fileOrder, s.Songs);
     else
         resume_.beginWithoutPlaylist();
     s.ScanTimer = scanRestart(loop_.now(), switches_.FirstStepDelayMs);
-    player.ShowButtons();
+    player.showButtons();
     s.SessionOver = 0;
-    if (o.ScanType != AccessMode::Pointer) {
+    if (o.AccessMode != AccessMode::Pointer) {
         // The first button is highlighted without its name being spoken.
         s.QuietScan = 1;
-        scanner_.ScanNext();
+        scanner_.scanNext();
         s.QuietScan = 0;
     }
     s.SwitchTab = 0;
     s.SwitchSelect = 0;
     s.PlaylistChangeRequested = 0;
 
-    player.LoadSkinPicture(o.Skin);
-    player.FillWindow(widthTwips(player.parentWidget()), heightTwips(player.parentWidget()));
-    loop_.Yield();
-    player.SetHelpLine(playerHelpLine(s.PlaylistName, o.ScanType, o.LatchSeconds));
+    player.loadSkinPicture(o.Skin);
+    player.fillWindow(widthTwips(player.parentWidget()), heightTwips(player.parentWidget()));
+    loop_.yield();
+    player.setHelpLine(playerHelpLine(s.PlaylistName, o.AccessMode, o.LatchSeconds));
 }
 
-void PlaySession::DoAction() {
+void PlaySession::doAction() {
     switch (state_.ActionCode) {
         case kButtonPause:
-            transport_.PauseSong();
+            transport_.pauseSong();
             break;
         case kButtonSkip:
-            transport_.SkipSong();
+            transport_.skipSong();
             break;
         case kButtonReplay:
-            transport_.ReplaySong();
+            transport_.replaySong();
             break;
         case kButtonPrevious:
-            transport_.PreviousSong();
+            transport_.previousSong();
             break;
         case kButtonChangePlaylist:
-            picker_.ChoosePlaylist();
+            picker_.choosePlaylist();
             break;
         case kButtonChangeSkin:
-            transport_.ChangeSkin();
+            transport_.changeSkin();
             break;
         case kButtonExit:
-            exitConfirmation_.ConfirmExit();
+            exitConfirmation_.confirmExit();
             break;
         case kButtonRaiseVolume:
-            transport_.RaiseVolume();
+            transport_.raiseVolume();
             break;
         case kButtonLowerVolume:
-            transport_.LowerVolume();
+            transport_.lowerVolume();
             break;
         default:
             break;
@@ -232,19 +232,19 @@ bool PlaySession::runAction() {
     const ResumePoint here = whereNow();
     if (state_.ActionCode == kButtonChangePlaylist)
         resume_.keep(here);
-    DoAction();
+    doAction();
     if (state_.SessionOver == 1)
         resume_.keep(here);
     return returnTest();
 }
 
 ResumePoint PlaySession::whereNow() const {
-    const MediaPlayerControl& mp = *player_.MP1;
-    const bool under = !entryStart_.entry.isEmpty() && mp.FileName() == entryStart_.entry &&
-                       mp.PlayState() != kPlayStateStopped;
+    const MediaPlayerControl& mp = *player_.MediaControl;
+    const bool under = !entryStart_.entry.isEmpty() && mp.fileName() == entryStart_.entry &&
+                       mp.playState() != kPlayStateStopped;
     if (!under)
         return resumePointAt(entryStart_.entry, entryStart_.seconds, 0);
-    return resumePointAt(entryStart_.entry, mp.Position(), mp.Duration());
+    return resumePointAt(entryStart_.entry, mp.position(), mp.duration());
 }
 
 void PlaySession::keepWhereLeft() {
@@ -254,22 +254,22 @@ void PlaySession::keepWhereLeft() {
 void PlaySession::writeCaptions(const QString& entry) {
     const RunState& s = state_;
     const auto& words = options_.LangText;
-    player_.SetCaptions(
+    player_.setCaptions(
         playingCaption(words[kPlayingWord], entry),
-        playingCaption(words[kNextPlayingWord], s.Songs.value(NextSongIndex(s.SongIndex) - 1)));
+        playingCaption(words[kNextPlayingWord], s.Songs.value(nextSongIndex(s.SongIndex) - 1)));
 }
 
 ScanStep PlaySession::scanStepNow() const {
     const RunState& s = state_;
     const Options& o = options_;
-    return scanStep(o.ScanType, o.ScanSeconds, s.SwitchTab == 1, s.SwitchSelect == 1, s.ScanTimer,
+    return scanStep(o.AccessMode, o.ScanSeconds, s.SwitchTab == 1, s.SwitchSelect == 1, s.ScanTimer,
                     loop_.now());
 }
 
 void PlaySession::advanceScan() {
     RunState& s = state_;
-    scanner_.ScanNext();
-    if (options_.ScanType == AccessMode::TimedScan)
+    scanner_.scanNext();
+    if (options_.AccessMode == AccessMode::TimedScan)
         s.ScanTimer = loop_.now();
     else
         s.SwitchTab = 0;
@@ -279,10 +279,10 @@ bool PlaySession::announce(const QString& text) {
     RunState& s = state_;
     const Options& o = options_;
 
-    player_.HideSongPicture();
-    if (directOrLatch(o.ScanType)) {
+    player_.hideSongPicture();
+    if (directOrLatch(o.AccessMode)) {
         // These modes never wait for a name.
-        speech_.SpeakText(text);
+        speech_.speakText(text);
         return false;
     }
     const bool cut = announcement_.speak(
@@ -293,16 +293,16 @@ bool PlaySession::announce(const QString& text) {
             // The select cuts the name short; its action runs once the entry plays.
             return s.SwitchSelect == 1;
         },
-        [&] { return timedStepDue(o.ScanType, o.ScanSeconds, s.ScanTimer); });
+        [&] { return timedStepDue(o.AccessMode, o.ScanSeconds, s.ScanTimer); });
     if (cut)
-        speech_.StopSpeech();
+        speech_.stopSpeech();
     if (cut && s.SessionOver == 1) {
         resume_.keep(whereNow());
         return true;
     }
     if (cut && s.PlaylistChangeRequested == 1) {
         resume_.keep(whereNow());
-        picker_.ChoosePlaylist();
+        picker_.choosePlaylist();
         return true;
     }
     return false;
@@ -315,7 +315,7 @@ bool PlaySession::scanPass() {
     if (step == ScanStep::Advance) {
         const bool selectPending = s.SwitchSelect == 1;
         advanceScan();
-        if (o.ScanType == AccessMode::StepScan) {
+        if (o.AccessMode == AccessMode::StepScan) {
             // A tab wins over a select pending at the same check, which is dropped; a select
             // made during the new button's word chose that button and runs at the next pass.
             if (selectPending)
@@ -329,7 +329,7 @@ bool PlaySession::scanPass() {
         return false;
     if (runAction())
         return true;
-    if (o.ScanType == AccessMode::TimedScan)
+    if (o.AccessMode == AccessMode::TimedScan)
         s.ScanTimer = scanRestart(loop_.now(), switches_.FirstStepDelayMs);
     s.SwitchTab = 0;
     s.SwitchSelect = 0;
@@ -340,8 +340,8 @@ void PlaySession::nextBarFrame(Run& run) {
     if (!run.frames.takeDue(loop_.now()))
         return;
     run.bars->advance(run.pacer.takeDue(loop_.now()));
-    player_.ShowBars(*run.bars);
-    loop_.Yield();
+    player_.showBars(*run.bars);
+    loop_.yield();
 }
 
 bool PlaySession::pass(EntryKind kind, Run& run) {
@@ -356,14 +356,14 @@ bool PlaySession::pass(EntryKind kind, Run& run) {
     // Each pass wakes for what it has due: a timed step, the latch's end, the try after an
     // unplayed entry, the time line's next second, and the bars' next frame while a song plays.
     double wakeBy = std::min(
-        {timedStepDue(o.ScanType, o.ScanSeconds, s.ScanTimer), run.retryAt, timeLine_.dueAt()});
-    if (o.ScanType == AccessMode::Latch)
+        {timedStepDue(o.AccessMode, o.ScanSeconds, s.ScanTimer), run.retryAt, timeLine_.dueAt()});
+    if (o.AccessMode == AccessMode::Latch)
         wakeBy = std::min(wakeBy, run.latchStart + o.LatchSeconds);
     if (kind == EntryKind::Song)
         wakeBy = std::min(wakeBy, run.frames.nextDue());
-    loop_.WaitForEvent(wakeBy);
+    loop_.waitForEvent(wakeBy);
     timeLine_.update(loop_.now());
-    switch (o.ScanType) {
+    switch (o.AccessMode) {
         case AccessMode::StepScan:
         case AccessMode::TimedScan:
         case AccessMode::Pointer:
@@ -375,7 +375,7 @@ bool PlaySession::pass(EntryKind kind, Run& run) {
             while (s.SpaceHeld == 0 && s.MouseHeld == 0) {
                 if (held.playing())
                     held.pause();
-                loop_.WaitForEvent();
+                loop_.waitForEvent();
                 if (s.SwitchSelect == 1) {
                     if (runAction())
                         return true;
@@ -396,10 +396,10 @@ bool PlaySession::pass(EntryKind kind, Run& run) {
             if (s.SwitchSelect == 1 && runAction())
                 return true;
             if (loop_.now() - run.latchStart > o.LatchSeconds) {
-                transport_.PauseSong();
+                transport_.pauseSong();
                 run.latchStart = loop_.now();
             }
-            loop_.Yield();
+            loop_.yield();
             break;
         default:
             break;
@@ -426,7 +426,7 @@ bool PlaySession::passOverUnplayed(const EntryStart& started, Run& run) {
     if (s.ScanTimer == started.scanTimer)
         s.ScanTimer = started.scanTimerBefore;
     ++run.failedInARow;
-    run.retryAt = loop_.now() + retryWait(run.failedInARow, s.SongCount());
+    run.retryAt = loop_.now() + retryWait(run.failedInARow, s.songCount());
     const int actionsBefore = actionsRun_;
     bool leave = false;
     do
@@ -439,7 +439,7 @@ bool PlaySession::passOverUnplayed(const EntryStart& started, Run& run) {
 void PlaySession::writeCdCaptions(int track) {
     const auto& words = options_.LangText;
     const QString& cdName = options_.CdName;
-    player_.SetCaptions(
+    player_.setCaptions(
         cdTrackCaption(words[kPlayingWord], cdName, track),
         cdTrackCaption(words[kNextPlayingWord], cdName, nextCdTrack(track, cd_.audioTracks())));
 }
@@ -450,7 +450,7 @@ bool PlaySession::startCdTrack(int track, Run& run) {
     // The disc plays on from track to track, so the name is spoken over the track's start.
     if (o.Synth == 1 && announce(entryIntro(EntryKind::Song, {}, o.LangText) + cdTrackName(track)))
         return true;
-    player_.ShowSongPicture();
+    player_.showSongPicture();
     state_.ScanTimer = scanRestart(loop_.now(), switches_.FirstStepDelayMs);
     run.pacer.restart(loop_.now());
     run.frames.restart(loop_.now());
@@ -466,7 +466,7 @@ PlaySession::DiscEnd PlaySession::discRemoved() {
     cd_.stop();
     messages_.show(QStringLiteral("The music CD was removed"));
     // The picker closes the device and offers what is left to play.
-    picker_.ChoosePlaylist();
+    picker_.choosePlaylist();
     return DiscEnd::Return;
 }
 
@@ -507,7 +507,7 @@ QString PlaySession::gaplessNext(EntryKind kind) {
     const RunState& s = state_;
     if (kind != EntryKind::Song || options_.Synth == 1 || s.CdMode == 1)
         return {};
-    const QString next = s.Songs.value(NextSongIndex(s.SongIndex) - 1);
+    const QString next = s.Songs.value(nextSongIndex(s.SongIndex) - 1);
     // One that fails where the engine goes on to it ends the song before it at once, so the
     // file must be seen to hold a song (looked inside once per file and version).
     return kinds_.kindOf(next) == EntryKind::Song && kinds_.holdsSong(next) ? next : QString();
@@ -526,7 +526,7 @@ PlaySession::EntryStart PlaySession::startHandedOver(QString& intro) {
     const RunState& s = state_;
     const QString entry = s.Songs.value(s.SongIndex - 1);
     // The one after is given at once: a short song asks for it soon.
-    player_.MP1->SetNextFileName(gaplessNext(EntryKind::Song));
+    player_.MediaControl->setNextFileName(gaplessNext(EntryKind::Song));
     entryStart_ = {entry, 0};
     intro = entryIntro(EntryKind::Song, intro, options_.LangText);
     const EntryStart started = restartScanForEntry();
@@ -536,10 +536,10 @@ PlaySession::EntryStart PlaySession::startHandedOver(QString& intro) {
 
 bool PlaySession::takeHandOver(const EntryStart& started, Run& run) {
     RunState& s = state_;
-    const MediaPlayerControl& mp = *player_.MP1;
+    const MediaPlayerControl& mp = *player_.MediaControl;
     // Only the entry due next counts as gone on to; anything else starts the usual way.
-    if (mp.PlayState() != kPlayStatePlaying ||
-        mp.FileName() != s.Songs.value(NextSongIndex(s.SongIndex) - 1))
+    if (mp.playState() != kPlayStatePlaying ||
+        mp.fileName() != s.Songs.value(nextSongIndex(s.SongIndex) - 1))
         return false;
     if (loop_.now() - started.at > kEndedAtOnceSeconds) {
         run.failedInARow = 0;
@@ -547,7 +547,7 @@ bool PlaySession::takeHandOver(const EntryStart& started, Run& run) {
     }
     // One that ended at once played nothing, as when passed over; once every entry has done
     // so, the tries wait, which takes the usual way.
-    if (retryWait(run.failedInARow + 1, s.SongCount()) > 0)
+    if (retryWait(run.failedInARow + 1, s.songCount()) > 0)
         return false;
     ++run.failedInARow;
     if (s.ScanTimer == started.scanTimer)
@@ -555,16 +555,16 @@ bool PlaySession::takeHandOver(const EntryStart& started, Run& run) {
     return true;
 }
 
-void PlaySession::PlaySongs() {
+void PlaySession::playSongs() {
     RunState& s = state_;
     Options& o = options_;
     PlayerScreen& player = player_;
-    MediaPlayerControl& mp = *player.MP1;
+    MediaPlayerControl& mp = *player.MediaControl;
     MediaHold media(mp);
 
-    BarAnimation bars(player.PicSong->Width(), player.PicSong->Height(), *random_);
-    if (directOrLatch(o.ScanType)) {
-        // Nothing is announced in these modes; the next LoadOptions restores the setting.
+    BarAnimation bars(player.PicSong->twipWidth(), player.PicSong->twipHeight(), *random_);
+    if (directOrLatch(o.AccessMode)) {
+        // Nothing is announced in these modes; the next loadOptions restores the setting.
         s.SpaceHeld = 0;
         o.Synth = 0;
     }
@@ -583,11 +583,11 @@ void PlaySession::PlaySongs() {
         if (handedOver) {
             started = startHandedOver(intro);
         } else {
-            mp.Stop();
-            player.HideMovie();
+            mp.stop();
+            player.hideMovie();
             if (s.CdMode == 1)
                 cd_.stopAndClose();
-            player.LayOutPlayer();
+            player.layOutPlayer();
             if (s.CdMode == 1) {
                 timeLine_.stop();
                 if (playDisc(run) == DiscEnd::Return)
@@ -601,7 +601,7 @@ void PlaySession::PlaySongs() {
             const Resume::Start from = resumeAt_.value_or(Resume::Start{s.SongIndex, 0});
             resumeAt_.reset();
             s.SongIndex = from.songIndex;
-            mp.SetFileName(QString());
+            mp.setFileName(QString());
             const QString entry = s.Songs.value(s.SongIndex - 1);
             entryStart_ = {entry, from.seconds};
             kind = kinds_.kindOf(entry);
@@ -610,35 +610,35 @@ void PlaySession::PlaySongs() {
             if (o.Synth == 1 && announce(intro + songDisplayName(entry)))
                 return;
 
-            mp.SetAutoSize(false);
+            mp.setAutoSize(false);
             // Given before the load: a short file may ask for its follower while it prerolls.
-            mp.SetNextFileName(gaplessNext(kind));
-            mp.SetFileName(entry);
-            player.PrepareMovieArea();
-            loop_.Yield();
+            mp.setNextFileName(gaplessNext(kind));
+            mp.setFileName(entry);
+            player.prepareMovieArea();
+            loop_.yield();
             if (kind == EntryKind::Song) {
-                player.ShowSongPicture();
+                player.showSongPicture();
             } else {
-                player.ShowMovie();
-                loop_.Yield();
+                player.showMovie();
+                loop_.yield();
             }
             started = restartScanForEntry();
-            writeCaptions(mp.FileName());
-            mp.Play();
+            writeCaptions(mp.fileName());
+            mp.play();
             if (from.seconds > 0)
-                mp.Seek(from.seconds);
+                mp.seek(from.seconds);
         }
         timeLine_.start(loop_.now());
         run.pacer.restart(loop_.now());
         run.frames.restart(loop_.now());
-        const int handOvers = mp.HandOvers();
-        while (mp.PlayState() == kPlayStatePlaying && mp.HandOvers() == handOvers)
+        const int handOvers = mp.handOvers();
+        while (mp.playState() == kPlayStatePlaying && mp.handOvers() == handOvers)
             if (pass(kind, run))
                 return;
-        handedOver = mp.HandOvers() != handOvers && takeHandOver(started, run);
+        handedOver = mp.handOvers() != handOvers && takeHandOver(started, run);
         if (!handedOver && passOverUnplayed(started, run))
             return;
-        s.SongIndex = NextSongIndex(s.SongIndex);
+        s.SongIndex = nextSongIndex(s.SongIndex);
     }
 }
 

@@ -84,14 +84,14 @@ class PlaySession {
     PlaySession(Seams seams, Screens screens, Setup setup, Actions actions, Records records);
 
     // The Play button of the main menu: the whole session.
-    void CmdPlayAllClick();
+    void cmdPlayAllClick();
     // Sets the player up for the playlist (or the music CD) that the picker took.
-    void StartPlayer();
-    void ShuffleSongs();
+    void startPlayer();
+    void shuffleSongs();
     // The main loop; returns when the session is over or a new playlist has to be started.
-    void PlaySongs();
-    void DoAction();
-    qint16 NextSongIndex(qint16 i) const;
+    void playSongs();
+    void doAction();
+    qint16 nextSongIndex(qint16 i) const;
     // The program ends: the playlist playing, if any, is kept where it was left.
     void keepWhereLeft();
 
@@ -99,7 +99,7 @@ class PlaySession {
     void setRandomSource(RandomSource* random) { random_ = random ? random : &seeded_; }
 
   private:
-    // State of one run of PlaySongs that lives across its entries.
+    // State of one run of playSongs that lives across its entries.
     struct Run {
         double latchStart = 0;
         BarAnimation* bars = nullptr;
@@ -117,10 +117,10 @@ class PlaySession {
         int actions = 0;
         double scanTimer = 0;  // what the entry's start set the scan timer to
     };
-    // How a play of the disc ended: PlaySongs returns, or its loop goes on from the top.
+    // How a play of the disc ended: playSongs returns, or its loop goes on from the top.
     enum class DiscEnd { Return, Again };
 
-    // Each returns true when PlaySongs has to return.
+    // Each returns true when playSongs has to return.
     bool announce(const QString& text);
     // The switches of the scanning and pointer modes at one pass: a step or the select's action.
     bool scanPass();

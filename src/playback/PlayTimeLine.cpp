@@ -23,7 +23,7 @@ void PlayTimeLine::start(double now) {
 
 void PlayTimeLine::stop() {
     dueAt_ = std::numeric_limits<double>::infinity();
-    player_.SetTimeLine(QString());
+    player_.setTimeLine(QString());
 }
 
 void PlayTimeLine::update(double now) {
@@ -32,9 +32,9 @@ void PlayTimeLine::update(double now) {
 }
 
 void PlayTimeLine::show(double now) {
-    const MediaPlayerControl& mp = *player_.MP1;
-    const double position = mp.Position();
-    player_.SetTimeLine(playTimeText(position, mp.Duration()));
+    const MediaPlayerControl& mp = *player_.MediaControl;
+    const double position = mp.position();
+    player_.setTimeLine(playTimeText(position, mp.duration()));
     // Woken as the next whole second of the entry begins.
     dueAt_ = now + std::max(1.0 - std::fmod(position, 1.0), kShortestWait);
 }

@@ -50,9 +50,9 @@ PlaylistPickerPanel::PlaylistPickerPanel(QWidget* parent) : QFrame(parent) {
     setColours(this, Qt::white, kPanelColour);
     resize(twipsToPixels(8400), twipsToPixels(6750));
 
-    Label4 = makeLabel(this, "Label4", QStringLiteral("Choose a Playlist"), {870, 240, 3000, 525},
-                       Qt::white);
-    setPointSize(Label4, 18);
+    LabChoosePlaylist = makeLabel(this, "LabChoosePlaylist", QStringLiteral("Choose a Playlist"),
+                                  {870, 240, 3000, 525}, Qt::white);
+    setPointSize(LabChoosePlaylist, 18);
 
     ListPickPlaylist = makeList(this, "ListPickPlaylist", twipsRect(405, 825, 3900, 4740));
     setColours(ListPickPlaylist, kNameColour, Qt::white);
@@ -61,7 +61,7 @@ PlaylistPickerPanel::PlaylistPickerPanel(QWidget* parent) : QFrame(parent) {
     highlighted.setColor(QPalette::HighlightedText, Qt::white);
     ListPickPlaylist->setPalette(highlighted);
     setPointSize(ListPickPlaylist, 13.5);
-    Label4->setBuddy(ListPickPlaylist);
+    LabChoosePlaylist->setBuddy(ListPickPlaylist);
 
     Label13 = makeLabel(this, "Label13", QStringLiteral("Songs in this playlist"),
                         {4710, 330, 3315, 360}, Qt::white, Qt::AlignCenter);

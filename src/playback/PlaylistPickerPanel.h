@@ -14,7 +14,7 @@ class PlaylistPickerPanel final : public QFrame {
   public:
     explicit PlaylistPickerPanel(QWidget* parent);
 
-    QLabel* Label4;
+    QLabel* LabChoosePlaylist;
     QListWidget* ListPickPlaylist;
     QLabel* Label13;
     QListWidget* ListShowSongs;

@@ -67,7 +67,7 @@ PlaylistEditor::PlaylistEditor(RunState& state, Navigator& navigator, MessageBox
       window_(window),
       probe_(probe),
       files_(files) {
-    setObjectName(QStringLiteral("FrameControl"));
+    setObjectName(QStringLiteral("FrameEditor"));
     setFrameShape(QFrame::NoFrame);
     paintBackground(this, QColor(64, 0, 0));
     resize(twipsToPixels(8535), twipsToPixels(8775));
@@ -123,34 +123,34 @@ PlaylistEditor::PlaylistEditor(RunState& state, Navigator& navigator, MessageBox
     CmdExportPlaylist = makeButton(this, "CmdExportPlaylist", QStringLiteral("Export Playlist..."),
                                    {3300, 8325, 1860, 405});
 
-    connect(CmdAddSongs, &QPushButton::clicked, this, &PlaylistEditor::ChooseSongs);
-    connect(CmdAddFolder, &QPushButton::clicked, this, &PlaylistEditor::ChooseFolder);
-    connect(CmdExportPlaylist, &QPushButton::clicked, this, &PlaylistEditor::ExportPlaylist);
-    connect(PlayList, &FileDropListBox::filesDropped, this, &PlaylistEditor::AddDroppedFiles);
-    connect(PlayList, &ListBox::doubleClickedAnywhere, this, &PlaylistEditor::RemoveChosen);
-    connect(CmdMoveUp, &QPushButton::clicked, this, [this] { MoveChosen(-1); });
-    connect(CmdMoveDown, &QPushButton::clicked, this, [this] { MoveChosen(+1); });
-    connect(CmdClear, &QPushButton::clicked, this, &PlaylistEditor::ClearList);
-    connect(CmdPlaylistSave, &QPushButton::clicked, this, &PlaylistEditor::SaveAndExit);
-    connect(CmdPlayCancel, &QPushButton::clicked, this, &PlaylistEditor::CancelEditing);
+    connect(CmdAddSongs, &QPushButton::clicked, this, &PlaylistEditor::chooseSongs);
+    connect(CmdAddFolder, &QPushButton::clicked, this, &PlaylistEditor::chooseFolder);
+    connect(CmdExportPlaylist, &QPushButton::clicked, this, &PlaylistEditor::exportToFile);
+    connect(PlayList, &FileDropListBox::filesDropped, this, &PlaylistEditor::addDroppedFiles);
+    connect(PlayList, &ListBox::doubleClickedAnywhere, this, &PlaylistEditor::removeChosen);
+    connect(CmdMoveUp, &QPushButton::clicked, this, [this] { moveChosen(-1); });
+    connect(CmdMoveDown, &QPushButton::clicked, this, [this] { moveChosen(+1); });
+    connect(CmdClear, &QPushButton::clicked, this, &PlaylistEditor::clearList);
+    connect(CmdPlaylistSave, &QPushButton::clicked, this, &PlaylistEditor::saveAndExit);
+    connect(CmdPlayCancel, &QPushButton::clicked, this, &PlaylistEditor::cancelEditing);
 }
 
-void PlaylistEditor::Open() {
+void PlaylistEditor::open() {
     navigator_.hide(Screen::MainMenu);
     LabShowName->setText(state_.PlaylistName);
-    FitWindowToEditor();
+    fitWindowToEditor();
     navigator_.showCentred(Screen::Editor);
     raise();
     PlayList->setFocus();
 }
 
-void PlaylistEditor::FitWindowToEditor() {
+void PlaylistEditor::fitWindowToEditor() {
     // A normal window just large enough for the editor, so a file manager fits beside it. The
     // size is the window's inside: the title bar is the window manager's, outside it.
     window_.fitToSize(size());
 }
 
-void PlaylistEditor::MaximizeWindow() {
+void PlaylistEditor::maximizeWindow() {
     window_.fillScreen();
 }
 
@@ -158,7 +158,7 @@ void PlaylistEditor::tell(const QString& message) {
     messages_.show(message, MessageButtons::Ok);
 }
 
-void PlaylistEditor::AddDroppedFiles(const QStringList& names) {
+void PlaylistEditor::addDroppedFiles(const QStringList& names) {
     // Dropped folders are added as "Add Folder..." does, with one summary after the drop.
     MediaAddition fromFolders;
     bool folderDropped = false;
@@ -183,7 +183,7 @@ void PlaylistEditor::AddDroppedFiles(const QStringList& names) {
         takeAddition(fromFolders);
 }
 
-void PlaylistEditor::ChooseSongs() {
+void PlaylistEditor::chooseSongs() {
     const QString filter = QStringLiteral("Songs and movies (*.") +
                            knownEndings().join(QStringLiteral(" *.")) + QLatin1Char(')');
     const QStringList chosen = files_.chooseFiles(QStringLiteral("Add Songs"), filter);
@@ -196,7 +196,7 @@ void PlaylistEditor::ChooseSongs() {
     takeAddition(addition);
 }
 
-void PlaylistEditor::ChooseFolder() {
+void PlaylistEditor::chooseFolder() {
     const QString folder = files_.chooseFolder(QStringLiteral("Add Folder"));
     if (folder.isEmpty())
         return;
@@ -206,7 +206,7 @@ void PlaylistEditor::ChooseFolder() {
     takeAddition(addition);
 }
 
-void PlaylistEditor::ExportPlaylist() {
+void PlaylistEditor::exportToFile() {
     QStringList entries;
     for (int i = 0; i < PlayList->count(); ++i)
         entries.append(PlayList->item(i)->text());
@@ -244,7 +244,7 @@ void PlaylistEditor::takeAddition(const MediaAddition& addition) {
     tell(additionSummary(addition));
 }
 
-void PlaylistEditor::RemoveChosen() {
+void PlaylistEditor::removeChosen() {
     const int row = PlayList->selectedRow();
     if (row < 0)
         return;
@@ -252,7 +252,7 @@ void PlaylistEditor::RemoveChosen() {
     state_.PlaylistChanged = 1;
 }
 
-void PlaylistEditor::MoveChosen(int step) {
+void PlaylistEditor::moveChosen(int step) {
     const int row = PlayList->selectedRow();
     if (row < 0) {
         tell(QStringLiteral("An entry must be highlighted"));
@@ -267,26 +267,26 @@ void PlaylistEditor::MoveChosen(int step) {
     state_.PlaylistChanged = 1;
 }
 
-void PlaylistEditor::ClearList() {
+void PlaylistEditor::clearList() {
     PlayList->clear();
     state_.PlaylistChanged = 1;
 }
 
-void PlaylistEditor::SaveAndExit() {
+void PlaylistEditor::saveAndExit() {
     if (PlayList->count() == 0) {
         tell(QStringLiteral("At least one entry must be added to the playlist"));
         return;
     }
     // A save that failed has told the carer why; the editor stays open with the list as it was.
-    if (!playlists_.SavePlaylist())
+    if (!playlists_.savePlaylist())
         return;
     state_.PlaylistChanged = 0;
-    navigator_.ShowMainMenu();
+    navigator_.showMainMenu();
     navigator_.hide(Screen::Editor);
-    MaximizeWindow();
+    maximizeWindow();
 }
 
-void PlaylistEditor::CancelEditing() {
+void PlaylistEditor::cancelEditing() {
     if (state_.PlaylistChanged == 1) {
         const MessageAnswer answer =
             messages_.show(QStringLiteral("Changes were made, Are you sure you want to exit?"),
@@ -294,8 +294,8 @@ void PlaylistEditor::CancelEditing() {
         if (answer != MessageAnswer::Ok)
             return;
     }
-    MaximizeWindow();
-    navigator_.ShowMainMenu();
+    maximizeWindow();
+    navigator_.showMainMenu();
     navigator_.hide(Screen::Editor);
 }
 

@@ -33,10 +33,10 @@ class PlaylistEditor final : public QFrame {
 
     // Shows the editor on the playlist of state().PlaylistName, in a window fitted to it, with
     // PlayList as it stands.
-    void Open();
+    void open();
 
-    void FitWindowToEditor();
-    void MaximizeWindow();
+    void fitWindowToEditor();
+    void maximizeWindow();
 
     QFrame* FrameHoldPlaylist;
     QLabel* LabDispPlaylist;
@@ -53,18 +53,18 @@ class PlaylistEditor final : public QFrame {
     QPushButton* CmdExportPlaylist;
 
   private:
-    void AddDroppedFiles(const QStringList& names);
-    void ChooseSongs();
-    void ChooseFolder();
+    void addDroppedFiles(const QStringList& names);
+    void chooseSongs();
+    void chooseFolder();
     // Writes the list as it stands for another player, where and as the carer chooses.
-    void ExportPlaylist();
+    void exportToFile();
     // Appends what one step found and tells the carer in one message.
     void takeAddition(const MediaAddition& addition);
-    void RemoveChosen();
-    void MoveChosen(int step);
-    void ClearList();
-    void SaveAndExit();
-    void CancelEditing();
+    void removeChosen();
+    void moveChosen(int step);
+    void clearList();
+    void saveAndExit();
+    void cancelEditing();
     void tell(const QString& message);
 
     RunState& state_;

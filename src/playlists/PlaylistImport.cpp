@@ -137,7 +137,7 @@ QString importedName(const QString& path) {
     }
     // Only ASCII is left, so each character is one byte; a name too long is cut until it fits.
     name = name.simplified();
-    while (!name.isEmpty() && !ValidatePlaylistName(name).isEmpty())
+    while (!name.isEmpty() && !validatePlaylistName(name).isEmpty())
         name = name.chopped(1).trimmed();
     return name.isEmpty() ? QStringLiteral("Imported Playlist") : name;
 }

@@ -14,7 +14,7 @@ PlaylistImporter::PlaylistImporter(FileChooser& files, MessageBoxes& messages,
                                    const PlaylistStore& store)
     : files_(files), messages_(messages), store_(store) {}
 
-void PlaylistImporter::Import() {
+void PlaylistImporter::import() {
     const QStringList chosen =
         files_.chooseFiles(QStringLiteral("Import a Playlist"),
                            QStringLiteral("Playlists (*.m3u *.m3u8 *.pls *.xspf)"));
@@ -30,7 +30,7 @@ QString PlaylistImporter::freeName(const QString& path) const {
         const QString suffix = QLatin1Char(' ') + QString::number(n);
         QString numbered = name + suffix;
         // A name at the longest gives room for its number.
-        while (!ValidatePlaylistName(numbered).isEmpty() && numbered.size() > suffix.size() + 1)
+        while (!validatePlaylistName(numbered).isEmpty() && numbered.size() > suffix.size() + 1)
             numbered.remove(numbered.size() - suffix.size() - 1, 1);
         if (!store_.exists(numbered))
             return numbered;

@@ -14,7 +14,7 @@ class PlaylistImporter {
   public:
     PlaylistImporter(FileChooser& files, MessageBoxes& messages, const PlaylistStore& store);
 
-    void Import();
+    void import();
 
   private:
     void importFile(const QString& path);

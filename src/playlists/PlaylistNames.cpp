@@ -27,7 +27,7 @@ bool isOnlySpaces(const QString& name) {
 
 }  // namespace
 
-QString ValidatePlaylistName(const QString& name) {
+QString validatePlaylistName(const QString& name) {
     if (isOnlySpaces(name))
         return QStringLiteral("An entry is required");
     if (name.startsWith(u' '))
@@ -52,11 +52,11 @@ QString checkNewPlaylistName(const QString& text, bool nameExists) {
         return QStringLiteral("A playlist name is required");
     if (nameExists)
         return QStringLiteral("This playlist name already exists");
-    return ValidatePlaylistName(text);
+    return validatePlaylistName(text);
 }
 
 QString checkCopyPlaylist(const QString& newName, bool nameExists, bool sourceChosen) {
-    const QString invalid = ValidatePlaylistName(newName);
+    const QString invalid = validatePlaylistName(newName);
     if (!invalid.isEmpty())
         return invalid;
     if (nameExists) {

@@ -8,7 +8,7 @@ namespace vellaro {
 // the ASCII letters and digits, inner spaces, "'" and "_" pass, and the name with its ".pln"
 // must be a file name that a save can replace, so a valid name is always a plain file name
 // inside the application directory that can be saved again and again.
-QString ValidatePlaylistName(const QString& name);
+QString validatePlaylistName(const QString& name);
 
 // The checks of the New panel's "Continue" on the text as typed, in their order: the first
 // failing message, or "". `nameExists`: a playlist of that name exists, in any letter case.

@@ -52,7 +52,7 @@ void MaintenancePanel::place() {
     move(twipsToPixels(left), twipsToPixels(top));
 }
 
-void MaintenancePanel::ReturnToMainMenu() {
+void MaintenancePanel::returnToMainMenu() {
     navigator_.closeOverMenu(screen_);
 }
 
@@ -77,19 +77,19 @@ NewPlaylistPanel::NewPlaylistPanel(const MaintenanceParts& parts, RunState& stat
     CmdNewCancel =
         makeButton(this, "CmdNewCancel", QStringLiteral("Main Menu"), {480, 2280, 2235, 450});
 
-    connect(CmdSubmitNew, &QPushButton::clicked, this, &NewPlaylistPanel::Submit);
+    connect(CmdSubmitNew, &QPushButton::clicked, this, &NewPlaylistPanel::submit);
     connect(TextNewPlaylistName, &QLineEdit::returnPressed, CmdSubmitNew, &QPushButton::click);
-    connect(CmdNewCancel, &QPushButton::clicked, this, &NewPlaylistPanel::ReturnToMainMenu);
+    connect(CmdNewCancel, &QPushButton::clicked, this, &NewPlaylistPanel::returnToMainMenu);
 }
 
-void NewPlaylistPanel::Open() {
+void NewPlaylistPanel::open() {
     TextNewPlaylistName->clear();
     place();
     navigator_.openOverMenu(screen_);
     TextNewPlaylistName->setFocus();
 }
 
-void NewPlaylistPanel::Submit() {
+void NewPlaylistPanel::submit() {
     // The name as typed: a name with spaces around it is refused, not quietly trimmed.
     const QString text = TextNewPlaylistName->text();
     const QString refusal = checkNewPlaylistName(text, playlists_.store().exists(text));
@@ -100,8 +100,8 @@ void NewPlaylistPanel::Submit() {
     PlaylistEditor* editor = &editor_;
     editor->PlayList->clear();
     state_.PlaylistName = text;
-    navigator_.EnableMainMenu();
-    editor->Open();
+    navigator_.enableMainMenu();
+    editor->open();
 }
 
 ModifyPlaylistPanel::ModifyPlaylistPanel(const MaintenanceParts& parts, RunState& state,
@@ -118,14 +118,14 @@ ModifyPlaylistPanel::ModifyPlaylistPanel(const MaintenanceParts& parts, RunState
     CancelModname =
         makeButton(this, "CancelModname", QStringLiteral("Main Menu"), {480, 2280, 2145, 420});
 
-    connect(ListModname, &ListBox::doubleClickedAnywhere, this, &ModifyPlaylistPanel::EditChosen);
-    connect(ListModname, &ListBox::chosenByKey, this, &ModifyPlaylistPanel::EditChosen);
-    connect(CancelModname, &QPushButton::clicked, this, &ModifyPlaylistPanel::ReturnToMainMenu);
+    connect(ListModname, &ListBox::doubleClickedAnywhere, this, &ModifyPlaylistPanel::editChosen);
+    connect(ListModname, &ListBox::chosenByKey, this, &ModifyPlaylistPanel::editChosen);
+    connect(CancelModname, &QPushButton::clicked, this, &ModifyPlaylistPanel::returnToMainMenu);
 }
 
-void ModifyPlaylistPanel::Open() {
+void ModifyPlaylistPanel::open() {
     place();
-    playlists_.FillModifyList();
+    playlists_.fillModifyList();
     if (ListModname->count() == 0) {
         tell(QStringLiteral("No Playlists were found to modify"));
         return;
@@ -134,21 +134,21 @@ void ModifyPlaylistPanel::Open() {
     ListModname->setFocus();
 }
 
-void ModifyPlaylistPanel::EditChosen() {
+void ModifyPlaylistPanel::editChosen() {
     const int row = ListModname->selectedRow();
     if (row < 0)
         return;
     state_.PlaylistName = ListModname->item(row)->text();
     Playlists& playlists = playlists_;
-    playlists.LoadPlaylist();
+    playlists.loadPlaylist();
     // Plainly no playlist: an editor opened on it could only save over it.
-    if (!playlists.LoadRefused().isEmpty()) {
-        tell(playlists.LoadRefused());
+    if (!playlists.loadRefused().isEmpty()) {
+        tell(playlists.loadRefused());
         return;
     }
     state_.PlaylistChanged = 0;
-    editor_.Open();
-    if (playlists.LoadTruncated()) {
+    editor_.open();
+    if (playlists.loadTruncated()) {
         tell(QStringLiteral("This playlist has more than %1 entries. Only the first %1 were "
                             "loaded, and saving it keeps only those.")
                  .arg(kMaxPlaylistEntries));
@@ -174,24 +174,24 @@ CopyPlaylistPanel::CopyPlaylistPanel(const MaintenanceParts& parts)
     CmdCopyPlaylistCancel = makeButton(this, "CmdCopyPlaylistCancel", QStringLiteral("Main Menu"),
                                        {1665, 4500, 1245, 450});
 
-    connect(CmdCopyPlaylistFile, &QPushButton::clicked, this, &CopyPlaylistPanel::CopyChosen);
+    connect(CmdCopyPlaylistFile, &QPushButton::clicked, this, &CopyPlaylistPanel::copyChosen);
     connect(CmdCopyPlaylistCancel, &QPushButton::clicked, this,
-            &CopyPlaylistPanel::ReturnToMainMenu);
+            &CopyPlaylistPanel::returnToMainMenu);
 }
 
-void CopyPlaylistPanel::Open() {
+void CopyPlaylistPanel::open() {
     // The name box keeps what it held on an earlier visit.
     place();
-    playlists_.FillCopyList();
+    playlists_.fillCopyList();
     if (ListCopyPlaylist->count() == 0) {
         tell(QStringLiteral("No playlists were found to copy"));
         return;
     }
-    navigator_.DisableMainMenu();
+    navigator_.disableMainMenu();
     navigator_.show(screen_);
 }
 
-void CopyPlaylistPanel::CopyChosen() {
+void CopyPlaylistPanel::copyChosen() {
     const QString name = TextCopyPlaylist->text();
     const int row = ListCopyPlaylist->selectedRow();
     Playlists& playlists = playlists_;
@@ -205,7 +205,7 @@ void CopyPlaylistPanel::CopyChosen() {
         tell(failure);
         return;
     }
-    playlists.FillCopyList();
+    playlists.fillCopyList();
     TextCopyPlaylist->clear();
     tell(QStringLiteral("Playlist Copied"));
 }
@@ -222,24 +222,24 @@ DeletePlaylistPanel::DeletePlaylistPanel(const MaintenanceParts& parts)
         makeButton(this, "CmdDeleteCancel", QStringLiteral("Main Menu"), {600, 5040, 2220, 450});
 
     connect(ListDeletePlaylist, &ListBox::doubleClickedAnywhere, this,
-            &DeletePlaylistPanel::DeleteChosen);
-    connect(ListDeletePlaylist, &ListBox::chosenByKey, this, &DeletePlaylistPanel::DeleteChosen);
-    connect(CmdDeleteCancel, &QPushButton::clicked, this, &DeletePlaylistPanel::ReturnToMainMenu);
+            &DeletePlaylistPanel::deleteChosen);
+    connect(ListDeletePlaylist, &ListBox::chosenByKey, this, &DeletePlaylistPanel::deleteChosen);
+    connect(CmdDeleteCancel, &QPushButton::clicked, this, &DeletePlaylistPanel::returnToMainMenu);
 }
 
-void DeletePlaylistPanel::Open() {
+void DeletePlaylistPanel::open() {
     place();
-    playlists_.FillDeleteList();
+    playlists_.fillDeleteList();
     if (ListDeletePlaylist->count() == 0) {
         tell(QStringLiteral("No playlists were found to delete"));
         return;
     }
-    navigator_.DisableMainMenu();
+    navigator_.disableMainMenu();
     navigator_.show(screen_);
     ListDeletePlaylist->setFocus();
 }
 
-void DeletePlaylistPanel::DeleteChosen() {
+void DeletePlaylistPanel::deleteChosen() {
     const int row = ListDeletePlaylist->selectedRow();
     if (row < 0) {
         tell(QStringLiteral("A file must be selected for deletion"));
@@ -254,7 +254,7 @@ void DeletePlaylistPanel::DeleteChosen() {
     Playlists& playlists = playlists_;
     const QString failure = playlists.store().remove(name);
     // The list shows what is on disk, also when the file could not be deleted.
-    playlists.FillDeleteList();
+    playlists.fillDeleteList();
     tell(failure.isEmpty() ? QStringLiteral("Playlist ") + name + QStringLiteral(" deleted")
                            : failure);
 }

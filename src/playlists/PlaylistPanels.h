@@ -35,7 +35,7 @@ class MaintenancePanel : public QFrame {
 
     // Right of the menu buttons, centred on them; done each time the panel opens.
     void place();
-    void ReturnToMainMenu();
+    void returnToMainMenu();
     void tell(const QString& message);
 
     const QWidget& menuButtons_;
@@ -50,7 +50,7 @@ class NewPlaylistPanel final : public MaintenancePanel {
   public:
     // A new name opens the editor on an empty list.
     NewPlaylistPanel(const MaintenanceParts& parts, RunState& state, PlaylistEditor& editor);
-    void Open();
+    void open();
 
     QLabel* LabNewPlaylistName;
     QLineEdit* TextNewPlaylistName;
@@ -58,7 +58,7 @@ class NewPlaylistPanel final : public MaintenancePanel {
     QPushButton* CmdNewCancel;
 
   private:
-    void Submit();
+    void submit();
 
     RunState& state_;
     PlaylistEditor& editor_;
@@ -68,14 +68,14 @@ class ModifyPlaylistPanel final : public MaintenancePanel {
     Q_OBJECT
   public:
     ModifyPlaylistPanel(const MaintenanceParts& parts, RunState& state, PlaylistEditor& editor);
-    void Open();
+    void open();
 
     QLabel* LabModName;
     ListBox* ListModname;
     QPushButton* CancelModname;
 
   private:
-    void EditChosen();
+    void editChosen();
 
     RunState& state_;
     PlaylistEditor& editor_;
@@ -85,7 +85,7 @@ class CopyPlaylistPanel final : public MaintenancePanel {
     Q_OBJECT
   public:
     explicit CopyPlaylistPanel(const MaintenanceParts& parts);
-    void Open();
+    void open();
 
     QLabel* LabCopyPlaylist;
     ListBox* ListCopyPlaylist;
@@ -95,21 +95,21 @@ class CopyPlaylistPanel final : public MaintenancePanel {
     QPushButton* CmdCopyPlaylistCancel;
 
   private:
-    void CopyChosen();
+    void copyChosen();
 };
 
 class DeletePlaylistPanel final : public MaintenancePanel {
     Q_OBJECT
   public:
     explicit DeletePlaylistPanel(const MaintenanceParts& parts);
-    void Open();
+    void open();
 
     QLabel* LabDeletePlaylist;
     ListBox* ListDeletePlaylist;
     QPushButton* CmdDeleteCancel;
 
   private:
-    void DeleteChosen();
+    void deleteChosen();
 };
 
 }  // namespace vellaro

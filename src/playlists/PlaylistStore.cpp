@@ -299,7 +299,7 @@ QString PlaylistStore::remove(const QString& name) const {
     return {};
 }
 
-QString PlaylistStore::CreateDefaultPlaylists() const {
+QString PlaylistStore::createDefaultPlaylists() const {
     if (!playlistFiles().isEmpty())
         return {};
     QString firstFailure;

@@ -54,7 +54,7 @@ class PlaylistStore {
 
     // Writes the three starter playlists when the directory holds no playlist, naming the
     // application directory and the songs shipped in it. Returns "" or the first failure.
-    [[nodiscard]] QString CreateDefaultPlaylists() const;
+    [[nodiscard]] QString createDefaultPlaylists() const;
 
   private:
     struct ListedFile {

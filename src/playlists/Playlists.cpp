@@ -19,13 +19,13 @@ void Playlists::setLists(QListWidget* playList, QListWidget* modify, QListWidget
     deleteList_ = remove;
 }
 
-void Playlists::CreateDefaultPlaylists() {
-    const QString failure = store_.CreateDefaultPlaylists();
+void Playlists::createDefaultPlaylists() {
+    const QString failure = store_.createDefaultPlaylists();
     if (!failure.isEmpty())
         messages_.show(failure, MessageButtons::Ok);
 }
 
-void Playlists::LoadPlaylist() {
+void Playlists::loadPlaylist() {
     const LoadedPlaylist& loaded = read(state_.PlaylistName);
     truncated_ = loaded.truncated;
     refused_ = loaded.refused;
@@ -57,11 +57,11 @@ const LoadedPlaylist& Playlists::read(const QString& name) {
     return read_;
 }
 
-bool Playlists::PlayListEmpty() const {
+bool Playlists::playListEmpty() const {
     return playList_->count() == 0;
 }
 
-bool Playlists::SavePlaylist() {
+bool Playlists::savePlaylist() {
     const QListWidget* list = playList_;
     QStringList entries;
     entries.reserve(list->count());
@@ -79,15 +79,15 @@ void Playlists::fillNames(QListWidget* list) const {
     list->addItems(store_.names());
 }
 
-void Playlists::FillModifyList() {
+void Playlists::fillModifyList() {
     fillNames(modifyList_);
 }
 
-void Playlists::FillCopyList() {
+void Playlists::fillCopyList() {
     fillNames(copyList_);
 }
 
-void Playlists::FillDeleteList() {
+void Playlists::fillDeleteList() {
     fillNames(deleteList_);
 }
 

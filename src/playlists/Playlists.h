@@ -22,12 +22,12 @@ class Playlists {
 
     // Writes the starter playlists when the application directory holds none; a failure to
     // write them is told.
-    void CreateDefaultPlaylists();
+    void createDefaultPlaylists();
 
     // Reads the playlist state().PlaylistName into state().Songs and PlayList, keeping only
     // entries that name an existing regular file, at most kMaxPlaylistEntries of them. Says
     // nothing: the player may be in the hands of a switch user, who cannot answer a message.
-    void LoadPlaylist();
+    void loadPlaylist();
 
     // Between these two calls (the picker's choice: the songs pane, the choice, the player's
     // set-up) each playlist file is read once, and read again only if it changed meanwhile.
@@ -36,21 +36,21 @@ class Playlists {
     void endChoice();
     // The playlist `name` as read, or as read already during the choice.
     const LoadedPlaylist& read(const QString& name);
-    // The last LoadPlaylist left entries out because the playlist was longer than the limit.
-    bool LoadTruncated() const { return truncated_; }
-    // The last LoadPlaylist found a file far larger than a playlist can be and read none of it:
+    // The last loadPlaylist left entries out because the playlist was longer than the limit.
+    bool loadTruncated() const { return truncated_; }
+    // The last loadPlaylist found a file far larger than a playlist can be and read none of it:
     // the message for the carer, or "".
-    const QString& LoadRefused() const { return refused_; }
+    const QString& loadRefused() const { return refused_; }
     // Nothing was loaded or is left in the editor's list: nothing can be played.
-    bool PlayListEmpty() const;
+    bool playListEmpty() const;
 
     // Writes PlayList to the playlist state().PlaylistName, replacing the old file only when
     // the whole new one is written. False after telling the carer why it could not be saved.
-    bool SavePlaylist();
+    bool savePlaylist();
 
-    void FillModifyList();
-    void FillCopyList();
-    void FillDeleteList();
+    void fillModifyList();
+    void fillCopyList();
+    void fillDeleteList();
 
     const PlaylistStore& store() const { return store_; }
 

@@ -12,7 +12,7 @@ enum class LoggedSwitch { Tab, Select, Mouse, Other };
 // The settings a session runs with, as the log records them at its start; the switch filters'
 // times are vellaro.conf's.
 struct SessionSettings {
-    qint16 mode = 1;  // ScanType, 1..5
+    qint16 mode = 1;  // AccessMode, 1..5
     qint16 scanSeconds = 3;
     qint16 latchSeconds = 10;
     bool speech = true;

@@ -51,7 +51,7 @@ QByteArray formatOptionsFile(const Options& o) {
     number(o.ButtonFace);
     number(o.PlayOrder);
     number(o.Synth);
-    number(o.ScanType);
+    number(o.AccessMode);
     number(o.ScanSeconds);
     number(o.Skin);
     number(o.LatchSeconds);

@@ -12,7 +12,7 @@ inline constexpr int kControlButtonCount = 6;
 // The skins a setting may choose, 1..kSkinCount.
 inline constexpr qint16 kSkinCount = 8;
 
-// The access modes: the values of ScanType.
+// The access modes: the values of Options::AccessMode.
 namespace AccessMode {
 inline constexpr qint16 StepScan = 1;   // two switches
 inline constexpr qint16 TimedScan = 2;  // one switch
@@ -27,7 +27,7 @@ struct Options {
     qint16 ButtonFace = 2;   // 1 words, 2 pictures; stored only
     qint16 PlayOrder = 1;    // 0 random, 1 playlist order
     qint16 Synth = 1;        // 0 off, 1 on
-    qint16 ScanType = 1;     // access mode 1..5
+    qint16 AccessMode = 1;   // access mode 1..5
     qint16 ScanSeconds = 3;  // 1..10
     qint16 Skin = 1;         // 1..8
     qint16 LatchSeconds = 10;

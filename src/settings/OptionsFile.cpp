@@ -30,7 +30,7 @@ QList<NumberField> numberFields(Options& o) {
         {QStringLiteral("ButtonFace"), &o.ButtonFace, 1, 2},
         {QStringLiteral("PlayOrder"), &o.PlayOrder, 0, 1},
         {QStringLiteral("Synth"), &o.Synth, 0, 1},
-        {QStringLiteral("ScanType"), &o.ScanType, 1, 5},
+        {QStringLiteral("ScanType"), &o.AccessMode, 1, 5},
         {QStringLiteral("ScanSeconds"), &o.ScanSeconds, 1, 10},
         {QStringLiteral("Skin"), &o.Skin, 1, 8},
         // One or two seconds is a plain wish for a short latch, not a damaged line.

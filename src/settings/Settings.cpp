@@ -40,18 +40,18 @@ Settings::Settings(Options& options, SettingsScreen& screen, LanguagePanel& lang
 
 void Settings::connectScreens() {
     QObject::connect(screen_.CmdGlobalSave, &QPushButton::clicked, &screen_,
-                     [this] { SaveAndCloseSettings(); });
+                     [this] { saveAndCloseSettings(); });
     QObject::connect(screen_.CmdGlobalCancel, &QPushButton::clicked, &screen_,
-                     [this] { CancelSettings(); });
+                     [this] { cancelSettings(); });
     QObject::connect(lang_.CmdLangSave, &QPushButton::clicked, &lang_,
-                     [this] { SaveAndCloseLanguage(); });
+                     [this] { saveAndCloseLanguage(); });
     QObject::connect(lang_.CmdLangCancel, &QPushButton::clicked, &lang_,
-                     [this] { CancelLanguage(); });
+                     [this] { cancelLanguage(); });
     QObject::connect(this, &Settings::skinChanged, &screen_,
-                     [this](qint16 skin) { SelectSkin(skin); });
+                     [this](qint16 skin) { selectSkin(skin); });
 }
 
-void Settings::LoadOptions() {
+void Settings::loadOptions() {
     const QString appDir = appDir_;
     const OptionsReadResult read = readOptionsFile(appDir);
     options_ = read.options;
@@ -61,7 +61,7 @@ void Settings::LoadOptions() {
     selectIndex(screen_.buttonFaceGroup, o.ButtonFace);
     selectIndex(screen_.randomGroup, o.PlayOrder);
     selectIndex(screen_.synthGroup, o.Synth);
-    selectIndex(screen_.scanTypeGroup, o.ScanType);
+    selectIndex(screen_.accessModeGroup, o.AccessMode);
     screen_.SliderScanSeconds->setValue(o.ScanSeconds);
     selectIndex(screen_.skinGroup, o.Skin);
     screen_.LabelOptSeconds->setText(QString::number(o.LatchSeconds));
@@ -84,13 +84,13 @@ void Settings::LoadOptions() {
         loadButtonPictures_();
 }
 
-bool Settings::SaveOptions() {
+bool Settings::saveOptions() {
     Options& o = options_;
     takeSelected(screen_.auditScanGroup, o.AuditScan);
     takeSelected(screen_.buttonFaceGroup, o.ButtonFace);
     takeSelected(screen_.randomGroup, o.PlayOrder);
     takeSelected(screen_.synthGroup, o.Synth);
-    takeSelected(screen_.scanTypeGroup, o.ScanType);
+    takeSelected(screen_.accessModeGroup, o.AccessMode);
     o.ScanSeconds = static_cast<qint16>(screen_.SliderScanSeconds->value());
     takeSelected(screen_.skinGroup, o.Skin);
     o.LatchSeconds = screen_.LabelOptSeconds->text().toShort();
@@ -111,12 +111,12 @@ bool Settings::SaveOptions() {
     return true;
 }
 
-void Settings::SetSkin(qint16 skin) {
+void Settings::setSkin(qint16 skin) {
     options_.Skin = skin;
     Q_EMIT skinChanged(skin);
 }
 
-void Settings::SelectSkin(int skin) {
+void Settings::selectSkin(int skin) {
     selectIndex(screen_.skinGroup, skin);
 }
 
@@ -127,38 +127,38 @@ void Settings::tellOnce(const QString& message) {
     messages_.show(message);
 }
 
-void Settings::OpenSettings() {
-    LoadOptions();
+void Settings::openSettings() {
+    loadOptions();
     navigator_.hide(Screen::MainMenu);
     navigator_.showCentred(Screen::Settings);
 }
 
-void Settings::SaveAndCloseSettings() {
+void Settings::saveAndCloseSettings() {
     // A failed save keeps the screen open with the carer's changes on it.
-    if (!SaveOptions())
+    if (!saveOptions())
         return;
-    navigator_.ShowMainMenu();
+    navigator_.showMainMenu();
     navigator_.hide(Screen::Settings);
 }
 
-void Settings::CancelSettings() {
-    LoadOptions();
-    navigator_.ShowMainMenu();
+void Settings::cancelSettings() {
+    loadOptions();
+    navigator_.showMainMenu();
     navigator_.hide(Screen::Settings);
 }
 
-void Settings::OpenLanguage() {
-    LoadOptions();
+void Settings::openLanguage() {
+    loadOptions();
     navigator_.openOverMenu(Screen::Language);
 }
 
-void Settings::SaveAndCloseLanguage() {
-    if (!SaveOptions())
+void Settings::saveAndCloseLanguage() {
+    if (!saveOptions())
         return;
     navigator_.closeOverMenu(Screen::Language);
 }
 
-void Settings::CancelLanguage() {
+void Settings::cancelLanguage() {
     navigator_.closeOverMenu(Screen::Language);
 }
 

@@ -25,28 +25,28 @@ class Settings final : public QObject {
 
     // Reads the settings file into the record and onto the controls, then lets the player set
     // up its button pictures for the loaded skin.
-    void LoadOptions();
+    void loadOptions();
     // Writes the whole file from the controls. False, after telling the carer why, when the
     // file could not be written; the old file is then still whole.
-    bool SaveOptions();
+    bool saveOptions();
     // The skin of the record changes; the Settings screen and the player follow.
-    void SetSkin(qint16 skin);
+    void setSkin(qint16 skin);
     // Selects the skin's option: how the Settings screen follows a change of the skin.
-    void SelectSkin(int skin);
+    void selectSkin(int skin);
 
-    // The player's LoadButtonPictures, run last by every load. Does nothing until it is set.
+    // The player's loadButtonPictures, run last by every load. Does nothing until it is set.
     void setLoadButtonPictures(std::function<void()> load) {
         loadButtonPictures_ = std::move(load);
     }
 
     // Click handlers of the screens' buttons; the main menu's Settings and Language buttons
     // open them.
-    void OpenSettings();
-    void SaveAndCloseSettings();
-    void CancelSettings();
-    void OpenLanguage();
-    void SaveAndCloseLanguage();
-    void CancelLanguage();
+    void openSettings();
+    void saveAndCloseSettings();
+    void cancelSettings();
+    void openLanguage();
+    void saveAndCloseLanguage();
+    void cancelLanguage();
 
   Q_SIGNALS:
     void skinChanged(qint16 skin);

@@ -76,7 +76,7 @@ QButtonGroup* makeGroupOfOptions(QObject* owner) {
 
 SettingsScreen::SettingsScreen(const QString& appDir, MessageBoxes& messages, QWidget* parent)
     : QFrame(parent), appDir_(appDir), messages_(messages) {
-    setObjectName(QStringLiteral("FrameGlobalOptions"));
+    setObjectName(QStringLiteral("FrameSettings"));
     setFrameShape(QFrame::NoFrame);
     setFont(dialogFont());
     paintBackground(this, QColor(64, 0, 64));
@@ -84,7 +84,7 @@ SettingsScreen::SettingsScreen(const QString& appDir, MessageBoxes& messages, QW
     setAccessibleName(QStringLiteral("Settings"));
 
     skinGroup = makeGroupOfOptions(this);
-    scanTypeGroup = makeGroupOfOptions(this);
+    accessModeGroup = makeGroupOfOptions(this);
     synthGroup = makeGroupOfOptions(this);
     auditScanGroup = makeGroupOfOptions(this);
     randomGroup = makeGroupOfOptions(this);
@@ -95,7 +95,7 @@ SettingsScreen::SettingsScreen(const QString& appDir, MessageBoxes& messages, QW
     CmdGlobalCancel = makeButton(this, "CmdGlobalCancel", QStringLiteral("Exit Without Saving"),
                                  {3720, 165, 2190, 435});
     buildSkins();
-    buildScanTypes();
+    buildAccessModes();
     buildControlButtons();
     buildSynth();
     buildSmallGroups();
@@ -120,26 +120,26 @@ void SettingsScreen::buildSkins() {
     }
 }
 
-void SettingsScreen::buildScanTypes() {
-    FrameScanType = makeGroup(this, "FrameScanType", QStringLiteral("Accessibility Options"), 2400,
-                              720, 3510, 7050);
-    QWidget* g = FrameScanType;
+void SettingsScreen::buildAccessModes() {
+    FrameAccessMode = makeGroup(this, "FrameAccessMode", QStringLiteral("Accessibility Options"),
+                                2400, 720, 3510, 7050);
+    QWidget* g = FrameAccessMode;
     constexpr double boxLeft = 120, boxWidth = 3270, optLeft = 240, optWidth = 3030;
     constexpr double textLeft = 480, textWidth = 2790, line = 225;
 
     makeOutline(g, "ShapeStepScan", boxLeft, 300, boxWidth, 975);
-    OptScanType[1] = makeOption<QRadioButton>(g, "OptScanType", scanTypeGroup, 1,
-                                              QStringLiteral("Step Scanning - 2 Switches"), optLeft,
-                                              390, optWidth);
+    OptAccessMode[1] = makeOption<QRadioButton>(g, "OptAccessMode", accessModeGroup, 1,
+                                                QStringLiteral("Step Scanning - 2 Switches"),
+                                                optLeft, 390, optWidth);
     makeLabel(g, "LabelStepTab", QStringLiteral("<Space> key tabs to next entry"), textLeft, 690,
               textWidth, line);
     makeLabel(g, "LabelStepSelect", QStringLiteral("<Enter> key selects the entry"), textLeft, 945,
               textWidth, line);
 
     makeOutline(g, "ShapeTimedScan", boxLeft, 1395, boxWidth, 2010);
-    OptScanType[2] = makeOption<QRadioButton>(g, "OptScanType", scanTypeGroup, 2,
-                                              QStringLiteral("Timed Scanning - 1 Switch"), optLeft,
-                                              1485, optWidth);
+    OptAccessMode[2] = makeOption<QRadioButton>(g, "OptAccessMode", accessModeGroup, 2,
+                                                QStringLiteral("Timed Scanning - 1 Switch"),
+                                                optLeft, 1485, optWidth);
     makeLabel(g, "LabelTimedSelect", QStringLiteral("<Enter> key selects the entry"), textLeft,
               1785, textWidth, line);
     QLabel* scale = makeLabel(g, "LabelSliderScale",
@@ -162,20 +162,20 @@ void SettingsScreen::buildScanTypes() {
     SliderScanSeconds->setAccessibleDescription(help->text());
 
     makeOutline(g, "ShapeTouch", boxLeft, 3525, boxWidth, 495);
-    OptScanType[3] =
-        makeOption<QRadioButton>(g, "OptScanType", scanTypeGroup, 3,
+    OptAccessMode[3] =
+        makeOption<QRadioButton>(g, "OptAccessMode", accessModeGroup, 3,
                                  QStringLiteral("Touch Window / Mouse"), optLeft, 3645, optWidth);
 
     makeOutline(g, "ShapeDirect", boxLeft, 4140, boxWidth, 915);
-    OptScanType[4] = makeOption<WrappedRadioButton>(
-        g, "OptScanType", scanTypeGroup, 4,
+    OptAccessMode[4] = makeOption<WrappedRadioButton>(
+        g, "OptAccessMode", accessModeGroup, 4,
         QStringLiteral("Direct - When the <Space> key or mouse is pressed, music plays, when "
                        "released, music is paused."),
         optLeft, 4230, optWidth, 3 * line);
 
     makeOutline(g, "ShapeLatch", boxLeft, 5175, boxWidth, 1800);
-    OptScanType[5] = makeOption<WrappedRadioButton>(
-        g, "OptScanType", scanTypeGroup, 5,
+    OptAccessMode[5] = makeOption<WrappedRadioButton>(
+        g, "OptAccessMode", accessModeGroup, 5,
         QStringLiteral("Latch with Timer - Press the <Space> key to play for the specified number "
                        "of seconds and then automatically pause."),
         optLeft, 5265, optWidth, 4 * line);
@@ -190,8 +190,8 @@ void SettingsScreen::buildScanTypes() {
     makeLabel(g, "LabelSecondsArrow", QStringLiteral("Seconds ==>"), 600, 6705, 1020, 240);
     LabelOptSeconds = makeLabel(g, "LabelOptSeconds", QString(), 1650, 6705, 1200, 240);
 
-    connect(cmdAddSeconds, &QPushButton::clicked, this, &SettingsScreen::AddSeconds);
-    connect(CmdSubtractSeconds, &QPushButton::clicked, this, &SettingsScreen::SubtractSeconds);
+    connect(cmdAddSeconds, &QPushButton::clicked, this, &SettingsScreen::addSeconds);
+    connect(CmdSubtractSeconds, &QPushButton::clicked, this, &SettingsScreen::subtractSeconds);
 }
 
 void SettingsScreen::buildControlButtons() {
@@ -305,14 +305,14 @@ void SettingsScreen::placeSkinOptions() {
     }
 }
 
-void SettingsScreen::AddSeconds() {
+void SettingsScreen::addSeconds() {
     const int seconds = LabelOptSeconds->text().toInt();
     // The stored field is a 16-bit number: going past its largest value would wrap around.
     if (seconds < kLatchSecondsMax)
         LabelOptSeconds->setText(QString::number(seconds + 1));
 }
 
-void SettingsScreen::SubtractSeconds() {
+void SettingsScreen::subtractSeconds() {
     const int seconds = LabelOptSeconds->text().toInt();
     if (seconds <= kLatchSecondsMin) {
         messages_.show(QStringLiteral("The minimum number of seconds is 3"));

@@ -28,7 +28,7 @@ class SettingsScreen final : public QFrame {
     void drawThumbnails();
 
     QGroupBox* FrameSkins;
-    QGroupBox* FrameScanType;
+    QGroupBox* FrameAccessMode;
     QGroupBox* FrameOptButtons;
     QGroupBox* FrameSynth;
     QGroupBox* FrameAuditScan;
@@ -38,7 +38,7 @@ class SettingsScreen final : public QFrame {
     // Control arrays keep their indices; unused places are null.
     std::array<QLabel*, 9> ImSkin{};
     std::array<QRadioButton*, 9> OptSkin{};
-    std::array<QRadioButton*, 6> OptScanType{};
+    std::array<QRadioButton*, 6> OptAccessMode{};
     std::array<QCheckBox*, 7> CheckControlBut{};
     std::array<QRadioButton*, 2> OptSynth{};
     std::array<QRadioButton*, 3> OptAuditScan{};
@@ -47,7 +47,7 @@ class SettingsScreen final : public QFrame {
 
     // The option groups, each with its controls' indices as ids.
     QButtonGroup* skinGroup;
-    QButtonGroup* scanTypeGroup;
+    QButtonGroup* accessModeGroup;
     QButtonGroup* synthGroup;
     QButtonGroup* auditScanGroup;
     QButtonGroup* randomGroup;
@@ -74,12 +74,12 @@ class SettingsScreen final : public QFrame {
 
   private:
     void buildSkins();
-    void buildScanTypes();
+    void buildAccessModes();
     void buildControlButtons();
     void buildSynth();
     void buildSmallGroups();
-    void AddSeconds();
-    void SubtractSeconds();
+    void addSeconds();
+    void subtractSeconds();
 
     QString appDir_;
     MessageBoxes& messages_;

@@ -11,7 +11,7 @@ using L = QLatin1String;
 constexpr std::array<ButtonInfo, kLastButtonCode> kButtons = {{
     {kButtonPause, 5, 1, L("PicButPause"), L("PicButPauseOn"), ClickFlag::None},
     {kButtonSkip, 1, 2, L("PicButSkip"), L("PicButSkipOn"), ClickFlag::None},
-    {kButtonReplay, 2, 3, L("PicButRewind"), L("PicButRewindOn"), ClickFlag::None},
+    {kButtonReplay, 2, 3, L("PicButReplay"), L("PicButReplayOn"), ClickFlag::None},
     {kButtonPrevious, 3, 4, L("PicButPrevious"), L("PicButPreviousOn"), ClickFlag::None},
     {kButtonChangePlaylist, 4, 5, L("PicButPlaylist"), L("PicButPlaylistOn"),
      ClickFlag::PlaylistChangeRequested},
@@ -39,8 +39,8 @@ bool buttonShown(qint16 code, const ControlButtons& controlBut) {
     return entry == 0 || controlBut[entry] == 1;
 }
 
-void hideDirectModeButtons(ControlButtons& controlBut, qint16 scanType) {
-    if (scanType != AccessMode::Direct && scanType != AccessMode::Latch)
+void hideDirectModeButtons(ControlButtons& controlBut, qint16 accessMode) {
+    if (accessMode != AccessMode::Direct && accessMode != AccessMode::Latch)
         return;
     controlBut[buttonInfo(kButtonChangePlaylist).controlBut] = 0;
     controlBut[buttonInfo(kButtonPause).controlBut] = 0;

@@ -55,7 +55,7 @@ bool buttonShown(qint16 code, const ControlButtons& controlBut);
 
 // The direct and latch modes (4 and 5) run without Pause and Change Playlist: their entries are
 // cleared in the in-memory copy only, so the settings file keeps the carer's choice.
-void hideDirectModeButtons(ControlButtons& controlBut, qint16 scanType);
+void hideDirectModeButtons(ControlButtons& controlBut, qint16 accessMode);
 
 // Shows or hides the two volume buttons, in the in-memory copy.
 void showVolumeButtons(ControlButtons& controlBut, bool shown);

@@ -75,10 +75,10 @@ PictureBox::PictureBox(QWidget* parent, double width, double height)
     setAttribute(Qt::WA_NoMousePropagation);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
-    Resize(width, height);
+    resizeInTwips(width, height);
 }
 
-void PictureBox::LoadPicture(const QString& path) {
+void PictureBox::loadPicture(const QString& path) {
     file_ = path;
     shown_ = false;
     // Regular files only: reading a FIFO would wait for a writer that may never come.
@@ -103,7 +103,7 @@ void PictureBox::LoadPicture(const QString& path) {
         }
         shown_ = !bytes_.isEmpty();
         if (shown_)
-            Resize(pictureTwips(pictureSize_.width()), pictureTwips(pictureSize_.height()));
+            resizeInTwips(pictureTwips(pictureSize_.width()), pictureTwips(pictureSize_.height()));
     }
     if (!shown_) {
         // Nothing to show: what was kept to show it again goes too. A skin is megabytes, at

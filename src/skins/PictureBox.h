@@ -34,7 +34,7 @@ class PictureBox : public QWidget, public TwipPlacement {
     // under a header that reads leave it empty at the header's size. Shown at any other size than
     // its own in device pixels, a shipped picture is drawn again there and any other is scaled
     // smoothly.
-    void LoadPicture(const QString& path);
+    void loadPicture(const QString& path);
     // Decodes the loaded picture now rather than at the first paint.
     void preparePicture();
     // Without its black ground, so that what lies behind it shows round its children.

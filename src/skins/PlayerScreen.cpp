@@ -23,13 +23,13 @@ constexpr double kSessionTop = 10;
 ButtonPositions placesOf(const Pictures& pictures) {
     ButtonPositions places{};
     for (int code = 1; code <= kLastButtonCode; ++code)
-        places[code] = {pictures[code]->Left(), pictures[code]->Top()};
+        places[code] = {pictures[code]->twipLeft(), pictures[code]->twipTop()};
     return places;
 }
 
 void placeAt(const Pictures& pictures, const ButtonPositions& places) {
     for (int code = 1; code <= kLastButtonCode; ++code)
-        pictures[code]->Move(places[code].left, places[code].top);
+        pictures[code]->moveInTwips(places[code].left, places[code].top);
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ PlayerScreen::PlayerScreen(MediaEngine& media, const QString& appDir, PollLoop& 
     setFrameShape(QFrame::NoFrame);
     setAttribute(Qt::WA_NoMousePropagation);
     paintBackground(this, Qt::black);
-    Resize(kSkinWidth, 10000);
+    resizeInTwips(kSkinWidth, 10000);
     hide();
 
     // Created back to front: the movie area lowest, then the song picture, the labels, the
@@ -53,8 +53,8 @@ PlayerScreen::PlayerScreen(MediaEngine& media, const QString& appDir, PollLoop& 
     PicSkin = new PictureBox(this, kSkinWidth, kSkinHeight);
     PicSkin->setObjectName(QStringLiteral("PicSkin"));
     PicSkin->setAccessibleName(QStringLiteral("Player skin"));
-    MP1 = new MediaPlayerControl(media, PicSkin);
-    MP1->setAttribute(Qt::WA_NoMousePropagation);
+    MediaControl = new MediaPlayerControl(media, PicSkin);
+    MediaControl->setAttribute(Qt::WA_NoMousePropagation);
     PicSong = new SongPicture(PicSkin);
     PicSong->setAccessibleName(QStringLiteral("Song picture"));
     PicSong->hide();
@@ -67,14 +67,14 @@ PlayerScreen::PlayerScreen(MediaEngine& media, const QString& appDir, PollLoop& 
         twin_[code] = makeButton(buttonInfo(code).twin.data());
     PicButPause = normal_[kButtonPause];
     PicButSkip = normal_[kButtonSkip];
-    PicButRewind = normal_[kButtonReplay];
+    PicButReplay = normal_[kButtonReplay];
     PicButPrevious = normal_[kButtonPrevious];
     PicButPlaylist = normal_[kButtonChangePlaylist];
     PicButChangeSkin = normal_[kButtonChangeSkin];
     PicButQuit = normal_[kButtonExit];
     PicButPauseOn = twin_[kButtonPause];
     PicButSkipOn = twin_[kButtonSkip];
-    PicButRewindOn = twin_[kButtonReplay];
+    PicButReplayOn = twin_[kButtonReplay];
     PicButPreviousOn = twin_[kButtonPrevious];
     PicButPlaylistOn = twin_[kButtonChangePlaylist];
     PicButChangeSkinOn = twin_[kButtonChangeSkin];
@@ -83,7 +83,7 @@ PlayerScreen::PlayerScreen(MediaEngine& media, const QString& appDir, PollLoop& 
     LabelKeys = new TwipLabel(this);
     LabelKeys->setObjectName(QStringLiteral("LabelKeys"));
     styleHelpLine(LabelKeys);
-    LabelKeys->Resize(kSkinWidth, kHelpLineHeight);
+    LabelKeys->resizeInTwips(kSkinWidth, kHelpLineHeight);
 
     connectPictures();
 }
@@ -106,29 +106,29 @@ void PlayerScreen::buildLabels() {
     LabTime->hide();
     for (TwipLabel* label : {LabPlaying, LabNextPlaying, LabTime})
         styleSongLabel(label);
-    LabPlaying->Resize(kLabPlayingWidth, kLabPlayingHeight);
-    LabNextPlaying->Resize(kLabPlayingWidth, kLabNextPlayingHeight);
-    LabTime->Resize(kLabPlayingWidth, kLabPlayingHeight);
+    LabPlaying->resizeInTwips(kLabPlayingWidth, kLabPlayingHeight);
+    LabNextPlaying->resizeInTwips(kLabPlayingWidth, kLabNextPlayingHeight);
+    LabTime->resizeInTwips(kLabPlayingWidth, kLabPlayingHeight);
 }
 
 void PlayerScreen::buildPauseBanner() {
     FramePaused = new TwipFrame(PicSkin);
     FramePaused->setObjectName(QStringLiteral("FramePaused"));
     paintBackground(FramePaused, kPausedColour);
-    FramePaused->Resize(kPausedWidth, kPausedHeight);
+    FramePaused->resizeInTwips(kPausedWidth, kPausedHeight);
     FramePaused->hide();
 
-    Label5 = new TwipLabel(FramePaused);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    Label5->setText(QStringLiteral("Vellaro Paused"));
-    styleBannerText(Label5, Qt::black);
-    Label5->SetGeometry(kPausedTextRect);
+    LabPaused = new TwipLabel(FramePaused);
+    LabPaused->setObjectName(QStringLiteral("LabPaused"));
+    LabPaused->setText(QStringLiteral("Vellaro Paused"));
+    styleBannerText(LabPaused, Qt::black);
+    LabPaused->setTwipGeometry(kPausedTextRect);
 
     PicPlayFromPause = new PictureBox(FramePaused);
     PicPlayFromPause->setObjectName(QStringLiteral("PicPlayFromPause"));
     PicPlayFromPause->setAccessibleRole(QAccessible::Button);
-    PicPlayFromPause->Move(kPausedWidth - PictureBox::kDefaultWidth - kPausedMargin,
-                           (kPausedHeight - PictureBox::kDefaultHeight) / 2);
+    PicPlayFromPause->moveInTwips(kPausedWidth - PictureBox::kDefaultWidth - kPausedMargin,
+                                  (kPausedHeight - PictureBox::kDefaultHeight) / 2);
 }
 
 void PlayerScreen::connectPictures() {
@@ -158,89 +158,91 @@ double PlayerScreen::helpLineRoom() const {
     // Scaled to fit, the skin fills the screen's height less the help line's, and the line goes
     // under it instead of over the skin's bottom; at the design size it stands where it always
     // has.
-    return twipScale() != 1 ? LabelKeys->Height() : 0;
+    return twipScale() != 1 ? LabelKeys->twipHeight() : 0;
 }
 
 QString PlayerScreen::appFile(const QString& name) const {
     return appDir_ + QLatin1Char('/') + name;
 }
 
-void PlayerScreen::PlaceForSession(double windowWidth) {
-    Resize(PicSkin->Width(), kHelpLineHeights * LabelKeys->Height() + PicSkin->Height());
-    Move(centredOffset(windowWidth, Width()), kSessionTop);
-    PicSkin->Move(1, 1);
+void PlayerScreen::placeForSession(double windowWidth) {
+    resizeInTwips(PicSkin->twipWidth(),
+                  kHelpLineHeights * LabelKeys->twipHeight() + PicSkin->twipHeight());
+    moveInTwips(centredOffset(windowWidth, twipWidth()), kSessionTop);
+    PicSkin->moveInTwips(1, 1);
     PicSkin->show();
 }
 
-void PlayerScreen::FillWindow(double width, double height) {
+void PlayerScreen::fillWindow(double width, double height) {
     // The frame is black from its construction on; here it takes the whole window.
-    Move(0, 0);
-    Resize(width, height);
-    PicSkin->Move(centredOffset(Width(), PicSkin->Width()),
-                  centredOffset(Height() - helpLineRoom(), PicSkin->Height()));
+    moveInTwips(0, 0);
+    resizeInTwips(width, height);
+    PicSkin->moveInTwips(centredOffset(twipWidth(), PicSkin->twipWidth()),
+                         centredOffset(twipHeight() - helpLineRoom(), PicSkin->twipHeight()));
     PicSkin->show();
     // The picker's list had the focus: a control of the hidden panels keeping it would still
     // take the switches' keys (a focused button clicks on Space).
     PicSkin->setFocus(Qt::OtherFocusReason);
 }
 
-void PlayerScreen::HideSkin() {
+void PlayerScreen::hideSkin() {
     PicSkin->hide();
 }
 
-void PlayerScreen::SetHelpLine(const QString& text) {
+void PlayerScreen::setHelpLine(const QString& text) {
     LabelKeys->setText(text);
     const double room = helpLineRoom();
-    LabelKeys->Move(0, Height() - (room > 0 ? room : kHelpLineHeights * LabelKeys->Height()));
-    LabelKeys->SetWidth(Width());
+    LabelKeys->moveInTwips(
+        0, twipHeight() - (room > 0 ? room : kHelpLineHeights * LabelKeys->twipHeight()));
+    LabelKeys->setTwipWidth(twipWidth());
     LabelKeys->raise();
 }
 
-void PlayerScreen::SetCaptions(const QString& playing, const QString& nextPlaying) {
+void PlayerScreen::setCaptions(const QString& playing, const QString& nextPlaying) {
     LabPlaying->setText(playing);
     LabNextPlaying->setText(nextPlaying);
 }
 
-void PlayerScreen::SetTimeLine(const QString& text) {
+void PlayerScreen::setTimeLine(const QString& text) {
     if (LabTime->text() != text)
         LabTime->setText(text);
     LabTime->setVisible(!text.isEmpty());
 }
 
-void PlayerScreen::ShowSongPicture() {
-    MP1->hide();
-    LayOutPlayer();
+void PlayerScreen::showSongPicture() {
+    MediaControl->hide();
+    layOutPlayer();
     PicSong->raise();
-    PicSong->ClearBars();
+    PicSong->clearBars();
     PicSong->show();
 }
 
-void PlayerScreen::HideSongPicture() {
+void PlayerScreen::hideSongPicture() {
     PicSong->hide();
 }
 
-void PlayerScreen::ShowBars(const BarAnimation& bars) {
-    PicSong->ShowBars(bars);
+void PlayerScreen::showBars(const BarAnimation& bars) {
+    PicSong->showBars(bars);
 }
 
-void PlayerScreen::ShowMovie() {
+void PlayerScreen::showMovie() {
     PicSong->hide();
-    MP1->show();
-    LayOutMovie();
+    MediaControl->show();
+    layOutMovie();
 }
 
-void PlayerScreen::HideMovie() {
-    MP1->hide();
+void PlayerScreen::hideMovie() {
+    MediaControl->hide();
 }
 
-void PlayerScreen::ShowPauseBanner() {
+void PlayerScreen::showPauseBanner() {
     nameButtons();
-    FramePaused->Move((PicSkin->Width() - FramePaused->Width()) / 2, 1);
+    FramePaused->moveInTwips((PicSkin->twipWidth() - FramePaused->twipWidth()) / 2, 1);
     FramePaused->raise();
     FramePaused->show();
 }
 
-void PlayerScreen::HidePauseBanner() {
+void PlayerScreen::hidePauseBanner() {
     FramePaused->hide();
 }
 
@@ -268,93 +270,93 @@ QList<QWidget*> PlayerScreen::surfaceWidgets() const {
         const_cast<PlayerScreen*>(this), PicSkin, PicSong, LabPlaying, LabNextPlaying, LabelKeys};
 }
 
-void PlayerScreen::LoadSkinPicture(qint16 skin) {
-    PicSkin->LoadPicture(appFile(skinPictureFile(skin)));
+void PlayerScreen::loadSkinPicture(qint16 skin) {
+    PicSkin->loadPicture(appFile(skinPictureFile(skin)));
 }
 
-void PlayerScreen::LoadButtonPictures() {
+void PlayerScreen::loadButtonPictures() {
     for (qint16 code = 1; code <= kLastButtonCode; ++code)
-        normal_[code]->LoadPicture(appFile(buttonPictureFile(code)));
+        normal_[code]->loadPicture(appFile(buttonPictureFile(code)));
     for (qint16 code = 1; code <= kLastButtonCode; ++code)
-        twin_[code]->LoadPicture(appFile(buttonTwinPictureFile(code)));
+        twin_[code]->loadPicture(appFile(buttonTwinPictureFile(code)));
     // Grown for touch after each load, which gives a box its picture's own size.
     if (const double growth = buttonGrowth(); growth > 1)
         for (PictureBox* picture : buttonPictures())
-            picture->Resize(picture->Width() * growth, picture->Height() * growth);
-    PicPlayFromPause->LoadPicture(appFile(playFromPausePictureFile()));
-    LayOutPlayer();
+            picture->resizeInTwips(picture->twipWidth() * growth, picture->twipHeight() * growth);
+    PicPlayFromPause->loadPicture(appFile(playFromPausePictureFile()));
+    layOutPlayer();
 }
 
-void PlayerScreen::RaiseButtons() {
+void PlayerScreen::raiseButtons() {
     for (PictureBox* picture : buttonPictures())
         picture->raise();
-    loop_.Yield();
+    loop_.yield();
 }
 
-void PlayerScreen::LayOutPlayer() {
+void PlayerScreen::layOutPlayer() {
     const Options& options = options_;
-    LoadSkinPicture(options.Skin);
+    loadSkinPicture(options.Skin);
     movieShowing_ = false;
     LabPlaying->show();
     LabNextPlaying->show();
     ButtonRowLeft = kButtonRowLeft;
     ButtonRowTop = kButtonRowTop;
 
-    returnMovieToSkin(*MP1, *PicSkin);
+    returnMovieToSkin(*MediaControl, *PicSkin);
     // The control is sized first and its width read back, as the movie area is centred on it.
-    MP1->SetWidth(kMovieAreaWidth);
-    MP1->SetHeight(kMovieAreaHeight);
-    MP1->SetLeft(movieAreaLeft(PicSkin->Width(), MP1->Width()));
-    MP1->SetTop(kMovieAreaTop);
+    MediaControl->setTwipWidth(kMovieAreaWidth);
+    MediaControl->setTwipHeight(kMovieAreaHeight);
+    MediaControl->setTwipLeft(movieAreaLeft(PicSkin->twipWidth(), MediaControl->twipWidth()));
+    MediaControl->setTwipTop(kMovieAreaTop);
 
     PlayerLayoutInput in;
-    in.skinWidth = PicSkin->Width();
-    in.buttonWidth = PicButPause->Width();
-    in.buttonHeight = PicButPause->Height();
-    in.exitHeight = PicButQuit->Height();
+    in.skinWidth = PicSkin->twipWidth();
+    in.buttonWidth = PicButPause->twipWidth();
+    in.buttonHeight = PicButPause->twipHeight();
+    in.exitHeight = PicButQuit->twipHeight();
     in.controlBut = options.ControlBut;
     in.growth = buttonGrowth();
     in.previous = placesOf(normal_);
-    const PlayerLayout layout = layOutPlayer(in);
-    PicSong->SetGeometry(layout.picSong);
+    const PlayerLayout layout = vellaro::layOutPlayer(in);
+    PicSong->setTwipGeometry(layout.picSong);
     placeAt(normal_, layout.buttons);
     placeAt(twin_, layout.twins);
 
-    LabPlaying->Move(layout.labPlaying.left, layout.labPlaying.top);
-    LabNextPlaying->SetWidth(LabPlaying->Width());
-    LabNextPlaying->Move(layout.labNextPlaying.left, layout.labNextPlaying.top);
-    LabTime->Move(layout.labTime.left, layout.labTime.top);
+    LabPlaying->moveInTwips(layout.labPlaying.left, layout.labPlaying.top);
+    LabNextPlaying->setTwipWidth(LabPlaying->twipWidth());
+    LabNextPlaying->moveInTwips(layout.labNextPlaying.left, layout.labNextPlaying.top);
+    LabTime->moveInTwips(layout.labTime.left, layout.labTime.top);
 
-    RaiseButtons();
-    loop_.Yield();
+    raiseButtons();
+    loop_.yield();
 }
 
-void PlayerScreen::PrepareMovieArea() {
+void PlayerScreen::prepareMovieArea() {
     // The engine has no display switches of its own; what counts is that it never sizes itself.
-    MP1->SetAutoSize(false);
-    LayOutPlayer();
+    MediaControl->setAutoSize(false);
+    layOutPlayer();
 }
 
-void PlayerScreen::LayOutMovie() {
-    PicSkin->LoadPicture(QString());
+void PlayerScreen::layOutMovie() {
+    PicSkin->loadPicture(QString());
     MovieShift = static_cast<qint16>(ButtonRowTop + 1);
     // Hidden while they move, so no picture is drawn at a place between the two arrangements.
-    HideButtons();
+    hideButtons();
     placeAt(normal_, shiftedForMovie(placesOf(normal_)));
     placeAt(twin_, shiftedForMovie(placesOf(twin_)));
     LabPlaying->hide();
     LabNextPlaying->hide();
     if (movieFillsScreen_)
-        fillScreenWithMovie(*MP1, *PicSkin, *this);
-    const TwipRect timeLine = movieTimeLine(PicSkin->Width());
-    LabTime->Move(timeLine.left, timeLine.top);
+        fillScreenWithMovie(*MediaControl, *PicSkin, *this);
+    const TwipRect timeLine = movieTimeLine(PicSkin->twipWidth());
+    LabTime->moveInTwips(timeLine.left, timeLine.top);
     movieShowing_ = true;
-    RestoreButtons();
-    RaiseButtons();
-    loop_.Yield();
+    restoreButtons();
+    raiseButtons();
+    loop_.yield();
 }
 
-void PlayerScreen::HideButtons() {
+void PlayerScreen::hideButtons() {
     ButtonWasVisible.fill(0);
     const auto pictures = buttonPictures();
     for (std::size_t i = 0; i < pictures.size(); ++i)
@@ -363,21 +365,21 @@ void PlayerScreen::HideButtons() {
         picture->hide();
 }
 
-void PlayerScreen::RestoreButtons() {
+void PlayerScreen::restoreButtons() {
     const auto pictures = buttonPictures();
     for (std::size_t i = 0; i < pictures.size(); ++i)
         if (ButtonWasVisible[i + 1] == 1)
             pictures[i]->show();
 }
 
-void PlayerScreen::ShowButtons() {
+void PlayerScreen::showButtons() {
     Options& options = options_;
     // Every scan step comes here: over a movie the labels would cover the picture.
     LabPlaying->setVisible(!movieShowing_);
     LabNextPlaying->setVisible(!movieShowing_);
     for (qint16 code = 1; code <= kLastButtonCode; ++code)
         twin_[code]->hide();
-    hideDirectModeButtons(options.ControlBut, options.ScanType);
+    hideDirectModeButtons(options.ControlBut, options.AccessMode);
     showVolumeButtons(options.ControlBut, volumeButtons_);
     for (qint16 code = 1; code <= kLastButtonCode; ++code)
         normal_[code]->setVisible(buttonShown(code, options.ControlBut));
@@ -402,8 +404,8 @@ void PlayerScreen::nameButtons() {
     name(PicPlayFromPause, word(kResumeWord));
 }
 
-void PlayerScreen::HighlightButton(qint16 code) {
-    ShowButtons();
+void PlayerScreen::highlightButton(qint16 code) {
+    showButtons();
     twinPicture(code)->show();
 }
 

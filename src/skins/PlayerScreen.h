@@ -24,7 +24,7 @@ class PlayerScreen final : public QFrame, public TwipPlacement {
     Q_OBJECT
   public:
     // The pictures are read from `appDir`; the layout follows `options`, whose buttons
-    // ShowButtons trims for the direct modes; the media control plays through `media`.
+    // showButtons trims for the direct modes; the media control plays through `media`.
     PlayerScreen(MediaEngine& media, const QString& appDir, PollLoop& loop, Options& options,
                  QWidget* parent);
 
@@ -32,14 +32,14 @@ class PlayerScreen final : public QFrame, public TwipPlacement {
     PictureBox* PicSkin;
     PictureBox* PicButPause;
     PictureBox* PicButSkip;
-    PictureBox* PicButRewind;
+    PictureBox* PicButReplay;
     PictureBox* PicButPrevious;
     PictureBox* PicButPlaylist;
     PictureBox* PicButChangeSkin;
     PictureBox* PicButQuit;
     PictureBox* PicButPauseOn;
     PictureBox* PicButSkipOn;
-    PictureBox* PicButRewindOn;
+    PictureBox* PicButReplayOn;
     PictureBox* PicButPreviousOn;
     PictureBox* PicButPlaylistOn;
     PictureBox* PicButChangeSkinOn;
@@ -49,61 +49,61 @@ class PlayerScreen final : public QFrame, public TwipPlacement {
     TwipLabel* LabNextPlaying;
     // The entry's elapsed and total time, shown only where the carer asked for it.
     TwipLabel* LabTime;
-    MediaPlayerControl* MP1;
+    MediaPlayerControl* MediaControl;
     // The pause banner, teal, with its resume picture.
     TwipFrame* FramePaused;
-    TwipLabel* Label5;
+    TwipLabel* LabPaused;
     PictureBox* PicPlayFromPause;
     // The help line, on the frame under the skin.
     TwipLabel* LabelKeys;
 
-    // Layout state, recomputed by every LayOutPlayer.
+    // Layout state, recomputed by every layOutPlayer.
     qint16 ButtonRowLeft = 0;
     qint16 ButtonRowTop = 0;
     qint16 MovieShift = 0;
-    // From 1 in buttonPictures() order: whether each picture was visible at the last HideButtons.
+    // From 1 in buttonPictures() order: whether each picture was visible at the last hideButtons.
     std::array<qint16, 2 * kLastButtonCode + 1> ButtonWasVisible{};
 
     // Pictures, read from the application directory each time.
-    void LoadSkinPicture(qint16 skin);
-    void LoadButtonPictures();
-    void RaiseButtons();
+    void loadSkinPicture(qint16 skin);
+    void loadButtonPictures();
+    void raiseButtons();
 
     // The song arrangement and the movie arrangement.
-    void LayOutPlayer();
-    void PrepareMovieArea();
-    void LayOutMovie();
-    void HideButtons();
-    void RestoreButtons();
+    void layOutPlayer();
+    void prepareMovieArea();
+    void layOutMovie();
+    void hideButtons();
+    void restoreButtons();
 
     // What the play session asks of the player.
     // As the session starts: as wide as the skin with the help line's room below it, centred
     // at the top of a window `windowWidth` wide, the skin showing.
-    void PlaceForSession(double windowWidth);
+    void placeForSession(double windowWidth);
     // Over the whole window of that size, the skin in its middle and given the focus.
-    void FillWindow(double width, double height);
-    void HideSkin();
+    void fillWindow(double width, double height);
+    void hideSkin();
     // The help line across the bottom of the frame.
-    void SetHelpLine(const QString& text);
-    void SetCaptions(const QString& playing, const QString& nextPlaying);
+    void setHelpLine(const QString& text);
+    void setCaptions(const QString& playing, const QString& nextPlaying);
     // The time line shows `text`; an empty text hides it.
-    void SetTimeLine(const QString& text);
+    void setTimeLine(const QString& text);
     // A song shows the bars in the song arrangement; a movie shows in the movie area.
-    void ShowSongPicture();
-    void HideSongPicture();
-    void ShowBars(const BarAnimation& bars);
-    void ShowMovie();
-    void HideMovie();
-    void ShowPauseBanner();
-    void HidePauseBanner();
+    void showSongPicture();
+    void hideSongPicture();
+    void showBars(const BarAnimation& bars);
+    void showMovie();
+    void hideMovie();
+    void showPauseBanner();
+    void hidePauseBanner();
     // A movie fills the whole player screen, the buttons on top of it.
     void setMovieFillsScreen(bool fills) { movieFillsScreen_ = fills; }
 
     // Which buttons show, and the highlight.
-    // The volume buttons show from the next ShowButtons on (vellaro.conf's VolumeButtons).
+    // The volume buttons show from the next showButtons on (vellaro.conf's VolumeButtons).
     void setVolumeButtons(bool shown) { volumeButtons_ = shown; }
-    void ShowButtons();
-    void HighlightButton(qint16 code);
+    void showButtons();
+    void highlightButton(qint16 code);
 
     // The pictures of a button code.
     PictureBox* normalPicture(qint16 code) const;
@@ -137,7 +137,7 @@ class PlayerScreen final : public QFrame, public TwipPlacement {
     QString appDir_;
     PollLoop& loop_;
     Options& options_;
-    // The movie arrangement: from LayOutMovie to the next LayOutPlayer.
+    // The movie arrangement: from layOutMovie to the next layOutPlayer.
     bool movieShowing_ = false;
     bool volumeButtons_ = false;
     bool movieFillsScreen_ = false;

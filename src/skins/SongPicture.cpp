@@ -24,13 +24,13 @@ SongPicture::SongPicture(QWidget* parent) : PictureBox(parent) {
     setObjectName(QStringLiteral("PicSong"));
 }
 
-void SongPicture::ShowBars(const BarAnimation& animation) {
+void SongPicture::showBars(const BarAnimation& animation) {
     const QList<BarColumn> columns = animation.columns();
     QList<Bar> next;
     next.reserve(columns.size());
     for (const BarColumn& c : columns) {
         const BarColour colour = animation.colour(c.bar);
-        next.append({QRectF(QPointF(c.left, c.top), QPointF(c.right, Height())),
+        next.append({QRectF(QPointF(c.left, c.top), QPointF(c.right, twipHeight())),
                      QColor(colour.red, colour.green, colour.blue)});
     }
     const QRegion dirty = changed(bars_, next);
@@ -62,7 +62,7 @@ QRegion SongPicture::changed(const QList<Bar>& before, const QList<Bar>& after) 
     return dirty;
 }
 
-void SongPicture::ClearBars() {
+void SongPicture::clearBars() {
     bars_.clear();
     update();
 }

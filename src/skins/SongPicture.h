@@ -21,9 +21,9 @@ class SongPicture final : public PictureBox {
 
     // The present frame of the animation: each column's coloured part, from its top to the
     // picture's bottom, in twips within the picture. Asks for a repaint of what changed only.
-    void ShowBars(const BarAnimation& bars);
+    void showBars(const BarAnimation& bars);
     // Clears the picture: black, no bars.
-    void ClearBars();
+    void clearBars();
 
     struct Bar {
         QRectF twips;

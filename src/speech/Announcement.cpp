@@ -10,11 +10,11 @@ namespace vellaro {
 
 bool Announcement::speak(const QString& text, const std::function<bool()>& pass,
                          const std::function<double()>& wakeBy) {
-    speech_.SpeakText(text);
+    speech_.speakText(text);
     const double start = loop_.now();
     state_.SpeechDone = 0;
-    while (speech_.SpeakingStatus() == kSpeaking && state_.SpeechDone == 0) {
-        loop_.WaitForEvent(std::min(wakeBy(), start + kLongestAnnouncementSeconds));
+    while (speech_.speakingStatus() == kSpeaking && state_.SpeechDone == 0) {
+        loop_.waitForEvent(std::min(wakeBy(), start + kLongestAnnouncementSeconds));
         if (pass()) {
             state_.SpeechDone = 1;
             return true;

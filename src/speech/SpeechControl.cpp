@@ -4,9 +4,9 @@
 
 namespace vellaro {
 
-void SpeechControl::SpeakScanWord(const QString& text) {
+void SpeechControl::speakScanWord(const QString& text) {
     if (options_.AuditScan == 1)
-        SpeakText(text);
+        speakText(text);
 }
 
 }  // namespace vellaro

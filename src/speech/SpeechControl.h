@@ -12,11 +12,11 @@ class SpeechControl {
     SpeechControl(SpeechEngine& engine, const Options& options)
         : engine_(engine), options_(options) {}
 
-    void SpeakText(const QString& text) { engine_.speak(text); }
-    void StopSpeech() { engine_.stop(); }
+    void speakText(const QString& text) { engine_.speak(text); }
+    void stopSpeech() { engine_.stop(); }
     // Button names are spoken only with auditory scanning on.
-    void SpeakScanWord(const QString& text);
-    int SpeakingStatus() const { return engine_.speakingStatus(); }
+    void speakScanWord(const QString& text);
+    int speakingStatus() const { return engine_.speakingStatus(); }
 
   private:
     SpeechEngine& engine_;

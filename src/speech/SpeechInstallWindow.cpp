@@ -57,9 +57,9 @@ QString SpeechInstallWindow::installCommand(const SpeechEngineInfo& engine) {
     return QStringLiteral("sudo apt install --reinstall ") + engine.voicesPackage;
 }
 
-SpeechInstallWindow* SpeechInstallWindow::Open(QWidget& main, std::function<void()> closed,
-                                               const SpeechEngineInfo& engine,
-                                               MessageBoxes& messages) {
+SpeechInstallWindow* SpeechInstallWindow::openNew(QWidget& main, std::function<void()> closed,
+                                                  const SpeechEngineInfo& engine,
+                                                  MessageBoxes& messages) {
     auto* w = new SpeechInstallWindow(main, std::move(closed), engine, messages);
     w->open();
     return w;
@@ -118,11 +118,11 @@ SpeechInstallWindow::SpeechInstallWindow(QWidget& main, std::function<void()> cl
     CmdInstallClose = makeButton(f, "CmdInstallClose", QStringLiteral("Close"),
                                  {2175, 6750, kButtonWidth, kButtonHeight});
 
-    connect(CmdCopyInstall, &QPushButton::clicked, this, &SpeechInstallWindow::CopyInstallCommand);
+    connect(CmdCopyInstall, &QPushButton::clicked, this, &SpeechInstallWindow::copyInstallCommand);
     connect(CmdInstallClose, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void SpeechInstallWindow::CopyInstallCommand() {
+void SpeechInstallWindow::copyInstallCommand() {
     QGuiApplication::clipboard()->setText(command_);
     // A CR shows as a line break in the message box.
     messages_.show(QStringLiteral("The install command has been copied:") + u'\r' + command_ +

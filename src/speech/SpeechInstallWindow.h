@@ -19,8 +19,8 @@ class SpeechInstallWindow final : public SecondaryWindow {
     Q_OBJECT
   public:
     // Opens a new install window in the main window's place.
-    static SpeechInstallWindow* Open(QWidget& main, std::function<void()> closed,
-                                     const SpeechEngineInfo& engine, MessageBoxes& messages);
+    static SpeechInstallWindow* openNew(QWidget& main, std::function<void()> closed,
+                                        const SpeechEngineInfo& engine, MessageBoxes& messages);
 
     // The command that installs the voices, or mends a damaged copy of them.
     static QString installCommand(const SpeechEngineInfo& engine);
@@ -41,7 +41,7 @@ class SpeechInstallWindow final : public SecondaryWindow {
     SpeechInstallWindow(QWidget& main, std::function<void()> closed, const SpeechEngineInfo& engine,
                         MessageBoxes& messages);
     // Puts the command on the clipboard and tells the carer what to do with it.
-    void CopyInstallCommand();
+    void copyInstallCommand();
 
     MessageBoxes& messages_;
     QString command_;

@@ -11,8 +11,8 @@
 
 namespace vellaro {
 
-SpeechTestWindow* SpeechTestWindow::Open(QWidget& main, std::function<void()> closed,
-                                         SpeechEngine& speech) {
+SpeechTestWindow* SpeechTestWindow::openNew(QWidget& main, std::function<void()> closed,
+                                            SpeechEngine& speech) {
     auto* w = new SpeechTestWindow(main, std::move(closed), speech);
     w->open();
     return w;
@@ -22,7 +22,7 @@ SpeechTestWindow::SpeechTestWindow(QWidget& main, std::function<void()> closed,
                                    SpeechEngine& speech)
     : SecondaryWindow(main, std::move(closed), "FormTestSpeech",
                       QStringLiteral("Test Synthesized Speech"), 3330, 4140),
-      DirectSS1(speech) {
+      speech_(speech) {
     const QColor grey(192, 192, 192);
     setFont(dialogFont());
     paintBackground(this, grey);
@@ -53,19 +53,19 @@ SpeechTestWindow::SpeechTestWindow(QWidget& main, std::function<void()> closed,
     CmdCloseSpeech->setObjectName(QStringLiteral("CmdCloseSpeech"));
     CmdCloseSpeech->setGeometry(twipsRect(1148, 3150, 1035, 360));
 
-    connect(CmdTestSpeech, &QPushButton::clicked, this, &SpeechTestWindow::TestSpeech);
+    connect(CmdTestSpeech, &QPushButton::clicked, this, &SpeechTestWindow::testSpeech);
     connect(CmdCloseSpeech, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void SpeechTestWindow::TestSpeech() {
+void SpeechTestWindow::testSpeech() {
     // Returns at once; each click hands the phrase over once more. A failure is not shown:
     // hearing nothing is the answer the window's texts explain.
-    DirectSS1.speak(QStringLiteral("this is a test"));
+    speech_.speak(QStringLiteral("this is a test"));
 }
 
 void SpeechTestWindow::closeEvent(QCloseEvent* event) {
     // The window's speech control goes with the window, and so does what it was saying.
-    DirectSS1.stop();
+    speech_.stop();
     SecondaryWindow::closeEvent(event);
 }
 

@@ -15,8 +15,8 @@ class SpeechTestWindow final : public SecondaryWindow {
     Q_OBJECT
   public:
     // Opens a new test window in the main window's place.
-    static SpeechTestWindow* Open(QWidget& main, std::function<void()> closed,
-                                  SpeechEngine& speech);
+    static SpeechTestWindow* openNew(QWidget& main, std::function<void()> closed,
+                                     SpeechEngine& speech);
 
     QFrame* FrTestSpeech;
     QLabel* Label44;
@@ -30,11 +30,11 @@ class SpeechTestWindow final : public SecondaryWindow {
 
   private:
     SpeechTestWindow(QWidget& main, std::function<void()> closed, SpeechEngine& speech);
-    void TestSpeech();
+    void testSpeech();
 
     // This window's own speech control: the program's engine, used only while the window is
     // open, when nothing else of the program speaks.
-    SpeechEngine& DirectSS1;
+    SpeechEngine& speech_;
 };
 
 }  // namespace vellaro

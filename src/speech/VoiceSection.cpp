@@ -38,7 +38,7 @@ VoiceSection::VoiceSection(SpeechEngine& engine, std::function<QString()> sample
     LabelVoice->setBuddy(ListVoices);
     CmdHearVoice =
         makeButton(this, "CmdHearVoice", QStringLiteral("Hear it"), {3315, 0, 1080, 300});
-    connect(CmdHearVoice, &QPushButton::clicked, this, &VoiceSection::HearVoice);
+    connect(CmdHearVoice, &QPushButton::clicked, this, &VoiceSection::hearVoice);
 }
 
 void VoiceSection::paintEvent(QPaintEvent*) {
@@ -91,7 +91,7 @@ bool VoiceSection::save(AppConfig& config) const {
     return config.setSpeech(speech);
 }
 
-void VoiceSection::HearVoice() {
+void VoiceSection::hearVoice() {
     const SpeechEngineInfo info = engine_.info();
     const QString inUse = info.voice;
     engine_.setVoice(chooseVoice(ListVoices->currentData().toString(), info, QLocale().name()));

@@ -37,7 +37,7 @@ class VoiceSection final : public ConfigSection {
   private:
     // Speaks the sample with the voice selected, then goes back to the voice in use: nothing
     // changes until the carer saves.
-    void HearVoice();
+    void hearVoice();
     QString selected() const;
 
     SpeechEngine& engine_;

@@ -4,20 +4,20 @@
 
 namespace vellaro {
 
-void MasterVolume::OpenMixer() {
+void MasterVolume::openMixer() {
     open_ = mixer_.open();
     if (!open_)
         messages_.show(QStringLiteral("Couldn't open the mixer."));
 }
 
-void MasterVolume::ReadVolume() {
+void MasterVolume::readVolume() {
     if (!open_)
         return;
     if (auto v = mixer_.readVolume())
         saved_ = v;
 }
 
-void MasterVolume::RestoreVolume() {
+void MasterVolume::restoreVolume() {
     if (saved_)
         mixer_.writeVolume(*saved_);
 }

@@ -14,9 +14,9 @@ class MasterVolume {
   public:
     MasterVolume(Mixer& mixer, MessageBoxes& messages) : mixer_(mixer), messages_(messages) {}
 
-    void OpenMixer();
-    void ReadVolume();
-    void RestoreVolume();
+    void openMixer();
+    void readVolume();
+    void restoreVolume();
 
   private:
     Mixer& mixer_;

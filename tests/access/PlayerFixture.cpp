@@ -10,19 +10,19 @@
 
 namespace vellaro::test {
 
-Options playerOptions(qint16 scanType, qint16 auditScan, const QList<int>& shownEntries) {
+Options playerOptions(qint16 accessMode, qint16 auditScan, const QList<int>& shownEntries) {
     Options o = defaultOptions();
-    o.ScanType = scanType;
+    o.AccessMode = accessMode;
     o.AuditScan = auditScan;
     o.ControlBut = shownButtons(shownEntries);
     return o;
 }
 
 PlayerFixture::PlayerFixture(const Options& options) : WindowFixture(options) {
-    w->FramePlaylistName->hide();
+    w->FrameMainMenu->hide();
     w->FramePlayer->show();
     w->PicSkin->show();
-    player().ShowButtons();
+    player().showButtons();
     // Keys go to the focused control: a hidden menu button keeping the focus would take them.
     w->PicSkin->setFocus(Qt::OtherFocusReason);
 
@@ -35,8 +35,8 @@ PlayerFixture::PlayerFixture(const Options& options) : WindowFixture(options) {
 }
 
 void PlayerFixture::playSong(const QString& name) {
-    w->MP1->SetFileName(rig.appDir + QLatin1Char('/') + name);
-    w->MP1->Play();
+    w->MediaControl->setFileName(rig.appDir + QLatin1Char('/') + name);
+    w->MediaControl->play();
     clearMediaLog();
 }
 

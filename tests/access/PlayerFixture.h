@@ -11,7 +11,7 @@ namespace vellaro::test {
 
 // Settings for a player test: the shipped ones with this mode, auditory scanning and exactly
 // the ControlBut entries given shown.
-Options playerOptions(qint16 scanType, qint16 auditScan = 1,
+Options playerOptions(qint16 accessMode, qint16 auditScan = 1,
                       const QList<int>& shownEntries = {1, 2, 3, 4, 5, 6});
 
 // The window with the player screen up as the player set-up leaves it: the buttons shown and

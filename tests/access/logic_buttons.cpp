@@ -82,7 +82,7 @@ void LogicButtons::wordsAndFlags() {
 }
 
 void LogicButtons::directModesHidePauseAndPlaylist_data() {
-    QTest::addColumn<int>("scanType");
+    QTest::addColumn<int>("accessMode");
     QTest::addColumn<bool>("hides");
     for (int mode = 1; mode <= 5; ++mode) {
         QTest::addRow("mode %d", mode) << mode << (mode == 4 || mode == 5);
@@ -90,10 +90,10 @@ void LogicButtons::directModesHidePauseAndPlaylist_data() {
 }
 
 void LogicButtons::directModesHidePauseAndPlaylist() {
-    QFETCH(int, scanType);
+    QFETCH(int, accessMode);
     QFETCH(bool, hides);
     ControlButtons c = kAll;
-    hideDirectModeButtons(c, static_cast<qint16>(scanType));
+    hideDirectModeButtons(c, static_cast<qint16>(accessMode));
     QCOMPARE(c, hides ? shownButtons({1, 2, 3, 6}) : kAll);
     QCOMPARE(buttonShown(kButtonPause, c), !hides);
     QCOMPARE(buttonShown(kButtonChangePlaylist, c), !hides);
@@ -142,7 +142,7 @@ void LogicButtons::scanningModes() {
 }
 
 void LogicButtons::announcing_data() {
-    QTest::addColumn<int>("scanType");
+    QTest::addColumn<int>("accessMode");
     QTest::addColumn<int>("auditScan");
     QTest::addColumn<int>("quietScan");
     QTest::addColumn<bool>("button");
@@ -157,12 +157,12 @@ void LogicButtons::announcing_data() {
 }
 
 void LogicButtons::announcing() {
-    QFETCH(int, scanType);
+    QFETCH(int, accessMode);
     QFETCH(int, auditScan);
     QFETCH(int, quietScan);
     QFETCH(bool, button);
     QFETCH(bool, resume);
-    const auto s = static_cast<qint16>(scanType);
+    const auto s = static_cast<qint16>(accessMode);
     const auto a = static_cast<qint16>(auditScan);
     const auto q = static_cast<qint16>(quietScan);
     QCOMPARE(announcesButton(s, a, q), button);

@@ -47,9 +47,9 @@ class ProgramVolumeTest : public QObject {
         v.setSettings(carer(volume, ceiling));
         for (QChar press : presses) {
             if (press == QLatin1Char('+'))
-                v.RaiseVolume();
+                v.raiseVolume();
             else
-                v.LowerVolume();
+                v.lowerVolume();
             QVERIFY(media.streamLevel.volume <= ceiling);
         }
         QTEST(v.volume(), "after");
@@ -65,7 +65,7 @@ class ProgramVolumeTest : public QObject {
         ProgramVolume v(media);
         SoundSettings s = carer(50, 80);
         v.setSettings(s);
-        v.RaiseVolume();
+        v.raiseVolume();
         s.LevelSongs = true;
         v.setSettings(s);
         QCOMPARE(v.volume(), 60);

@@ -23,7 +23,7 @@ PictureBox* buttonOf(PlayerScreen& p, Action action) {
         case Action::Skip:
             return p.PicButSkip;
         case Action::Replay:
-            return p.PicButRewind;
+            return p.PicButReplay;
         case Action::Previous:
             return p.PicButPrevious;
     }

@@ -33,17 +33,17 @@ bool noShown(const ExitConfirmationPanel& panel) {
 struct ExitByScan : PlayerFixture {
     explicit ExitByScan(const Options& o) : PlayerFixture(o) {
         playSong();
-        player().HighlightButton(7);
+        player().highlightButton(7);
         state().ActionCode = 7;
     }
     ExitConfirmationPanel& panel() { return *w->FrameQuitYesNo; }
-    void confirm() { w->exitConfirmation().ConfirmExit(); }
+    void confirm() { w->exitConfirmation().confirmExit(); }
 
     void verifyStillPlaying() {
         QVERIFY(panel().isHidden());
         QCOMPARE(state().SessionOver, qint16(0));
         QVERIFY(w->FramePlayer->isVisible());
-        QCOMPARE(w->MP1->PlayState(), kPlayStatePlaying);
+        QCOMPARE(w->MediaControl->playState(), kPlayStatePlaying);
         QCOMPARE(state().ActionCode, qint16(7));
     }
     void verifyLeft() {
@@ -51,9 +51,9 @@ struct ExitByScan : PlayerFixture {
         QCOMPARE(state().SessionOver, qint16(1));
         QCOMPARE(state().QuitClicked, qint16(0));
         QVERIFY(w->FramePlayer->isHidden());
-        QVERIFY(w->FramePlaylistName->isVisible());
+        QVERIFY(w->FrameMainMenu->isVisible());
         QCOMPARE(rig.media.calls.last(), QStringLiteral("stop"));
-        QCOMPARE(w->MP1->PlayState(), kPlayStateStopped);
+        QCOMPARE(w->MediaControl->playState(), kPlayStateStopped);
         QCOMPARE(rig.speech.speakingStatus(), kSpeechIdle);
     }
 };
@@ -88,14 +88,14 @@ class ExitConfirmationTest : public QObject {
         f.rig.events.after(0.5, [&] {
             // The question shows, placed as the procedure says, No first; the song is paused.
             QVERIFY(panel.isVisible());
-            QCOMPARE(panel.Left(), (widthTwips(f.w.get()) - panel.Width()) / 2);
-            QCOMPARE(panel.Top(), 80.0);
-            QCOMPARE(panel.PicNoOnYesOff->Left(), (panel.Width() - 6000) / 2);
-            QCOMPARE(panel.PicNoOnYesOff->Top(), (panel.Height() - 3000) / 2);
-            QCOMPARE(panel.PicNoOffYesOn->Left(), panel.PicNoOnYesOff->Left());
-            QCOMPARE(panel.PicNoOffYesOn->Top(), panel.PicNoOnYesOff->Top());
+            QCOMPARE(panel.twipLeft(), (widthTwips(f.w.get()) - panel.twipWidth()) / 2);
+            QCOMPARE(panel.twipTop(), 80.0);
+            QCOMPARE(panel.PicNoOnYesOff->twipLeft(), (panel.twipWidth() - 6000) / 2);
+            QCOMPARE(panel.PicNoOnYesOff->twipTop(), (panel.twipHeight() - 3000) / 2);
+            QCOMPARE(panel.PicNoOffYesOn->twipLeft(), panel.PicNoOnYesOff->twipLeft());
+            QCOMPARE(panel.PicNoOffYesOn->twipTop(), panel.PicNoOnYesOff->twipTop());
             QVERIFY(noShown(panel));
-            QCOMPARE(f.w->MP1->PlayState(), kPlayStatePaused);
+            QCOMPARE(f.w->MediaControl->playState(), kPlayStatePaused);
             ++checks;
         });
         for (int i = 1; i <= tabs; ++i) {
@@ -168,7 +168,7 @@ class ExitConfirmationTest : public QObject {
         bool checked = false;
         f.rig.events.after(4, [&] {
             QVERIFY(f.panel().isVisible());
-            QCOMPARE(f.w->MP1->PlayState(), kPlayStatePaused);
+            QCOMPARE(f.w->MediaControl->playState(), kPlayStatePaused);
             QCOMPARE(f.state().SessionOver, qint16(0));
             QVERIFY(f.w->FramePlayer->isVisible());
             checked = true;
@@ -195,15 +195,15 @@ class ExitConfirmationTest : public QObject {
         QFETCH(int, before);
         ExitByScan f(playerOptions(1));
         if (before == kPlayStatePaused)
-            f.w->MP1->Pause();
+            f.w->MediaControl->pause();
         if (before == kPlayStateStopped)
-            f.w->MP1->Stop();
+            f.w->MediaControl->stop();
         f.clearMediaLog();
         f.rig.events.after(1, [] { tapKey(Qt::Key_Return); });
         f.confirm();
         QVERIFY(f.panel().isHidden());
         QCOMPARE(f.state().SessionOver, qint16(0));
-        QCOMPARE(f.w->MP1->PlayState(), before);
+        QCOMPARE(f.w->MediaControl->playState(), before);
         const QStringList calls =
             before == kPlayStatePlaying ? QStringList{"pause", "play"} : QStringList{};
         QCOMPARE(f.rig.media.calls, calls);
@@ -225,7 +225,7 @@ class ExitConfirmationTest : public QObject {
         QFETCH(bool, twin);
         ExitByScan f(playerOptions(static_cast<qint16>(mode)));
         if (!twin)
-            f.player().ShowButtons();
+            f.player().showButtons();
         click(twin ? f.player().PicButQuitOn : f.player().PicButQuit);
         QCOMPARE(f.state().ActionCode, qint16(7));
         QCOMPARE(f.state().SwitchSelect, qint16(1));

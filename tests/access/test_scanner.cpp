@@ -78,7 +78,7 @@ class ScannerTest : public QObject {
         QStringList words;
         for (int code : steps) {
             f.state().SwitchTab = 1;  // as the play loop calls it
-            f.w->scanner().ScanNext();
+            f.w->scanner().scanNext();
             QCOMPARE(f.state().ActionCode, qint16(code));
             QCOMPARE(twinsShown(f.player()), QList<int>{code});
             // The highlighted button's normal picture is hidden under its twin.
@@ -109,7 +109,7 @@ class ScannerTest : public QObject {
         PlayerFixture f(playerOptions(static_cast<qint16>(mode)));
         const QByteArray file = f.optionsFileBytes();
         f.playSong();
-        f.w->scanner().ScanNext();
+        f.w->scanner().scanNext();
         QCOMPARE(f.state().ActionCode, qint16(highlighted));
         QCOMPARE(twinsShown(f.player()), highlighted ? QList<int>{highlighted} : QList<int>{});
         QCOMPARE(f.rig.speech.spoken, named ? QStringList{"Pause"} : QStringList{});
@@ -148,13 +148,13 @@ class ScannerTest : public QObject {
         mouseMove(p.PicSkin);
         QCOMPARE(QApplication::focusWidget(), p.PicSkin);
         QCOMPARE(twinsShown(p), QList<int>{kButtonSkip});
-        mouseMove(p.PicButRewind);
+        mouseMove(p.PicButReplay);
         QCOMPARE(twinsShown(p), QList<int>{kButtonReplay});
         QCOMPARE(f.rig.speech.spoken, on ? QStringList({"Skip", "Replay"}) : QStringList{});
 
         // The twin now under the pointer takes the focus and names its button once more.
-        mouseMove(p.PicButRewindOn);
-        QCOMPARE(QApplication::focusWidget(), p.PicButRewindOn);
+        mouseMove(p.PicButReplayOn);
+        QCOMPARE(QApplication::focusWidget(), p.PicButReplayOn);
         QCOMPARE(f.rig.speech.spoken,
                  on ? QStringList({"Skip", "Replay", "Replay"}) : QStringList{});
         QCOMPARE(f.state().ActionCode, qint16(0));
@@ -164,7 +164,7 @@ class ScannerTest : public QObject {
     void pointerGivesNoFocusOutsideMode3() {
         PlayerFixture f(playerOptions(1));
         PlayerScreen& p = f.player();
-        f.w->scanner().ScanNext();  // Pause highlighted, named
+        f.w->scanner().scanNext();  // Pause highlighted, named
         f.rig.speech.spoken.clear();
         mouseMove(p.PicButSkip);
         QCOMPARE(f.state().HoverButton, qint16(kButtonSkip));
@@ -207,7 +207,7 @@ class ScannerTest : public QObject {
         PlayerScreen& p = f.player();
         f.state().HoverButton = static_cast<qint16>(hover);
         if (twin)
-            p.HighlightButton(kButtonSkip);
+            p.highlightButton(kButtonSkip);
         (twin ? p.PicButSkipOn : p.PicButSkip)->setFocus(Qt::OtherFocusReason);
         QCOMPARE(f.rig.speech.spoken, spoken);
         QCOMPARE(twinsShown(p), twins);
@@ -233,7 +233,7 @@ class ScannerTest : public QObject {
         PlayerFixture f(playerOptions(3));
         f.rig.speech.secondsPerText = wordSeconds;
         f.playSong();
-        f.player().HighlightButton(kButtonSkip);
+        f.player().highlightButton(kButtonSkip);
         if (key)
             f.rig.events.after(0.4, [key] { tapKey(key); });
         const double start = f.rig.clock.t;
@@ -242,7 +242,7 @@ class ScannerTest : public QObject {
 
         QVERIFY2(elapsed >= held && elapsed < held + 0.05, qPrintable(QString::number(elapsed)));
         QCOMPARE(f.rig.media.calls, (QStringList{"pause", "play"}));
-        QCOMPARE(f.w->MP1->PlayState(), kPlayStatePlaying);
+        QCOMPARE(f.w->MediaControl->playState(), kPlayStatePlaying);
         QCOMPARE(f.rig.speech.spoken, QStringList{"Skip"});
         if (key == Qt::Key_Return)
             QCOMPARE(f.state().SwitchSelect, qint16(1));  // the press stays for the loop
@@ -259,15 +259,15 @@ class ScannerTest : public QObject {
         PlayerFixture f(playerOptions(3));
         f.playSong();
         if (paused)
-            f.w->MP1->Pause();
+            f.w->MediaControl->pause();
         else
-            f.w->MP1->Stop();
+            f.w->MediaControl->stop();
         f.clearMediaLog();
-        f.player().HighlightButton(kButtonSkip);
+        f.player().highlightButton(kButtonSkip);
         f.player().PicButSkipOn->setFocus(Qt::OtherFocusReason);
         QCOMPARE(f.rig.speech.spoken, QStringList{"Skip"});
         QVERIFY(f.rig.media.calls.isEmpty());
-        QCOMPARE(f.w->MP1->PlayState(), paused ? kPlayStatePaused : kPlayStateStopped);
+        QCOMPARE(f.w->MediaControl->playState(), paused ? kPlayStatePaused : kPlayStateStopped);
     }
 
     // Step scanning: the tab press that moves the highlight does not cut its own word; a fresh
@@ -278,7 +278,7 @@ class ScannerTest : public QObject {
         f.playSong();
         f.state().SwitchTab = 1;
         double start = f.rig.clock.t;
-        f.w->scanner().ScanNext();
+        f.w->scanner().scanNext();
         QVERIFY(f.rig.clock.t - start >= 1.0);
         QCOMPARE(f.rig.media.calls, (QStringList{"pause", "play"}));
         QCOMPARE(f.state().SwitchTab, qint16(0));
@@ -287,13 +287,13 @@ class ScannerTest : public QObject {
         f.state().SwitchTab = 1;
         f.rig.events.after(0.5, [] { tapKey(Qt::Key_Space); });
         start = f.rig.clock.t;
-        f.w->scanner().ScanNext();
+        f.w->scanner().scanNext();
         QCOMPARE(f.rig.speech.spoken, (QStringList{"Pause", "Skip", "Replay"}));
         QCOMPARE(f.state().ActionCode, qint16(kButtonReplay));
         QCOMPARE(f.state().SwitchTab, qint16(0));
         // The second word was cut at the press, the third had its full time.
         QVERIFY(f.rig.clock.t - start < 0.5 + 3.0 + 0.05);
-        QCOMPARE(f.w->MP1->PlayState(), kPlayStatePlaying);
+        QCOMPARE(f.w->MediaControl->playState(), kPlayStatePlaying);
     }
 
     void quietScanNamesNothing() {
@@ -301,7 +301,7 @@ class ScannerTest : public QObject {
         f.playSong();
         f.state().QuietScan = 1;
         const int waits = f.rig.events.waits;
-        f.w->scanner().ScanNext();
+        f.w->scanner().scanNext();
         QCOMPARE(f.state().ActionCode, qint16(kButtonPause));
         QVERIFY(f.rig.speech.spoken.isEmpty());
         QVERIFY(f.rig.media.calls.isEmpty());
@@ -368,7 +368,7 @@ class ScannerTest : public QObject {
         PlayerFixture f(playerOptions(static_cast<qint16>(mode), static_cast<qint16>(auditScan)));
         PlayerScreen& p = f.player();
         f.playSong();
-        f.w->MP1->Pause();
+        f.w->MediaControl->pause();
         f.clearMediaLog();
         p.FramePaused->show();
 
@@ -378,7 +378,7 @@ class ScannerTest : public QObject {
         QCOMPARE(f.rig.speech.spoken, named ? QStringList{"Play"} : QStringList{});
         // The song stays paused for the pause screen.
         QVERIFY(f.rig.media.calls.isEmpty());
-        QCOMPARE(f.w->MP1->PlayState(), kPlayStatePaused);
+        QCOMPARE(f.w->MediaControl->playState(), kPlayStatePaused);
 
         click(p.PicPlayFromPause);
         QCOMPARE(f.state().SwitchSelect, qint16(1));

@@ -229,9 +229,9 @@ class SwitchInputTest : public QObject {
             } else if (step.startsWith("up:")) {
                 keyUp(keys.value(arg));
             } else if (step.startsWith("btn:")) {
-                input.ButtonDown(arg.toInt());
+                input.buttonDown(arg.toInt());
             } else if (step.startsWith("btnup:")) {
-                input.ButtonUp(arg.toInt());
+                input.buttonUp(arg.toInt());
             }
         }
         QFETCH(int, tab);
@@ -267,7 +267,7 @@ class SwitchInputTest : public QObject {
         keyDown(Qt::Key_F5);
         keyDown(Qt::Key_F5, Qt::NoModifier, true);
         keyUp(Qt::Key_F5);
-        input.ButtonDown(4);
+        input.buttonDown(4);
         QCOMPARE(heard, (QStringList{QString("key%1 down").arg(Qt::Key_F5),
                                      QString("key%1 up").arg(Qt::Key_F5), "button4 down"}));
     }
@@ -275,7 +275,7 @@ class SwitchInputTest : public QObject {
     void theWindowPreviewsKeysAndActivationReArmsThem() {
         TestRig rig;
         auto w = rig.makeWindow();
-        w->ShowAndActivate();
+        w->showAndActivate();
         KeyProbe probe;  // a focused control of some other window of the program
         probe.show();
         probe.activateWindow();
@@ -286,7 +286,7 @@ class SwitchInputTest : public QObject {
         QCOMPARE(w->state().SwitchSelect, qint16(1));
         QCOMPARE(w->state().KeyReady, qint16(0));
         // The key-up went elsewhere: activation arms the keys again all the same.
-        w->Activate();
+        w->activate();
         QCOMPARE(w->state().KeyReady, qint16(1));
         keyDown(Qt::Key_Space);
         QCOMPARE(w->state().SwitchTab, qint16(1));
@@ -303,8 +303,8 @@ class SwitchInputTest : public QObject {
         for (const char* name : surface)
             for (Qt::MouseButton b : buttons)
                 QTest::addRow("%s button %d", name, int(b)) << name << int(b) << true;
-        for (const char* name :
-             {"PicButSkip", "PicButQuitOn", "MP1", "FramePaused", "PicPlayFromPause", "Label5"})
+        for (const char* name : {"PicButSkip", "PicButQuitOn", "MediaControl", "FramePaused",
+                                 "PicPlayFromPause", "LabPaused"})
             QTest::addRow("%s", name) << name << int(Qt::LeftButton) << false;
     }
 
@@ -315,9 +315,9 @@ class SwitchInputTest : public QObject {
         TestRig rig;
         writePlayerPictures(rig.appDir);
         auto w = rig.makeWindow();
-        w->ShowAndActivate();
+        w->showAndActivate();
         PlayerScreen& p = w->player();
-        w->FramePlaylistName->hide();
+        w->FrameMainMenu->hide();
         QWidget* target = control == "FramePlayer" ? &p : p.findChild<QWidget*>(control);
         QVERIFY(target);
         // The control and its containers show; nothing else lies over it.

@@ -78,19 +78,19 @@ class TransportTest : public QObject {
         Transport& t = f.w->transport();
         switch (action) {
             case Action::Skip:
-                t.SkipSong();
+                t.skipSong();
                 break;
             case Action::Replay:
-                t.ReplaySong();
+                t.replaySong();
                 break;
             case Action::Previous:
-                t.PreviousSong();
+                t.previousSong();
                 break;
         }
-        QCOMPARE(nextSongIndex(s.SongIndex, s.SongCount()), qint16(next));
+        QCOMPARE(nextSongIndex(s.SongIndex, s.songCount()), qint16(next));
         // Stopped, so the loop's wait for the entry ends at once.
         QCOMPARE(f.rig.media.calls.first(), QStringLiteral("stop"));
-        QCOMPARE(f.w->MP1->PlayState(), kPlayStateStopped);
+        QCOMPARE(f.w->MediaControl->playState(), kPlayStateStopped);
         QCOMPARE(s.SwitchTab, qint16(0));
         QCOMPARE(s.SwitchSelect, qint16(0));
     }
@@ -102,16 +102,16 @@ class TransportTest : public QObject {
         f.state().Songs = songs(2);
         f.state().SongIndex = 1;
         f.playSong(QStringLiteral("movie.avi"));
-        p.MP1->SetVisible(true);
-        p.LayOutPlayer();
-        const double songTop = p.PicButQuit->Top();
-        p.LayOutMovie();
+        p.MediaControl->setVisible(true);
+        p.layOutPlayer();
+        const double songTop = p.PicButQuit->twipTop();
+        p.layOutMovie();
         QVERIFY(!p.PicSkin->hasPicture());
 
-        f.w->transport().SkipSong();
-        QVERIFY(p.MP1->isHidden());
+        f.w->transport().skipSong();
+        QVERIFY(p.MediaControl->isHidden());
         QCOMPARE(skinShown(p), skinPictureFile(1));
-        QCOMPARE(p.PicButQuit->Top(), songTop);
+        QCOMPARE(p.PicButQuit->twipTop(), songTop);
         QVERIFY(p.LabPlaying->isVisible());
     }
 
@@ -137,9 +137,9 @@ class TransportTest : public QObject {
         RunState& s = f.state();
         f.playSong();
         if (before == kPlayStatePaused)
-            p.MP1->Pause();
+            p.MediaControl->pause();
         if (before == kPlayStateStopped)
-            p.MP1->Stop();
+            p.MediaControl->stop();
         f.clearMediaLog();
         // A press left over from before the pause does not end it.
         s.SwitchSelect = 1;
@@ -148,10 +148,12 @@ class TransportTest : public QObject {
         bool checked = false;
         f.rig.events.after(20, [&] {
             QVERIFY(p.FramePaused->isVisible());
-            QCOMPARE(p.FramePaused->Left(), (p.PicSkin->Width() - p.FramePaused->Width()) / 2);
-            QCOMPARE(p.FramePaused->Top(), 1.0);
+            QCOMPARE(p.FramePaused->twipLeft(),
+                     (p.PicSkin->twipWidth() - p.FramePaused->twipWidth()) / 2);
+            QCOMPARE(p.FramePaused->twipTop(), 1.0);
             QCOMPARE(p.PicSkin->children().last(), p.FramePaused);
-            QCOMPARE(p.MP1->PlayState(), before == kPlayStatePlaying ? kPlayStatePaused : before);
+            QCOMPARE(p.MediaControl->playState(),
+                     before == kPlayStatePlaying ? kPlayStatePaused : before);
             checked = true;
             if (resume == "space")
                 tapKey(Qt::Key_Space);
@@ -161,7 +163,7 @@ class TransportTest : public QObject {
                 click(p.PicPlayFromPause);
         });
         const double start = f.rig.clock.t;
-        f.w->transport().PauseSong();
+        f.w->transport().pauseSong();
         QVERIFY(checked);
         QVERIFY(f.rig.clock.t - start < 20.1);
         QVERIFY(p.FramePaused->isHidden());
@@ -194,7 +196,7 @@ class TransportTest : public QObject {
         f.state().SwitchSelect = 1;
         f.state().SwitchTab = 1;
 
-        f.w->transport().ChangeSkin();
+        f.w->transport().changeSkin();
         QCOMPARE(f.w->options().Skin, qint16(to));
         QCOMPARE(skinShown(p), skinPictureFile(static_cast<qint16>(to)));
         QCOMPARE(f.state().SwitchSelect, qint16(0));
@@ -215,16 +217,16 @@ class TransportTest : public QObject {
         PlayerScreen& p = f.player();
         const QByteArray before = f.optionsFileBytes();
         f.playSong(QStringLiteral("movie.mpg"));
-        p.MP1->SetVisible(true);
-        p.LayOutMovie();
+        p.MediaControl->setVisible(true);
+        p.layOutMovie();
         f.state().SwitchSelect = 1;
         f.state().SwitchTab = 1;
 
-        f.w->transport().ChangeSkin();
+        f.w->transport().changeSkin();
         QCOMPARE(f.w->options().Skin, qint16(8));
         QVERIFY(!p.PicSkin->hasPicture());
         QCOMPARE(f.optionsFileBytes(), before);
-        QCOMPARE(f.w->MP1->PlayState(), kPlayStatePlaying);
+        QCOMPARE(f.w->MediaControl->playState(), kPlayStatePlaying);
         QCOMPARE(f.state().SwitchSelect, qint16(0));
         QCOMPARE(f.state().SwitchTab, qint16(0));
     }

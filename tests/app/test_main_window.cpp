@@ -28,7 +28,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(w->palette().color(QPalette::Window), QColor(Qt::black));
         QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
-        w->ShowAndActivate();
+        w->showAndActivate();
         QVERIFY(w->windowState() & Qt::WindowMaximized);
     }
 
@@ -37,15 +37,15 @@ class MainWindowTest : public QObject {
     void theWindowIsFixedOverTheAvailableArea() {
         TestRig rig;
         auto w = rig.makeWindow();
-        w->ShowAndActivate();
+        w->showAndActivate();
         const QRect area = w->screen()->availableGeometry();
         QCOMPARE(w->frameGeometry(), area);
         QCOMPARE(w->minimumSize(), w->maximumSize());
         // Restored by the window manager, or by the editor's return: the same place.
         w->showNormal();
         QVERIFY(area.contains(w->frameGeometry()));
-        w->FrameControl->FitWindowToEditor();
-        w->FrameControl->MaximizeWindow();
+        w->FrameEditor->fitWindowToEditor();
+        w->FrameEditor->maximizeWindow();
         QCOMPARE(w->frameGeometry(), area);
     }
 
@@ -53,10 +53,10 @@ class MainWindowTest : public QObject {
     void vellaroConfIsReadAgainWhenTheMainMenuComesBack() {
         TestRig rig;
         auto w = rig.makeWindow();
-        w->ShowAndActivate();
+        w->showAndActivate();
         QVERIFY(!w->isFullScreen());
         writeFile(rig.appDir + QStringLiteral("/vellaro.conf"), "[display]\nFullScreen=1\n");
-        w->SecondaryWindowClosed();
+        w->secondaryWindowClosed();
         QVERIFY(w->isFullScreen());
     }
 
@@ -66,14 +66,14 @@ class MainWindowTest : public QObject {
         TestRig rig;
         writeFile(rig.appDir + QStringLiteral("/vellaro.conf"), "[display]\nFullScreen=1\n");
         auto w = rig.makeWindow();
-        w->ShowAndActivate();
+        w->showAndActivate();
         QVERIFY(w->isFullScreen());
-        w->FrameControl->FitWindowToEditor();
+        w->FrameEditor->fitWindowToEditor();
         QVERIFY(!w->isFullScreen());
         const QSize fitted = w->size();
         keyDown(Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier);
         QCOMPARE(w->size(), fitted);
-        w->FrameControl->MaximizeWindow();
+        w->FrameEditor->maximizeWindow();
         QVERIFY(!w->isFullScreen());
         QVERIFY(w->windowState() & Qt::WindowMaximized);
     }
@@ -87,8 +87,8 @@ class MainWindowTest : public QObject {
                 order.append(widget->objectName());
         // The program's own screens, each shown alone, last: the Session Report over the whole
         // window, the Switch Settings and the Display and Sound Settings.
-        QCOMPARE(order, (QStringList{"FrameQuitYesNo", "FramePlaylistName", "FrameControl",
-                                     "framePickPlaylist", "FramePlayer", "FrameGlobalOptions",
+        QCOMPARE(order, (QStringList{"FrameQuitYesNo", "FrameMainMenu", "FrameEditor",
+                                     "framePickPlaylist", "FramePlayer", "FrameSettings",
                                      "FrameSessionReport", "FrameSwitchSettings", "FrameConfig"}));
     }
 
@@ -97,22 +97,22 @@ class MainWindowTest : public QObject {
         auto w = rig.makeWindow();
         w->state().QuitClicked = 1;
         w->state().KeyReady = 0;
-        w->FrameControl->show();
+        w->FrameEditor->show();
         w->FramePlayer->show();
         w->framePickPlaylist->show();
         w->PicSkin->show();
-        w->ShowAndActivate();
+        w->showAndActivate();
 
         QCOMPARE(w->state().QuitClicked, qint16(0));
         QCOMPARE(w->state().KeyReady, qint16(1));
         QVERIFY(w->PicSkin->isHidden());
-        QVERIFY(w->FrameControl->isHidden());
-        QCOMPARE(w->FrameControl->pos(), QPoint(0, 0));
+        QVERIFY(w->FrameEditor->isHidden());
+        QCOMPARE(w->FrameEditor->pos(), QPoint(0, 0));
         QVERIFY(w->FramePlayer->isHidden());
         QVERIFY(w->framePickPlaylist->isHidden());
-        QVERIFY(w->FramePlaylistName->isVisible());
+        QVERIFY(w->FrameMainMenu->isVisible());
 
-        QWidget* menu = w->FramePlaylistName;
+        QWidget* menu = w->FrameMainMenu;
         QCOMPARE(menu->size(), QSize(twipsToPixels(9870), twipsToPixels(7785)));
         QCOMPARE(menu->x(), twipsToPixels((w->width() * 15.0 - 9870) / 2));
         QCOMPARE(menu->y(), twipsToPixels((w->height() * 15.0 - 7785) / 2));
@@ -134,11 +134,11 @@ class MainWindowTest : public QObject {
         TestRig rig;
         rig.mediaReady = false;
         auto w = rig.makeWindow();
-        w->ShowAndActivate();
-        QVERIFY(w->FramePlaylistName->isVisible());
+        w->showAndActivate();
+        QVERIFY(w->FrameMainMenu->isVisible());
         QCOMPARE(rig.media.calls.count("play"), 0);
         if (leftTheMenu)
-            w->FramePlaylistName->hide();
+            w->FrameMainMenu->hide();
         QCOMPARE(rig.waitingForMedia.size(), size_t(1));
         rig.waitingForMedia.front()();
         QCOMPARE(rig.media.calls.count("play"), leftTheMenu ? 0 : 1);
@@ -147,10 +147,10 @@ class MainWindowTest : public QObject {
     void activationLeavesTheSettingsScreenInFront() {
         TestRig rig;
         auto w = rig.makeWindow();
-        w->ShowAndActivate();
-        w->FrameGlobalOptions->show();
-        w->SecondaryWindowClosed();
-        QVERIFY(w->FrameGlobalOptions->isVisible());
+        w->showAndActivate();
+        w->FrameSettings->show();
+        w->secondaryWindowClosed();
+        QVERIFY(w->FrameSettings->isVisible());
         QCOMPARE(rig.media.calls.count("play"), 2);
     }
 
@@ -159,21 +159,21 @@ class MainWindowTest : public QObject {
     void displayAndSoundSettingsOpenFromTheSettingsScreen() {
         TestRig rig;
         auto w = rig.makeWindow();
-        w->ShowAndActivate();
-        w->FramePlaylistName->CmdGlobalOptions->click();
-        w->FrameGlobalOptions->CmdDisplaySound->click();
+        w->showAndActivate();
+        w->FrameMainMenu->CmdSettings->click();
+        w->FrameSettings->CmdDisplaySound->click();
         QVERIFY(w->FrameConfig->isVisible());
-        QVERIFY(w->FrameGlobalOptions->isHidden());
+        QVERIFY(w->FrameSettings->isHidden());
         QCOMPARE(w->FrameConfig->geometry().center(), w->rect().center());
         w->FrameConfig->CmdConfigCancel->click();
         QVERIFY(w->FrameConfig->isHidden());
-        QVERIFY(w->FrameGlobalOptions->isVisible());
+        QVERIFY(w->FrameSettings->isVisible());
     }
 
     void menuButtonsHaveTheirCaptionsPlacesAndTabOrder() {
         TestRig rig;
         auto w = rig.makeWindow();
-        w->ShowAndActivate();
+        w->showAndActivate();
         struct Expected {
             const char* caption;
             QRect twips;
@@ -189,13 +189,13 @@ class MainWindowTest : public QObject {
             {"Delete a Playlist", {195, 1995, 2355, 360}},
             {"Language Customization", {555, 5760, 2355, 495}},
         };
-        auto buttons = w->FramePlaylistName->tabOrder();
+        auto buttons = w->FrameMainMenu->tabOrder();
         for (size_t i = 0; i < buttons.size(); ++i) {
             QCOMPARE(buttons[i]->text(), QString::fromLatin1(expected[i].caption));
             const QRect& t = expected[i].twips;
             QCOMPARE(buttons[i]->geometry(), twipsRect(t.x(), t.y(), t.width(), t.height()));
         }
-        auto* group = w->FramePlaylistName->FramePlaylistMaintenance;
+        auto* group = w->FrameMainMenu->FramePlaylistMaintenance;
         QCOMPARE(group->title(), QStringLiteral("Playlist Maintenance"));
         for (int i = 4; i < 8; ++i)
             QCOMPARE(buttons[i]->parentWidget(), group);
@@ -212,7 +212,7 @@ class MainWindowTest : public QObject {
     void disablingTheMenuDimsTwelveButtonsAndHidesTheLogo() {
         TestRig rig;
         auto w = rig.makeWindow();
-        w->ShowAndActivate();
+        w->showAndActivate();
         auto buttons = w->mainMenuButtons();
         QCOMPARE(buttons.size(), 12);
         QStringList names;
@@ -222,37 +222,37 @@ class MainWindowTest : public QObject {
         QVERIFY(names.contains("CmdImportPlaylist"));
 
         w->state().PlaylistChanged = 1;
-        w->DisableMainMenu();
+        w->disableMainMenu();
         for (QWidget* b : buttons)
             QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
-        QVERIFY(w->FramePlaylistName->ImLogo->isHidden());
+        QVERIFY(w->FrameMainMenu->ImLogo->isHidden());
         QCOMPARE(w->state().PlaylistChanged, qint16(1));
 
-        w->EnableMainMenu();
+        w->enableMainMenu();
         for (QWidget* b : buttons)
             QVERIFY(b->isEnabled());
-        QVERIFY(w->FramePlaylistName->ImLogo->isVisible());
+        QVERIFY(w->FrameMainMenu->ImLogo->isVisible());
         QCOMPARE(w->state().PlaylistChanged, qint16(0));
     }
 
     void showMainMenuHidesOnlyTheNewModifyAndDeletePanels() {
         TestRig rig;
         auto w = rig.makeWindow();
-        w->ShowAndActivate();
+        w->showAndActivate();
         QFrame* panels[] = {w->FrameNewPlaylistName, w->FrameModName, w->FrameDeletePlaylist,
                             w->FrameCopyPlaylist, w->FrameLang};
         for (QFrame* p : panels)
             p->show();
-        w->FramePlaylistName->hide();
-        w->DisableMainMenu();
-        w->ShowMainMenu();
+        w->FrameMainMenu->hide();
+        w->disableMainMenu();
+        w->showMainMenu();
         QVERIFY(w->FrameNewPlaylistName->isHidden());
         QVERIFY(w->FrameModName->isHidden());
         QVERIFY(w->FrameDeletePlaylist->isHidden());
         QVERIFY(w->FrameCopyPlaylist->isVisible());
         QVERIFY(w->FrameLang->isVisible());
-        QVERIFY(w->FramePlaylistName->isVisible());
-        QVERIFY(w->FramePlaylistName->CmdPlayAll->isEnabled());
+        QVERIFY(w->FrameMainMenu->isVisible());
+        QVERIFY(w->FrameMainMenu->CmdPlayAll->isEnabled());
     }
 
     // The desktop opens the guide; where it has no program for HTML the program shows the guide
@@ -275,10 +275,10 @@ class MainWindowTest : public QObject {
         if (!guidePresent)
             QVERIFY(QFile::remove(path));
         auto w = rig.makeWindow();
-        w->ShowAndActivate();
+        w->showAndActivate();
         const auto gongs = rig.media.calls.count("play");
 
-        w->FramePlaylistName->CmdUserGuide->click();
+        w->FrameMainMenu->CmdUserGuide->click();
         QCOMPARE(rig.shell.opened, QStringList{path});
         QCoreApplication::processEvents();  // the desktop's answer
         UserGuideWindow* guide = nullptr;
@@ -300,7 +300,7 @@ class MainWindowTest : public QObject {
         QTest::mouseClick(guide->CmdCloseGuide, Qt::LeftButton);
         QVERIFY(guide->isHidden());
         QVERIFY(w->isVisible());
-        QVERIFY(w->FramePlaylistName->isVisible());
+        QVERIFY(w->FrameMainMenu->isVisible());
         QCOMPARE(rig.media.calls.count("play"), gongs + 1);  // activation ran again
     }
 
@@ -308,8 +308,8 @@ class MainWindowTest : public QObject {
         TestRig rig;
         rig.mixer.volume = 30000;
         auto w = rig.makeWindow();
-        QVERIFY(w->Load());
-        w->ShowAndActivate();
+        QVERIFY(w->load());
+        w->showAndActivate();
         rig.mixer.volume = 65536;  // someone turns it up while the program runs
 
         QStringList mediaAtEnd;
@@ -320,7 +320,7 @@ class MainWindowTest : public QObject {
             writesAtEnd = rig.mixer.writes;
             speechStopsAtEnd = rig.speech.stops;
         };
-        w->FramePlaylistName->CmdPlaylistMainmenu->click();
+        w->FrameMainMenu->CmdQuit->click();
         QCOMPARE(rig.exit.ends, 1);
         QCOMPARE(mediaAtEnd.last(), QStringLiteral("stop"));
         QCOMPARE(speechStopsAtEnd, 1);
@@ -332,8 +332,8 @@ class MainWindowTest : public QObject {
         TestRig rig;
         rig.mixer.volume = 12345;
         auto w = rig.makeWindow();
-        QVERIFY(w->Load());
-        w->ShowAndActivate();
+        QVERIFY(w->load());
+        w->showAndActivate();
         rig.mixer.volume = 1;
         w->close();
         QCOMPARE(rig.exit.ends, 1);
@@ -345,8 +345,8 @@ class MainWindowTest : public QObject {
         // A close request delivered inside a polling loop's yield ends the program there.
         TestRig rig;
         auto w = rig.makeWindow();
-        QVERIFY(w->Load());
-        w->ShowAndActivate();
+        QVERIFY(w->load());
+        w->showAndActivate();
         rig.events.after(3.0, [&] { w->close(); });
         double start = rig.clock.t;
         bool ended = false;
@@ -365,15 +365,15 @@ class MainWindowTest : public QObject {
         TestRig rig;
         rig.mixer.noServer = true;
         auto w = rig.makeWindow();
-        QVERIFY(w->Load());
-        w->ShowAndActivate();
+        QVERIFY(w->load());
+        w->showAndActivate();
         QCOMPARE(rig.messages.shown.size(), 1);
         QCOMPARE(rig.messages.shown[0].text, QStringLiteral("Couldn't open the mixer."));
         QCOMPARE(rig.messages.shown[0].title, QStringLiteral("vellaro"));
         QCOMPARE(rig.messages.shown[0].buttons, MessageButtons::Ok);
-        QVERIFY(w->FramePlaylistName->isVisible());
-        w->SecondaryWindowClosed();  // activation again: no second message
-        w->QuitProgram();
+        QVERIFY(w->FrameMainMenu->isVisible());
+        w->secondaryWindowClosed();  // activation again: no second message
+        w->quitProgram();
         QCOMPARE(rig.messages.shown.size(), 1);
         QVERIFY(rig.mixer.writes.isEmpty());
         QCOMPARE(rig.exit.ends, 1);

@@ -31,7 +31,7 @@ class ScreenCheckTest : public QObject {
         QCOMPARE(screen, deviceSizeFromCaseName());
         TestRig rig;
         auto w = rig.makeWindow();
-        bool started = w->Load();
+        bool started = w->load();
         if (expect == QLatin1String("pass")) {
             QVERIFY(started);
             QVERIFY(rig.messages.shown.isEmpty());

@@ -27,8 +27,7 @@ namespace {
 
 // The carer screens and the main menu with its maintenance panels.
 QList<QWidget*> carerScreens(Vellaro& w) {
-    return {w.FramePlaylistName, w.FrameGlobalOptions, w.FrameLang, w.FrameControl,
-            w.framePickPlaylist};
+    return {w.FrameMainMenu, w.FrameSettings, w.FrameLang, w.FrameEditor, w.framePickPlaylist};
 }
 
 // One line per widget: its path of names and its place on its screen, in logical pixels. Where
@@ -55,11 +54,11 @@ QByteArray layoutOf(Vellaro& w) {
 
 std::unique_ptr<Vellaro> shownWindow(TestRig& rig) {
     auto w = rig.makeWindow();
-    w->ShowAndActivate();
+    w->showAndActivate();
     // Every screen shown once, so that styles and fonts are resolved as on screen.
     for (QWidget* screen : carerScreens(*w))
         screen->show();
-    w->FrameGlobalOptions->placeSkinOptions();
+    w->FrameSettings->placeSkinOptions();
     return w;
 }
 
@@ -135,7 +134,7 @@ class HiDpiTest : public QObject {
             QCOMPARE(b[i], a[i]);
 
         // The main menu is centred in the window in twips of the logical pixel.
-        const QPoint menu = w->FramePlaylistName->pos();
+        const QPoint menu = w->FrameMainMenu->pos();
         QCOMPARE(menu.x(), twipsToPixels(centredOffset(pixelsToTwips(w->width()), 9870)));
         QCOMPARE(menu.y(), twipsToPixels(centredOffset(pixelsToTwips(w->height()), 7785)));
 

@@ -103,13 +103,13 @@ class EventLoopsTest : public QObject {
         loop.abandon();  // nothing runs: nothing to give up
         events.after(1.0, [&] {
             loop.abandon();
-            loop.Yield();  // the handler's own yield
+            loop.yield();  // the handler's own yield
             seen.append("handler done");
         });
         int passes = 0;
         const bool finished = loop.runAbandonable([&] {
             for (;;) {
-                loop.WaitForEvent();
+                loop.waitForEvent();
                 ++passes;
             }
         });
@@ -120,9 +120,9 @@ class EventLoopsTest : public QObject {
         loop.abandon();
         QVERIFY(loop.runAbandonable([&] {
             for (int i = 0; i < 3; ++i)
-                loop.WaitForEvent();
+                loop.waitForEvent();
         }));
-        loop.WaitForEvent();  // outside the loops: never thrown
+        loop.waitForEvent();  // outside the loops: never thrown
     }
 
     void fakeMediaFollowsTheClock() {

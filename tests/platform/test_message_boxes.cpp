@@ -38,7 +38,7 @@ QWidget* raiser(Vellaro& w, const QString& which) {
         return &w;
     // Opened as the Settings screen's buttons open them.
     const bool test = which == "test window";
-    (test ? w.FrameGlobalOptions->CmdTestSpeech : w.FrameGlobalOptions->CmdInstallSpeech)->click();
+    (test ? w.FrameSettings->CmdTestSpeech : w.FrameSettings->CmdInstallSpeech)->click();
     QWidget* window = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->objectName() == (test ? "FormTestSpeech" : "FormSpeech") && top->isVisible())
@@ -56,7 +56,7 @@ struct RealBoxes {
     RealBoxes() {
         rig.messages.real = &boxes;
         w = rig.makeWindow();
-        w->ShowAndActivate();
+        w->showAndActivate();
         w->activateWindow();
         if (!QTest::qWaitForWindowActive(w.get()))
             qFatal("the main window never became active");
@@ -138,7 +138,7 @@ class MessageBoxesTest : public QObject {
     void closingABoxOverASecondaryWindowKeepsTheProgram() {
         QFETCH(int, key);
         RealBoxes r;
-        QTest::mouseClick(r.w->FramePlaylistName->CmdGlobalOptions, Qt::LeftButton);
+        QTest::mouseClick(r.w->FrameMainMenu->CmdSettings, Qt::LeftButton);
         bool stillRunning = false;
         QTimer::singleShot(0, [&] {
             QPointer<QWidget> install = raiser(*r.w, "install window");
@@ -160,7 +160,7 @@ class MessageBoxesTest : public QObject {
         QCOMPARE(QApplication::exec(), 7);
         QVERIFY(stillRunning);
         QVERIFY(r.w->isVisible());
-        QVERIFY(r.w->FrameGlobalOptions->isVisible());
+        QVERIFY(r.w->FrameSettings->isVisible());
         QVERIFY(!r.rig.exit.ended());
     }
 };

@@ -13,9 +13,9 @@
 
 namespace vellaro::test {
 
-Options sessionOptions(qint16 scanType, qint16 synth, qint16 auditScan) {
+Options sessionOptions(qint16 accessMode, qint16 synth, qint16 auditScan) {
     Options o = defaultOptions();
-    o.ScanType = scanType;
+    o.AccessMode = accessMode;
     o.Synth = synth;
     o.AuditScan = auditScan;
     return o;
@@ -66,7 +66,7 @@ double SessionFixture::elapsed() const {
 }
 
 bool SessionFixture::run(double quitAfter, const std::function<void()>& body) {
-    at(quitAfter, [this] { w->QuitProgram(); });
+    at(quitAfter, [this] { w->quitProgram(); });
     rig.events.limit = start + quitAfter + 5;
     try {
         body();
@@ -77,11 +77,11 @@ bool SessionFixture::run(double quitAfter, const std::function<void()>& body) {
 }
 
 bool SessionFixture::play(double quitAfter) {
-    return run(quitAfter, [this] { w->session().CmdPlayAllClick(); });
+    return run(quitAfter, [this] { w->session().cmdPlayAllClick(); });
 }
 
 bool SessionFixture::choose(double quitAfter) {
-    return run(quitAfter, [this] { w->picker().ChoosePlaylist(); });
+    return run(quitAfter, [this] { w->picker().choosePlaylist(); });
 }
 
 void SessionFixture::every(double interval, std::function<void()> step) {

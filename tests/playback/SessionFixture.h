@@ -13,7 +13,7 @@ namespace vellaro::test {
 inline constexpr double kPicked = 0.2;
 
 // The shipped settings with this access mode, speech and auditory scanning off unless asked.
-Options sessionOptions(qint16 scanType, qint16 synth = 0, qint16 auditScan = 2);
+Options sessionOptions(qint16 accessMode, qint16 synth = 0, qint16 auditScan = 2);
 
 // The window ready for the main menu's Play, with no playlists but the test's own. The fakes'
 // logs start empty.

@@ -88,7 +88,7 @@ void CdSessionPlaybackTest::choosePlaySkipAndQuit() {
     TestRig rig;
     writePlayerPictures(rig.appDir);
     Options options = defaultOptions();
-    options.ScanType = 3;
+    options.AccessMode = 3;
     options.Synth = 0;
     QVERIFY(writeOptionsFile(rig.appDir, options).isEmpty());
     SteadyClock clock;
@@ -98,7 +98,7 @@ void CdSessionPlaybackTest::choosePlaySkipAndQuit() {
     Vellaro w({clock, loop, rig.messages, rig.files, rig.shell, rig.exit, rig.media, rig.probe,
                rig.speech, rig.mixer, drive, rig.joysticks, rig.appDir},
               rig.loadedConfig());
-    w.ShowAndActivate();
+    w.showAndActivate();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
 
@@ -143,7 +143,7 @@ void CdSessionPlaybackTest::choosePlaySkipAndQuit() {
                     trackAtQuit = drive.currentTrack();
                     quit = recorder->position();
                     next(Phase::Done);
-                    w.QuitProgram();
+                    w.quitProgram();
                 }
                 break;
             case Phase::Done:
@@ -151,7 +151,7 @@ void CdSessionPlaybackTest::choosePlaySkipAndQuit() {
         }
     };
     try {
-        w.session().CmdPlayAllClick();
+        w.session().cmdPlayAllClick();
     } catch (const ProgramEnded&) {
     }
     QCOMPARE(phase, Phase::Done);

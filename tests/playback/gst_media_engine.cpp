@@ -483,13 +483,13 @@ void GstMediaEngineTest::neverLouderThanTheCeiling() {
     const double ceilingDb = 20 * std::log10(percentFactor(60));  // -13.3 dB
     QList<double> heard;
     for (int press = 0; press < 4; ++press) {
-        volume.RaiseVolume();
+        volume.raiseVolume();
         QTest::qWait(350);
         heard.append(decibels(levelOfLast(), full));
     }
     // From the ceiling to 30 %, which the song's gain lifts to some 9 dB under the ceiling.
     for (int press = 0; press < 3; ++press)
-        volume.LowerVolume();
+        volume.lowerVolume();
     QTest::qWait(350);
     const double lowered = decibels(levelOfLast(), full);
     engine_.stop();

@@ -15,7 +15,7 @@ class LogicHelpLines : public QObject {
 };
 
 void LogicHelpLines::playerModes_data() {
-    QTest::addColumn<int>("scanType");
+    QTest::addColumn<int>("accessMode");
     QTest::addColumn<int>("latchSeconds");
     QTest::addColumn<QString>("text");
     QTest::newRow("step scanning")
@@ -42,10 +42,10 @@ void LogicHelpLines::playerModes_data() {
 }
 
 void LogicHelpLines::playerModes() {
-    QFETCH(int, scanType);
+    QFETCH(int, accessMode);
     QFETCH(int, latchSeconds);
     QFETCH(QString, text);
-    QCOMPARE(playerModeText(static_cast<qint16>(scanType), static_cast<qint16>(latchSeconds)),
+    QCOMPARE(playerModeText(static_cast<qint16>(accessMode), static_cast<qint16>(latchSeconds)),
              text);
 }
 
@@ -58,7 +58,7 @@ void LogicHelpLines::playerLine() {
 }
 
 void LogicHelpLines::pickerModes_data() {
-    QTest::addColumn<int>("scanType");
+    QTest::addColumn<int>("accessMode");
     QTest::addColumn<QString>("text");
     QTest::newRow("step scanning")
         << 1 << "Option Chosen: 2 Switches - <Space> tabs     <Enter> selects";
@@ -69,9 +69,9 @@ void LogicHelpLines::pickerModes_data() {
 }
 
 void LogicHelpLines::pickerModes() {
-    QFETCH(int, scanType);
+    QFETCH(int, accessMode);
     QFETCH(QString, text);
-    QCOMPARE(pickerHelpLine(static_cast<qint16>(scanType)), text);
+    QCOMPARE(pickerHelpLine(static_cast<qint16>(accessMode)), text);
 }
 
 QTEST_GUILESS_MAIN(LogicHelpLines)

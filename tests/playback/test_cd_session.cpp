@@ -115,7 +115,7 @@ class CdSessionTest : public QObject {
         auto look = [&] {
             seen.append(captions(f));
             songPicture.append(f.player().PicSong->isVisible());
-            movieArea.append(f.player().MP1->isVisible());
+            movieArea.append(f.player().MediaControl->isVisible());
         };
         f.at(1, [&] {
             look();
@@ -195,7 +195,7 @@ class CdSessionTest : public QObject {
         // Held first, as the exit action holds a song, then let go.
         QCOMPARE(callsSince(f, before), (QStringList{"pause", "stop", "close"}));
         QCOMPARE(f.state().SessionOver, qint16(1));
-        QVERIFY(f.w->FramePlaylistName->isVisible());
+        QVERIFY(f.w->FrameMainMenu->isVisible());
     }
 
     void takingTheDiscOutReturnsToThePicker() {

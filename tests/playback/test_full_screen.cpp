@@ -57,23 +57,23 @@ class FullScreenTest : public QObject {
         if (pause)
             f.at(1.0, [&] { click(f.player().PicButPause); });
         f.at(chordAt, [&] { chord(); });
-        QVERIFY(f.run(20, [&] { f.w->FramePlaylistName->CmdPlayAll->click(); }));
+        QVERIFY(f.run(20, [&] { f.w->FrameMainMenu->CmdPlayAll->click(); }));
         QVERIFY(f.elapsed() < chordAt + 0.2);
         QVERIFY(fullWhilePlaying);
         QCOMPARE(f.rig.exit.ends, 0);
         QVERIFY(!f.w->isFullScreen());
-        QVERIFY(f.w->FramePlaylistName->isVisible());
-        QVERIFY(f.w->FramePlaylistName->CmdPlayAll->isEnabled());
+        QVERIFY(f.w->FrameMainMenu->isVisible());
+        QVERIFY(f.w->FrameMainMenu->CmdPlayAll->isEnabled());
         QVERIFY(f.w->framePickPlaylist->isHidden());
         QVERIFY(f.w->FramePlayer->isHidden());
         QVERIFY(f.player().FramePaused->isHidden());
-        QVERIFY(f.player().MP1->PlayState() != kPlayStatePlaying);
+        QVERIFY(f.player().MediaControl->playState() != kPlayStatePlaying);
 
         // The next Play is the user's again: full screen.
         bool fullAgain = false;
         f.at(f.elapsed() + 0.1, [&] { fullAgain = f.w->isFullScreen(); });
         f.at(f.elapsed() + 0.15, [&] { chord(); });
-        QVERIFY(f.run(f.elapsed() + 20, [&] { f.w->FramePlaylistName->CmdPlayAll->click(); }));
+        QVERIFY(f.run(f.elapsed() + 20, [&] { f.w->FrameMainMenu->CmdPlayAll->click(); }));
         QVERIFY(fullAgain);
         // Framed, the carer's window closes as always: the program ends.
         f.w->close();
@@ -102,7 +102,7 @@ class FullScreenTest : public QObject {
         QRect movieRect;
         bool buttonsShown = false, skinPainted = true;
         f.at(0.8, [&] {
-            movieRect = p.MP1->isVisible() ? p.MP1->geometry() : QRect();
+            movieRect = p.MediaControl->isVisible() ? p.MediaControl->geometry() : QRect();
             buttonsShown = p.PicButPause->isVisible() && p.PicButQuit->isVisible();
             skinPainted = p.PicSkin->testAttribute(Qt::WA_OpaquePaintEvent);
         });
@@ -111,7 +111,7 @@ class FullScreenTest : public QObject {
         QVERIFY(buttonsShown);
         QVERIFY(!skinPainted);
         // The song after it has the movie area back on the skin, at its place there.
-        QCOMPARE(p.MP1->parentWidget(), p.PicSkin);
+        QCOMPARE(p.MediaControl->parentWidget(), p.PicSkin);
         QVERIFY(p.PicSkin->testAttribute(Qt::WA_OpaquePaintEvent));
     }
 };

@@ -72,10 +72,10 @@ class PickerTest : public QObject {
         QCOMPARE(p->objectName(), QStringLiteral("framePickPlaylist"));
         QCOMPARE(p->size(), QSize(twipsToPixels(8400), twipsToPixels(6750)));
         QCOMPARE(p->palette().color(QPalette::Window), QColor(128, 0, 128));
-        QCOMPARE(p->Label4->geometry(), twipsRect(870, 240, 3000, 525));
-        QCOMPARE(p->Label4->text(), QStringLiteral("Choose a Playlist"));
-        QCOMPARE(p->Label4->font().pointSizeF(), 18.0);
-        QCOMPARE(p->Label4->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QCOMPARE(p->LabChoosePlaylist->geometry(), twipsRect(870, 240, 3000, 525));
+        QCOMPARE(p->LabChoosePlaylist->text(), QStringLiteral("Choose a Playlist"));
+        QCOMPARE(p->LabChoosePlaylist->font().pointSizeF(), 18.0);
+        QCOMPARE(p->LabChoosePlaylist->palette().color(QPalette::WindowText), QColor(Qt::white));
         QCOMPARE(p->ListPickPlaylist->geometry(), twipsRect(405, 825, 3900, 4740));
         QCOMPARE(p->ListPickPlaylist->font().pointSizeF(), 13.5);
         // Red, of a shade that reads (the contrast test below).
@@ -104,7 +104,8 @@ class PickerTest : public QObject {
         QTest::newRow("the highlighted name")
             << "ListPickPlaylist" << int(QPalette::HighlightedText) << int(QPalette::Highlight);
         QTest::newRow("songs") << "ListShowSongs" << int(QPalette::Text) << int(QPalette::Base);
-        QTest::newRow("heading") << "Label4" << int(QPalette::WindowText) << int(QPalette::Window);
+        QTest::newRow("heading") << "LabChoosePlaylist" << int(QPalette::WindowText)
+                                 << int(QPalette::Window);
         QTest::newRow("help line")
             << "LabelPlayKeys" << int(QPalette::WindowText) << int(QPalette::Window);
     }
@@ -129,7 +130,7 @@ class PickerTest : public QObject {
     // within the column's box.
     void theSongsColumnIsReadableAndFits() {
         SessionFixture f(sessionOptions(1));
-        f.w->playlists().CreateDefaultPlaylists();
+        f.w->playlists().createDefaultPlaylists();
         QListWidget* songs = f.w->framePickPlaylist->ListShowSongs;
         QStringList seen;
         QList<int> overflow;  // how far the lines run past the box, across and down
@@ -153,7 +154,7 @@ class PickerTest : public QObject {
         f.addPlaylist("rock", {"Rain_Dance.mp3", "inner-city.wav", "gone.mp3"}, {"gone.mp3"});
         f.addPlaylist("Classical", {"overture.mp3"});
         f.addPlaylist("ambient", {"drift.mid"});
-        f.w->FramePlaylistName->show();
+        f.w->FrameMainMenu->show();
         f.w->FramePlayer->show();
         QStringList seen;
         QStringList songs;
@@ -161,7 +162,7 @@ class PickerTest : public QObject {
         f.at(0.5, [&] {
             PlaylistPickerPanel* p = f.w->framePickPlaylist;
             QVERIFY(p->isVisible());
-            QVERIFY(f.w->FramePlaylistName->isHidden());
+            QVERIFY(f.w->FrameMainMenu->isHidden());
             QVERIFY(f.w->FramePlayer->isHidden());
             QCOMPARE(p->pos(), QPoint(twipsToPixels((f.w->width() * 15.0 - 8400) / 2),
                                       twipsToPixels((f.w->height() * 15.0 - 6750) / 2)));
@@ -286,7 +287,7 @@ class PickerTest : public QObject {
         QCOMPARE(shown, (QStringList{"a", "b"}));
         QCOMPARE(f.state().Songs,
                  (QStringList{f.rig.appDir + "/" + played, f.rig.appDir + "/b.mp3"}));
-        QCOMPARE(itemsOf(f.w->FrameControl->PlayList),
+        QCOMPARE(itemsOf(f.w->FrameEditor->PlayList),
                  (QStringList{f.rig.appDir + "/" + played, f.rig.appDir + "/b.mp3"}));
     }
 
@@ -348,14 +349,14 @@ class PickerTest : public QObject {
     void noPlaylistEndsTheSession() {
         SessionFixture f(sessionOptions(1));
         f.w->FramePlayer->show();
-        f.w->FramePlaylistName->hide();
+        f.w->FrameMainMenu->hide();
         f.state().SessionOver = 0;
         QVERIFY(f.choose(20));
         QCOMPARE(f.rig.messages.shown.size(), 1);
         QCOMPARE(f.rig.messages.shown[0].text, QStringLiteral("No playlists were found"));
         QCOMPARE(f.rig.messages.shown[0].buttons, MessageButtons::Ok);
         QCOMPARE(f.state().SessionOver, qint16(1));
-        QVERIFY(f.w->FramePlaylistName->isVisible());
+        QVERIFY(f.w->FrameMainMenu->isVisible());
         QVERIFY(f.w->FramePlayer->isHidden());
         QVERIFY(f.w->framePickPlaylist->isHidden());
         QVERIFY(f.elapsed() < 0.1);
@@ -395,13 +396,13 @@ class PickerTest : public QObject {
     // A select while a name is spoken chooses that line and stops the name, in both scanning
     // modes.
     void aSelectDuringANameStopsItAndChooses_data() {
-        QTest::addColumn<qint16>("scanType");
+        QTest::addColumn<qint16>("accessMode");
         QTest::newRow("step") << qint16(1);
         QTest::newRow("timed") << qint16(2);
     }
     void aSelectDuringANameStopsItAndChooses() {
-        QFETCH(qint16, scanType);
-        SessionFixture f(sessionOptions(scanType, 1));
+        QFETCH(qint16, accessMode);
+        SessionFixture f(sessionOptions(accessMode, 1));
         f.rig.speech.secondsPerText = 10;
         f.addPlaylist("A", {"a.mp3"});
         f.addPlaylist("B", {"b.mp3"});

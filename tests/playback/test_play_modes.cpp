@@ -44,7 +44,7 @@ class ShowTimes : public QObject {
 PictureBox* buttonNamed(PlayerScreen& p, const QString& name) {
     const QMap<QString, PictureBox*> buttons = {{"Pause", p.PicButPause},
                                                 {"Skip", p.PicButSkip},
-                                                {"Replay", p.PicButRewind},
+                                                {"Replay", p.PicButReplay},
                                                 {"Exit", p.PicButQuit}};
     return buttons.value(name);
 }
@@ -297,7 +297,7 @@ class PlayModesTest : public QObject {
         QList<int> states;
         const QList<double> samples{0.5, 1.5, 2.5, 3.5, 4.5, 5.3, 5.8, 6.8, 7.4};
         for (double t : samples)
-            f.at(t, [&] { states.append(f.w->MP1->PlayState()); });
+            f.at(t, [&] { states.append(f.w->MediaControl->playState()); });
         f.at(1, [] { keyDown(Qt::Key_Space); });
         f.at(2, [] { keyUp(Qt::Key_Space); });
         f.at(3, [&] { mouseDown(f.player().PicSkin, Qt::RightButton); });
@@ -350,7 +350,7 @@ class PlayModesTest : public QObject {
         f.takeFirstLine();
         QList<int> states;
         for (double t : {1.5, 2.1, 2.5, 3.5})
-            f.at(t, [&] { states.append(f.w->MP1->PlayState()); });
+            f.at(t, [&] { states.append(f.w->MediaControl->playState()); });
         f.at(1, [] { keyDown(Qt::Key_Space); });
         f.at(2, [] { keyUp(Qt::Key_Space); });
         f.at(2.2, [] { keyDown(Qt::Key_Space); });
@@ -409,7 +409,7 @@ class PlayModesTest : public QObject {
         int state = 0;
         f.at(3, [&] {
             around = f.rig.media.calls;
-            state = f.w->MP1->PlayState();
+            state = f.w->MediaControl->playState();
         });
         QVERIFY(!f.play(3.5));
         QCOMPARE(around, calls);
@@ -435,7 +435,8 @@ class PlayModesTest : public QObject {
         QList<Sample> samples;
         for (double t : {0.5, 3.7, 4.2, 5.5})
             f.at(t, [&] {
-                samples.append({QFileInfo(f.w->MP1->FileName()).fileName(), f.w->MP1->PlayState(),
+                samples.append({QFileInfo(f.w->MediaControl->fileName()).fileName(),
+                                f.w->MediaControl->playState(),
                                 !f.player().FramePaused->isHidden()});
             });
         f.at(1, [] { tapKey(Qt::Key_Space); });

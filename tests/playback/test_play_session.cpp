@@ -59,9 +59,9 @@ std::shared_ptr<QMap<QString, Seen>> watchPlaying(SessionFixture& f) {
     auto seen = std::make_shared<QMap<QString, Seen>>();
     f.every(0.05, [&f, seen] {
         PlayerScreen& p = f.player();
-        if (p.MP1->PlayState() == kPlayStatePlaying)
-            (*seen)[QFileInfo(p.MP1->FileName()).fileName()] = {
-                !p.PicSong->isHidden(), !p.MP1->isHidden(), p.LabPlaying->text(),
+        if (p.MediaControl->playState() == kPlayStatePlaying)
+            (*seen)[QFileInfo(p.MediaControl->fileName()).fileName()] = {
+                !p.PicSong->isHidden(), !p.MediaControl->isHidden(), p.LabPlaying->text(),
                 p.LabNextPlaying->text()};
     });
     return seen;
@@ -79,12 +79,12 @@ class PlaySessionTest : public QObject {
         bool playerShown = false;
         f.at(1, [&] { playerShown = f.w->FramePlayer->isVisible(); });
         f.at(1.5, [&] { click(f.player().PicButQuit); });
-        QVERIFY(f.run(20, [&] { f.w->FramePlaylistName->CmdPlayAll->click(); }));
+        QVERIFY(f.run(20, [&] { f.w->FrameMainMenu->CmdPlayAll->click(); }));
         QVERIFY(playerShown);
         QCOMPARE(f.played(), QStringList{"a.mp3"});
         QVERIFY(f.elapsed() < 1.6);
         QCOMPARE(f.state().SessionOver, qint16(1));
-        QVERIFY(f.w->FramePlaylistName->isVisible());
+        QVERIFY(f.w->FrameMainMenu->isVisible());
         QVERIFY(f.w->FramePlayer->isHidden());
         QVERIFY(f.rig.messages.shown.isEmpty());
     }
@@ -109,16 +109,16 @@ class PlaySessionTest : public QObject {
         QVERIFY(f.choose(5));
         PlayerScreen& p = f.player();
         QCOMPARE(p.LabelKeys->text(), "Playlist Name: Rock Music       " + modeText);
-        QCOMPARE(p.Left(), 0.0);
-        QCOMPARE(p.Top(), 0.0);
-        QCOMPARE(p.Width(), widthTwips(f.w.get()));
-        QCOMPARE(p.Height(), heightTwips(f.w.get()));
-        QCOMPARE(p.PicSkin->Left(), (p.Width() - p.PicSkin->Width()) / 2);
-        QCOMPARE(p.PicSkin->Top(), (p.Height() - p.PicSkin->Height()) / 2);
+        QCOMPARE(p.twipLeft(), 0.0);
+        QCOMPARE(p.twipTop(), 0.0);
+        QCOMPARE(p.twipWidth(), widthTwips(f.w.get()));
+        QCOMPARE(p.twipHeight(), heightTwips(f.w.get()));
+        QCOMPARE(p.PicSkin->twipLeft(), (p.twipWidth() - p.PicSkin->twipWidth()) / 2);
+        QCOMPARE(p.PicSkin->twipTop(), (p.twipHeight() - p.PicSkin->twipHeight()) / 2);
         QVERIFY(p.PicSkin->isVisible());
-        QCOMPARE(p.LabelKeys->Top(), p.Height() - 3 * p.LabelKeys->Height());
-        QCOMPARE(p.LabelKeys->Left(), 0.0);
-        QCOMPARE(p.LabelKeys->Width(), p.Width());
+        QCOMPARE(p.LabelKeys->twipTop(), p.twipHeight() - 3 * p.LabelKeys->twipHeight());
+        QCOMPARE(p.LabelKeys->twipLeft(), 0.0);
+        QCOMPARE(p.LabelKeys->twipWidth(), p.twipWidth());
         // Modes 1 and 2 open on the first button, named by nobody; the others on none.
         const bool scanning = mode == 1;
         QCOMPARE(f.state().ActionCode, qint16(scanning ? 1 : 0));
@@ -172,12 +172,12 @@ class PlaySessionTest : public QObject {
         SessionFixture f(sessionOptions(3));
         f.addPlaylist("A", {"gone.mp3"}, {"gone.mp3"});
         f.state().PlaylistName = QStringLiteral("A");
-        f.w->FramePlaylistName->hide();
-        f.w->session().StartPlayer();
+        f.w->FrameMainMenu->hide();
+        f.w->session().startPlayer();
         QCOMPARE(f.rig.messages.shown.size(), 1);
         QCOMPARE(f.rig.messages.shown[0].text, QStringLiteral("Nothing to Play"));
         QCOMPARE(f.rig.messages.shown[0].buttons, MessageButtons::Ok);
-        QVERIFY(f.w->FramePlaylistName->isVisible());
+        QVERIFY(f.w->FrameMainMenu->isVisible());
         QVERIFY(f.w->FramePlayer->isHidden());
         QCOMPARE(f.state().SessionOver, qint16(1));
     }
@@ -291,7 +291,7 @@ class PlaySessionTest : public QObject {
         int stopsWhenPlaying = -1;
         bool speakingWhenPlaying = false;
         f.every(1.0 / 60, [&] {
-            if (stopsWhenPlaying < 0 && f.w->MP1->PlayState() == kPlayStatePlaying) {
+            if (stopsWhenPlaying < 0 && f.w->MediaControl->playState() == kPlayStatePlaying) {
                 stopsWhenPlaying = f.rig.speech.stops;
                 speakingWhenPlaying = f.rig.speech.speakingStatus() == kSpeaking;
             }
@@ -420,7 +420,7 @@ class PlaySessionTest : public QObject {
         f.addPlaylist("A", playlist);
         f.takeFirstLine();
         const QMap<QString, PictureBox*> buttons{{"skip", f.player().PicButSkip},
-                                                 {"replay", f.player().PicButRewind},
+                                                 {"replay", f.player().PicButReplay},
                                                  {"previous", f.player().PicButPrevious},
                                                  {"pause", f.player().PicButPause}};
         if (!action.isEmpty())
@@ -531,7 +531,7 @@ class PlaySessionTest : public QObject {
         QCOMPARE(ended, leave == "exit");
         if (leave == "exit") {
             QVERIFY(f.elapsed() < 2.1);
-            QVERIFY(f.w->FramePlaylistName->isVisible());
+            QVERIFY(f.w->FrameMainMenu->isVisible());
         }
         if (leave == "playlist")
             QCOMPARE(f.played().last(), QStringLiteral("b.mp3"));
@@ -582,7 +582,7 @@ class PlaySessionTest : public QObject {
         f.at(3, [&] { f.w->close(); });
         bool ended = false;
         try {
-            f.w->session().CmdPlayAllClick();
+            f.w->session().cmdPlayAllClick();
         } catch (const ProgramEnded&) {
             ended = true;
         }

@@ -122,7 +122,7 @@ class ResumeTest : public QObject {
             if (leave == "exit")
                 click(p.PicButQuit);
             else if (leave == "quit")
-                first.w->QuitProgram();
+                first.w->quitProgram();
             else if (leave == "close")
                 first.w->close();
             else if (leave.startsWith("playlist"))

@@ -73,11 +73,11 @@ class ScaleToFitTest : public QObject {
             QVERIFY(QFile::copy(shipped.filePath(name), target));
         }
         if (qEnvironmentVariable("VELLARO_EXPECT") == QLatin1String("fail")) {
-            QVERIFY(!f.w->Load());
+            QVERIFY(!f.w->load());
             QCOMPARE(f.rig.messages.shown.size(), 1);
             return;
         }
-        QVERIFY(f.w->Load());
+        QVERIFY(f.w->load());
         writeFile(f.rig.appDir + QStringLiteral("/vellaro.conf"), "[sound]\nVolumeButtons=1\n");
         f.w->config().load();
         const QString shot = qEnvironmentVariable("VELLARO_SHOT");
@@ -127,7 +127,7 @@ class ScaleToFitTest : public QObject {
 
         // Sharp: the highlighted Pause picture's edge in the screen's device pixels is no wider
         // than in the picture itself; enlarging the 1:1 picture widens it by the scale.
-        p.HighlightButton(kButtonPause);
+        p.highlightButton(kButtonPause);
         const QImage screenImage = w->grab().toImage();
         const qreal dpr = screenImage.devicePixelRatio();
         const QRect twin = inWindow(p.PicButPauseOn, w).translated(-window.topLeft());

@@ -57,10 +57,11 @@ class TimeLineTest : public QObject {
             const TwipLabel* label = p.LabTime;
             // Labels and picture are drawn first: the line keeps out of their way but for the
             // movie area's last twips.
-            const bool clear =
-                p.MP1->isVisible()
-                    ? label->Top() >= p.MP1->Top() + p.MP1->Height() - 100
-                    : label->Top() >= p.LabNextPlaying->Top() + p.LabNextPlaying->Height();
+            const bool clear = p.MediaControl->isVisible()
+                                   ? label->twipTop() >= p.MediaControl->twipTop() +
+                                                             p.MediaControl->twipHeight() - 100
+                                   : label->twipTop() >= p.LabNextPlaying->twipTop() +
+                                                             p.LabNextPlaying->twipHeight();
             seen = {label->isVisible(), label->text(), clear};
         });
         f.play(at + 0.1);

@@ -15,7 +15,7 @@ PlaylistScreens::PlaylistScreens() : window(rig.makeWindow()) {
     // A run of the program from the build tree leaves its playlists there; these tests start
     // from none, so activation writes the starters.
     rig.removeAllPlaylists();
-    window->ShowAndActivate();
+    window->showAndActivate();
 }
 
 QString PlaylistScreens::song(const QString& name) {
@@ -31,7 +31,7 @@ bool PlaylistScreens::menuEnabled() const {
         if (!b->isEnabled())
             return false;
     }
-    return window->FramePlaylistName->ImLogo->isVisible();
+    return window->FrameMainMenu->ImLogo->isVisible();
 }
 
 bool dropUrls(QListWidget* list, const QList<QUrl>& urls) {

@@ -30,10 +30,10 @@ QString refusal(const QString& name) {
 // The editor on a new playlist, opened from the New panel as the carer does.
 struct Editing : PlaylistScreens {
     explicit Editing(const QString& name = QStringLiteral("Mine")) {
-        window->FramePlaylistName->CmdNewPlaylist->click();
+        window->FrameMainMenu->CmdNewPlaylist->click();
         window->FrameNewPlaylistName->TextNewPlaylistName->setText(name);
         window->FrameNewPlaylistName->CmdSubmitNew->click();
-        editor = window->FrameControl;
+        editor = window->FrameEditor;
     }
     QStringList entries() const { return itemsOf(editor->PlayList); }
     qint16 changed() const { return window->state().PlaylistChanged; }
@@ -101,7 +101,7 @@ class PlaylistEditorTest : public QObject {
         QCOMPARE(w.frameGeometry(), w.screen()->availableGeometry());
         QCOMPARE(w.minimumSize(), w.maximumSize());
         QVERIFY(e.editor->isHidden());
-        QVERIFY(w.FramePlaylistName->isVisible());
+        QVERIFY(w.FrameMainMenu->isVisible());
         QVERIFY(w.FrameNewPlaylistName->isHidden());
         QVERIFY(e.menuEnabled());
         QCOMPARE(e.changed(), qint16(0));
@@ -461,21 +461,21 @@ class PlaylistEditorTest : public QObject {
         QCOMPARE(e.changed(), qint16(0));
 
         // The next load keeps what exists, the repeat included.
-        e.window->playlists().LoadPlaylist();
+        e.window->playlists().loadPlaylist();
         QCOMPARE(e.window->state().Songs, (QStringList{a, b, a}));
-        QVERIFY(!e.window->playlists().PlayListEmpty());
+        QVERIFY(!e.window->playlists().playListEmpty());
     }
 
     void loadWithoutAnExistingEntryLeavesNothingToPlay() {
         PlaylistScreens s;
         Vellaro& w = *s.window;
-        w.FrameControl->PlayList->addItem(QStringLiteral("/from/before.mp3"));
+        w.FrameEditor->PlayList->addItem(QStringLiteral("/from/before.mp3"));
         w.state().Songs = QStringList{"/from/before.mp3"};
         writeFile(s.pln("Gone"), "/gone/a.mp3\r\n/gone/b.wav\r\n");
         w.state().PlaylistName = QStringLiteral("Gone");
-        w.playlists().LoadPlaylist();
-        QVERIFY(w.playlists().PlayListEmpty());
-        QCOMPARE(w.state().SongCount(), qint16(0));
+        w.playlists().loadPlaylist();
+        QVERIFY(w.playlists().playListEmpty());
+        QCOMPARE(w.state().songCount(), qint16(0));
         QVERIFY(s.rig.messages.texts().isEmpty());
     }
 
@@ -496,9 +496,9 @@ class PlaylistEditorTest : public QObject {
         const QString a = s.song("a.mp3");
         const QByteArray old = (a + "\n").toUtf8();  // LF only: any rewrite would show
         writeFile(s.pln("Old"), old);
-        w.FramePlaylistName->CmdEditPlaylist->click();
+        w.FrameMainMenu->CmdEditPlaylist->click();
         doubleClickRow(w.FrameModName->ListModname, rowOf(w.FrameModName->ListModname, "Old"));
-        PlaylistEditor* ed = w.FrameControl;
+        PlaylistEditor* ed = w.FrameEditor;
         if (change)
             dropFiles(ed->PlayList, {"/m/b.mp3"});
         s.rig.messages.answers = {answer};
@@ -510,7 +510,7 @@ class PlaylistEditorTest : public QObject {
         if (change)
             QCOMPARE(s.rig.messages.shown[0].buttons, MessageButtons::OkCancel);
         QCOMPARE(ed->isVisible(), !leaves);
-        QCOMPARE(w.FramePlaylistName->isVisible(), leaves);
+        QCOMPARE(w.FrameMainMenu->isVisible(), leaves);
         QCOMPARE(bool(w.windowState() & Qt::WindowMaximized), leaves);
         QCOMPARE(fileBytes(s.pln("Old")), old);
         if (leaves) {
@@ -534,9 +534,9 @@ class PlaylistEditorTest : public QObject {
         const QString a = s.song("a.mp3");
         const QByteArray old = (a + "\r\n").toUtf8();
         writeFile(s.pln("Old"), old);
-        w.FramePlaylistName->CmdEditPlaylist->click();
+        w.FrameMainMenu->CmdEditPlaylist->click();
         doubleClickRow(w.FrameModName->ListModname, rowOf(w.FrameModName->ListModname, "Old"));
-        PlaylistEditor* ed = w.FrameControl;
+        PlaylistEditor* ed = w.FrameEditor;
         QStringList many;
         for (int i = 0; i < 50; ++i)
             many.append(QStringLiteral("%1/song %2.mp3").arg(s.songs.path()).arg(i));
@@ -565,10 +565,10 @@ class PlaylistEditorTest : public QObject {
         PlaylistScreens s;
         Vellaro& w = *s.window;
         QVERIFY(QDir().mkpath(s.pln("Blocked") + "/inside"));
-        w.FramePlaylistName->CmdNewPlaylist->click();
+        w.FrameMainMenu->CmdNewPlaylist->click();
         w.FrameNewPlaylistName->TextNewPlaylistName->setText(QStringLiteral("Blocked"));
         w.FrameNewPlaylistName->CmdSubmitNew->click();
-        PlaylistEditor* ed = w.FrameControl;
+        PlaylistEditor* ed = w.FrameEditor;
         QVERIFY(ed->isVisible());
         dropFiles(ed->PlayList, {"/m/a.mp3"});
         ed->CmdPlaylistSave->click();

@@ -102,7 +102,7 @@ class PlaylistNamesTest : public QObject {
     void validate() {
         QFETCH(QString, name);
         QFETCH(QString, message);
-        QCOMPARE(ValidatePlaylistName(name), message);
+        QCOMPARE(validatePlaylistName(name), message);
     }
 
     void newPanel_data() {

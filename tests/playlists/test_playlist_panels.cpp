@@ -23,7 +23,7 @@ const QString kCharacters = QStringLiteral(
     "A valid entry can only contain letters, numbers, spaces, single quotes or underscores");
 
 QPushButton* opener(Vellaro& w, const QString& panel) {
-    MainMenuPanel* m = w.FramePlaylistName;
+    MainMenuPanel* m = w.FrameMainMenu;
     if (panel == u"new")
         return m->CmdNewPlaylist;
     if (panel == u"modify")
@@ -74,7 +74,7 @@ class PlaylistPanelsTest : public QObject {
         PlaylistScreens s;
         Vellaro& w = *s.window;
         QFrame* frame = panelOf(w, panel);
-        QCOMPARE(frame->parentWidget(), w.FramePlaylistName);
+        QCOMPARE(frame->parentWidget(), w.FrameMainMenu);
         QCOMPARE(frame->size(), QSize(twipsToPixels(twips.width()), twipsToPixels(twips.height())));
         QCOMPARE(frame->palette().color(QPalette::Window), background);
 
@@ -86,7 +86,7 @@ class PlaylistPanelsTest : public QObject {
         QVERIFY(!s.menuEnabled());
         for (QWidget* b : w.mainMenuButtons())
             QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
-        QVERIFY(w.FramePlaylistName->ImLogo->isHidden());
+        QVERIFY(w.FrameMainMenu->ImLogo->isHidden());
         QVERIFY(s.rig.messages.texts().isEmpty());
 
         w.state().PlaylistChanged = 1;
@@ -123,7 +123,7 @@ class PlaylistPanelsTest : public QObject {
         PlaylistScreens s;
         writeFile(s.pln("abba"), "");
         writeFile(s.pln("ZZ Top"), "");
-        s.window->FramePlaylistName->CmdEditPlaylist->click();
+        s.window->FrameMainMenu->CmdEditPlaylist->click();
         QCOMPARE(
             itemsOf(s.window->FrameModName->ListModname),
             (QStringList{"abba", "Childrens Music", "Classical Music", "Rock Music", "ZZ Top"}));
@@ -154,7 +154,7 @@ class PlaylistPanelsTest : public QObject {
         PlaylistScreens s;
         Vellaro& w = *s.window;
         writeFile(s.pln("Old.Mix"), "");
-        w.FramePlaylistName->CmdNewPlaylist->click();
+        w.FrameMainMenu->CmdNewPlaylist->click();
         w.FrameNewPlaylistName->TextNewPlaylistName->setText(text);
         w.FrameNewPlaylistName->CmdSubmitNew->click();
 
@@ -162,32 +162,32 @@ class PlaylistPanelsTest : public QObject {
         QCOMPARE(s.rig.messages.shown[0].buttons, MessageButtons::Ok);
         QCOMPARE(w.FrameNewPlaylistName->TextNewPlaylistName->text(), text);
         QVERIFY(w.FrameNewPlaylistName->isVisible());
-        QVERIFY(w.FrameControl->isHidden());
+        QVERIFY(w.FrameEditor->isHidden());
         QVERIFY(!s.menuEnabled());
     }
 
     void newOpensAnEmptyEditorAndWritesNothing() {
         PlaylistScreens s;
         Vellaro& w = *s.window;
-        w.FrameControl->PlayList->addItem(QStringLiteral("/left/over.mp3"));
-        w.FramePlaylistName->CmdNewPlaylist->click();
+        w.FrameEditor->PlayList->addItem(QStringLiteral("/left/over.mp3"));
+        w.FrameMainMenu->CmdNewPlaylist->click();
         QCOMPARE(w.FrameNewPlaylistName->TextNewPlaylistName->text(), QString());
         QTest::keyClicks(w.FrameNewPlaylistName->TextNewPlaylistName, "Bob's Mix_2");
         w.FrameNewPlaylistName->CmdSubmitNew->click();
 
         QVERIFY(s.rig.messages.texts().isEmpty());
         QCOMPARE(w.state().PlaylistName, QStringLiteral("Bob's Mix_2"));
-        QCOMPARE(w.FrameControl->PlayList->count(), 0);
-        QCOMPARE(w.FrameControl->LabShowName->text(), QStringLiteral("Bob's Mix_2"));
-        QVERIFY(w.FrameControl->isVisible());
-        QVERIFY(w.FramePlaylistName->isHidden());
+        QCOMPARE(w.FrameEditor->PlayList->count(), 0);
+        QCOMPARE(w.FrameEditor->LabShowName->text(), QStringLiteral("Bob's Mix_2"));
+        QVERIFY(w.FrameEditor->isVisible());
+        QVERIFY(w.FrameMainMenu->isHidden());
         for (QWidget* b : w.mainMenuButtons())
             QVERIFY(b->isEnabled());
         QVERIFY(!QFile::exists(s.pln("Bob's Mix_2")));
 
         // Opening New again starts from an empty box.
-        w.FrameControl->CmdPlayCancel->click();
-        w.FramePlaylistName->CmdNewPlaylist->click();
+        w.FrameEditor->CmdPlayCancel->click();
+        w.FrameMainMenu->CmdNewPlaylist->click();
         QCOMPARE(w.FrameNewPlaylistName->TextNewPlaylistName->text(), QString());
     }
 
@@ -218,7 +218,7 @@ class PlaylistPanelsTest : public QObject {
         Vellaro& w = *s.window;
         writeFile(s.pln("Old.Mix"), "");
         const QStringList before = QDir(s.rig.appDir).entryList(QDir::Files);
-        w.FramePlaylistName->CmdCopyPlaylist->click();
+        w.FrameMainMenu->CmdCopyPlaylist->click();
         CopyPlaylistPanel* copy = w.FrameCopyPlaylist;
         if (chosen)
             clickRow(copy->ListCopyPlaylist, 0);
@@ -236,7 +236,7 @@ class PlaylistPanelsTest : public QObject {
         Vellaro& w = *s.window;
         const QByteArray source = "/gone/one.mp3\r\n" + s.song("two.wav").toUtf8() + "\r\n";
         writeFile(s.pln("Rock Music"), source);
-        w.FramePlaylistName->CmdCopyPlaylist->click();
+        w.FrameMainMenu->CmdCopyPlaylist->click();
         CopyPlaylistPanel* copy = w.FrameCopyPlaylist;
         clickRow(copy->ListCopyPlaylist, 2);
         QCOMPARE(copy->ListCopyPlaylist->selectedRow(), 2);
@@ -255,7 +255,7 @@ class PlaylistPanelsTest : public QObject {
         // The name box keeps what it held when the panel is left and opened again.
         copy->TextCopyPlaylist->setText(QStringLiteral("Half typed"));
         copy->CmdCopyPlaylistCancel->click();
-        w.FramePlaylistName->CmdCopyPlaylist->click();
+        w.FrameMainMenu->CmdCopyPlaylist->click();
         QCOMPARE(copy->TextCopyPlaylist->text(), QStringLiteral("Half typed"));
     }
 
@@ -263,7 +263,7 @@ class PlaylistPanelsTest : public QObject {
         PlaylistScreens s;
         Vellaro& w = *s.window;
         QVERIFY(QDir().mkdir(s.pln("Folder")));  // not a playlist, but in the way of the copy
-        w.FramePlaylistName->CmdCopyPlaylist->click();
+        w.FrameMainMenu->CmdCopyPlaylist->click();
         clickRow(w.FrameCopyPlaylist->ListCopyPlaylist, 0);
         w.FrameCopyPlaylist->TextCopyPlaylist->setText(QStringLiteral("Folder"));
         w.FrameCopyPlaylist->CmdCopyPlaylistFile->click();
@@ -283,7 +283,7 @@ class PlaylistPanelsTest : public QObject {
         QFETCH(MessageAnswer, answer);
         PlaylistScreens s;
         Vellaro& w = *s.window;
-        w.FramePlaylistName->CmdDeletePlaylist->click();
+        w.FrameMainMenu->CmdDeletePlaylist->click();
         s.rig.messages.answers = {answer};
         doubleClickRow(w.FrameDeletePlaylist->ListDeletePlaylist, 1);
 
@@ -309,7 +309,7 @@ class PlaylistPanelsTest : public QObject {
         Vellaro& w = *s.window;
         s.rig.removeAllPlaylists();
         writeFile(s.pln("Only"), "");
-        w.FramePlaylistName->CmdDeletePlaylist->click();
+        w.FrameMainMenu->CmdDeletePlaylist->click();
         doubleClickRow(w.FrameDeletePlaylist->ListDeletePlaylist, 0);
         QCOMPARE(s.rig.messages.texts().last(), QStringLiteral("Playlist Only deleted"));
         QCOMPARE(w.FrameDeletePlaylist->ListDeletePlaylist->count(), 0);
@@ -318,25 +318,25 @@ class PlaylistPanelsTest : public QObject {
 
         // The starters come back at the next activation.
         w.FrameDeletePlaylist->CmdDeleteCancel->click();
-        w.Activate();
+        w.activate();
         QCOMPARE(w.playlists().store().names(), kStarters);
     }
 
     void doubleClickWithNothingSelected() {
         PlaylistScreens s;
         Vellaro& w = *s.window;
-        w.FramePlaylistName->CmdDeletePlaylist->click();
+        w.FrameMainMenu->CmdDeletePlaylist->click();
         doubleClickBlank(w.FrameDeletePlaylist->ListDeletePlaylist);
         QCOMPARE(s.rig.messages.texts(), QStringList{"A file must be selected for deletion"});
         QCOMPARE(w.playlists().store().names(), kStarters);
         w.FrameDeletePlaylist->CmdDeleteCancel->click();
 
         // On Modify it does nothing at all.
-        w.FramePlaylistName->CmdEditPlaylist->click();
+        w.FrameMainMenu->CmdEditPlaylist->click();
         doubleClickBlank(w.FrameModName->ListModname);
         QCOMPARE(s.rig.messages.texts().size(), 1);
         QVERIFY(w.FrameModName->isVisible());
-        QVERIFY(w.FrameControl->isHidden());
+        QVERIFY(w.FrameEditor->isHidden());
     }
 
     // A carer's keys: Enter in the name box presses Continue; on Modify and Delete, Enter or
@@ -362,7 +362,7 @@ class PlaylistPanelsTest : public QObject {
             QTest::keyClicks(w.FrameNewPlaylistName->TextNewPlaylistName, "Keyed");
             tapKey(key);
             QVERIFY(s.rig.messages.texts().isEmpty());
-            QVERIFY(w.FrameControl->isVisible());
+            QVERIFY(w.FrameEditor->isVisible());
             QCOMPARE(w.state().PlaylistName, QStringLiteral("Keyed"));
             return;
         }
@@ -374,11 +374,11 @@ class PlaylistPanelsTest : public QObject {
         keyDown(key, Qt::NoModifier, true);
         keyDown(key, Qt::NoModifier, true);
         QVERIFY(s.rig.messages.texts().isEmpty());
-        QVERIFY(w.FrameControl->isHidden());
+        QVERIFY(w.FrameEditor->isHidden());
         keyUp(key);
         if (panel == u"modify") {
             QCOMPARE(w.state().PlaylistName, QStringLiteral("Rock Music"));
-            QVERIFY(w.FrameControl->isVisible());
+            QVERIFY(w.FrameEditor->isVisible());
             QVERIFY(s.rig.messages.texts().isEmpty());
         } else {
             QCOMPARE(s.rig.messages.texts(),
@@ -396,21 +396,21 @@ class PlaylistPanelsTest : public QObject {
         const QString c = s.song("sub/c.wav");
         writeFile(s.pln("Mix"), (a + "\r\n/gone/b.mp3\r\n" + c + "\r\n" + a + "\r\n").toUtf8());
         w.state().PlaylistChanged = 1;
-        w.FramePlaylistName->CmdEditPlaylist->click();
+        w.FrameMainMenu->CmdEditPlaylist->click();
         doubleClickRow(w.FrameModName->ListModname, rowOf(w.FrameModName->ListModname, "Mix"));
 
         QVERIFY(s.rig.messages.texts().isEmpty());
         QCOMPARE(w.state().PlaylistName, QStringLiteral("Mix"));
-        QCOMPARE(itemsOf(w.FrameControl->PlayList), (QStringList{a, c, a}));
+        QCOMPARE(itemsOf(w.FrameEditor->PlayList), (QStringList{a, c, a}));
         QCOMPARE(w.state().Songs, (QStringList{a, c, a}));
         QCOMPARE(w.state().PlaylistChanged, qint16(0));
-        QCOMPARE(w.FrameControl->LabShowName->text(), QStringLiteral("Mix"));
-        QVERIFY(w.FrameControl->isVisible());
-        QVERIFY(w.FramePlaylistName->isHidden());
+        QCOMPARE(w.FrameEditor->LabShowName->text(), QStringLiteral("Mix"));
+        QVERIFY(w.FrameEditor->isVisible());
+        QVERIFY(w.FrameMainMenu->isHidden());
         QVERIFY(!(w.windowState() & Qt::WindowMaximized));
 
         // Saved without a change, the file keeps only those entries.
-        w.FrameControl->CmdPlaylistSave->click();
+        w.FrameEditor->CmdPlaylistSave->click();
         QCOMPARE(fileBytes(s.pln("Mix")), (a + "\r\n" + c + "\r\n" + a + "\r\n").toUtf8());
         QVERIFY(w.FrameModName->isHidden());
         QVERIFY(s.menuEnabled());
@@ -421,18 +421,18 @@ class PlaylistPanelsTest : public QObject {
         Vellaro& w = *s.window;
         const QByteArray line = s.song("a.mp3").toUtf8() + "\r\n";
         writeFile(s.pln("Huge"), line.repeated(9001));
-        w.FramePlaylistName->CmdEditPlaylist->click();
+        w.FrameMainMenu->CmdEditPlaylist->click();
         doubleClickRow(w.FrameModName->ListModname, rowOf(w.FrameModName->ListModname, "Huge"));
-        QCOMPARE(w.FrameControl->PlayList->count(), 9000);
-        QCOMPARE(w.state().SongCount(), qint16(9000));
-        QVERIFY(w.playlists().LoadTruncated());
+        QCOMPARE(w.FrameEditor->PlayList->count(), 9000);
+        QCOMPARE(w.state().songCount(), qint16(9000));
+        QVERIFY(w.playlists().loadTruncated());
         QCOMPARE(s.rig.messages.texts(),
                  QStringList{"This playlist has more than 9000 entries. Only the first 9000 were "
                              "loaded, and saving it keeps only those."});
-        QVERIFY(w.FrameControl->isVisible());
+        QVERIFY(w.FrameEditor->isVisible());
 
         // The player's load says nothing; it reads the flag instead.
-        w.playlists().LoadPlaylist();
+        w.playlists().loadPlaylist();
         QCOMPARE(s.rig.messages.texts().size(), 1);
     }
 
@@ -443,12 +443,12 @@ class PlaylistPanelsTest : public QObject {
         Vellaro& w = *s.window;
         writeFile(s.pln("Huge"), s.song("a.mp3").toUtf8() + "\r\n");
         QVERIFY(QFile::resize(s.pln("Huge"), 100'000'000));  // sparse
-        w.FramePlaylistName->CmdEditPlaylist->click();
+        w.FrameMainMenu->CmdEditPlaylist->click();
         doubleClickRow(w.FrameModName->ListModname, rowOf(w.FrameModName->ListModname, "Huge"));
         QCOMPARE(s.rig.messages.texts(),
                  QStringList{"The playlist \"Huge\" could not be read: at 100.0 MB it is far "
                              "larger than a playlist can be"});
-        QVERIFY(w.FrameControl->isHidden());
+        QVERIFY(w.FrameEditor->isHidden());
         QVERIFY(w.FrameModName->isVisible());
         QCOMPARE(QFileInfo(s.pln("Huge")).size(), 100'000'000);
     }
@@ -457,7 +457,7 @@ class PlaylistPanelsTest : public QObject {
     // of the same name takes the next number, and a cancelled chooser does nothing.
     void importMakesAPlaylistThroughTheStore() {
         PlaylistScreens s;
-        MainMenuPanel* menu = s.window->FramePlaylistName;
+        MainMenuPanel* menu = s.window->FrameMainMenu;
         const QString a = s.song("a.mp3");
         const QString b = s.song("sub/b.flac");
         const QString m3u = s.songs.filePath("Party Mix!.m3u8");
@@ -489,7 +489,7 @@ class PlaylistPanelsTest : public QObject {
         writeFile(pls, "[playlist]\nFile1=http://radio.example/live\n");
         const QStringList before = QDir(s.rig.appDir).entryList({"*.pln"});
         s.rig.files.fileAnswers = {{pls}};
-        click(s.window->FramePlaylistName->CmdImportPlaylist);
+        click(s.window->FrameMainMenu->CmdImportPlaylist);
         QCOMPARE(QDir(s.rig.appDir).entryList({"*.pln"}), before);
         QCOMPARE(s.rig.messages.texts(),
                  QStringList{"Nothing was imported: the playlist names no file that exists on "
@@ -501,7 +501,7 @@ class PlaylistPanelsTest : public QObject {
     // as tall as the menu's buttons.
     void importButtonStandsInFreeSpace() {
         PlaylistScreens s;
-        MainMenuPanel* menu = s.window->FramePlaylistName;
+        MainMenuPanel* menu = s.window->FrameMainMenu;
         QPushButton* import = menu->CmdImportPlaylist;
         QVERIFY(import->isVisible());
         QVERIFY(menu->rect().contains(import->geometry()));
@@ -524,7 +524,7 @@ class PlaylistPanelsTest : public QObject {
 
         s.rig.removeAllPlaylists();
         writeFile(s.pln("mine"), "");
-        w.SecondaryWindowClosed();
+        w.secondaryWindowClosed();
         QCOMPARE(w.playlists().store().names(), QStringList{"mine"});
         QVERIFY(s.rig.messages.texts().isEmpty());
     }

@@ -323,7 +323,7 @@ class PlaylistStoreTest : public QObject {
 
         QCOMPARE(store.names(), QStringList{shown});
         QVERIFY(store.exists(shown.toUpper()));
-        QCOMPARE(store.CreateDefaultPlaylists(), QString());
+        QCOMPARE(store.createDefaultPlaylists(), QString());
         QCOMPARE(store.names(), QStringList{shown});
         QCOMPARE(store.load(shown).songs, QStringList{a});
 
@@ -470,7 +470,7 @@ class PlaylistStoreTest : public QObject {
         writeFile(fx.app + QStringLiteral("/notes.txt"), "not a playlist");
         QVERIFY(QDir().mkdir(fx.pln(QStringLiteral("Folder"))));  // no playlist either
         const PlaylistStore store(fx.app);
-        QCOMPARE(store.CreateDefaultPlaylists(), QString());
+        QCOMPARE(store.createDefaultPlaylists(), QString());
 
         QCOMPARE(store.names(), (QStringList{"Childrens Music", "Classical Music", "Rock Music"}));
         const QByteArray d = fx.app.toUtf8() + '/';
@@ -487,14 +487,14 @@ class PlaylistStoreTest : public QObject {
         // Once all are deleted they come back.
         for (const QString& name : store.names())
             QCOMPARE(store.remove(name), QString());
-        QCOMPARE(store.CreateDefaultPlaylists(), QString());
+        QCOMPARE(store.createDefaultPlaylists(), QString());
         QCOMPARE(store.names().size(), 3);
     }
 
     void noStartersBesideAnyPlaylist() {
         Fixture fx;
         writeFile(fx.pln(QStringLiteral("unrelated")), "");
-        QCOMPARE(PlaylistStore(fx.app).CreateDefaultPlaylists(), QString());
+        QCOMPARE(PlaylistStore(fx.app).createDefaultPlaylists(), QString());
         QCOMPARE(entriesOf(fx.app), QStringList{"unrelated.pln"});
     }
 
@@ -503,7 +503,7 @@ class PlaylistStoreTest : public QObject {
         Fixture fx;
         const QString before = QDir::currentPath();
         QVERIFY(QDir::setCurrent(fx.root.path()));
-        const QString failure = PlaylistStore(QStringLiteral("app")).CreateDefaultPlaylists();
+        const QString failure = PlaylistStore(QStringLiteral("app")).createDefaultPlaylists();
         QDir::setCurrent(before);
         QCOMPARE(failure, QString());
         QVERIFY(fileBytes(fx.pln(QStringLiteral("Rock Music")))
@@ -513,7 +513,7 @@ class PlaylistStoreTest : public QObject {
     void startersFailToSave() {
         Fixture fx;
         const QString failure =
-            PlaylistStore(fx.root.path() + QStringLiteral("/gone")).CreateDefaultPlaylists();
+            PlaylistStore(fx.root.path() + QStringLiteral("/gone")).createDefaultPlaylists();
         QVERIFY2(failure.startsWith(
                      QStringLiteral("The playlist \"Childrens Music\" could not be saved: ")),
                  qPrintable(failure));

@@ -81,8 +81,8 @@ class BadPicturesTest : public QObject {
         f.at(1.5, [] { tapKey(Qt::Key_Space); });   // Pause to Skip
         f.at(2.0, [] { tapKey(Qt::Key_Return); });  // skip to b.mp3
         f.at(3.0, [&] {
-            skin = p.PicSkin->Geometry();
-            skip = p.PicButSkip->Geometry();
+            skin = p.PicSkin->twipGeometry();
+            skip = p.PicButSkip->twipGeometry();
             playingAt3 = f.rig.media.fileName();
         });
         for (int i = 0; i < 8; ++i)  // on to Exit, one step at a time
@@ -93,7 +93,7 @@ class BadPicturesTest : public QObject {
         f.at(5.0, [] { tapKey(Qt::Key_Return); });
         f.at(6.0, [&] {
             questionShown = question.isVisible();
-            no = question.PicNoOnYesOff->Geometry();
+            no = question.PicNoOnYesOff->twipGeometry();
             tapKey(Qt::Key_Space);  // to Yes
         });
         f.at(6.5, [] { tapKey(Qt::Key_Return); });
@@ -103,7 +103,7 @@ class BadPicturesTest : public QObject {
         QCOMPARE(f.played(), (QStringList{"a.mp3", "b.mp3"}));
         QVERIFY(playingAt3.endsWith("/b.mp3"));
         QVERIFY(questionShown);
-        QVERIFY(f.w->FramePlaylistName->isVisible());
+        QVERIFY(f.w->FrameMainMenu->isVisible());
         QVERIFY(!p.PicSkin->hasPicture());
         QVERIFY(!p.PicButSkip->hasPicture());
         QVERIFY(!question.PicNoOnYesOff->hasPicture());

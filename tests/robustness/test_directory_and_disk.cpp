@@ -83,7 +83,7 @@ class DirectoryAndDiskTest : public QObject {
             many.append(QStringLiteral("song %1.mp3").arg(i));
         f.addPlaylist("Old", many);
         const QByteArray old = fileBytes(f.rig.appDir + "/Old.pln");
-        f.w->FramePlaylistName->CmdCopyPlaylist->click();
+        f.w->FrameMainMenu->CmdCopyPlaylist->click();
         CopyPlaylistPanel* copy = f.w->FrameCopyPlaylist;
         copy->ListCopyPlaylist->setCurrentRow(0);
         copy->TextCopyPlaylist->setText(QStringLiteral("New"));
@@ -117,7 +117,7 @@ class DirectoryAndDiskTest : public QObject {
         QVERIFY2(told[0].startsWith("The playlist \"Childrens Music\" could not be saved: "),
                  qPrintable(told[0]));
         QCOMPARE(told[1], QStringLiteral("No playlists were found"));
-        QVERIFY(f.w->FramePlaylistName->isVisible());
+        QVERIFY(f.w->FrameMainMenu->isVisible());
         QVERIFY(f.elapsed() < 1);
         // No half-made file is left behind.
         QCOMPARE(QDir(f.rig.appDir).entryList(QDir::Files | QDir::Hidden), before);

@@ -172,7 +172,7 @@ class SoakTest : public QObject {
         const int waitsBefore = f.rig.events.waits;
         QVERIFY2(f.play(storm + 90), "the session did not end by the plan");
         QVERIFY2(broken.isEmpty(), qPrintable(broken));
-        QVERIFY(f.w->FramePlaylistName->isVisible());
+        QVERIFY(f.w->FrameMainMenu->isVisible());
         QCOMPARE(f.rig.exit.ends, 0);
         QVERIFY(f.rig.messages.shown.isEmpty());
         // Every fake second was about sixty waits: no loop ran without waiting.
@@ -191,18 +191,18 @@ class SoakTest : public QObject {
     static QString inconsistency(SessionFixture& f) {
         const RunState& s = f.state();
         Vellaro& w = *f.w;
-        if (s.SessionOver != 0 && !w.FramePlaylistName->isVisible())
+        if (s.SessionOver != 0 && !w.FrameMainMenu->isVisible())
             return QStringLiteral("the session is over but the main menu is hidden");
         if (s.SessionOver != 0)
             return QStringLiteral("the session ended without Yes");
-        if (s.SongIndex < 0 || s.SongIndex > s.SongCount())
-            return QStringLiteral("SongIndex %1 of %2").arg(s.SongIndex).arg(s.SongCount());
+        if (s.SongIndex < 0 || s.SongIndex > s.songCount())
+            return QStringLiteral("SongIndex %1 of %2").arg(s.SongIndex).arg(s.songCount());
         if (s.ActionCode < 0 || s.ActionCode > kButtonExit)
             return QStringLiteral("ActionCode %1").arg(s.ActionCode);
         if (s.QuietScan != 0)
             return QStringLiteral("a quiet scan was left on");
         const int shown = int(f.player().isVisible()) + int(w.framePickPlaylist->isVisible()) +
-                          int(w.FramePlaylistName->isVisible());
+                          int(w.FrameMainMenu->isVisible());
         if (shown != 1)
             return QStringLiteral("%1 of the player, picker and main menu show").arg(shown);
         if (w.FrameQuitYesNo->isVisible() && !f.player().isVisible())

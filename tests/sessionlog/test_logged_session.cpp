@@ -92,7 +92,7 @@ class LoggedSessionTest : public QObject {
         SessionFixture f(sessionOptions(1));
         writeFile(f.rig.appDir + "/vellaro.conf", "[log]\nEnabled=0\n");
         f.w = f.rig.makeWindow();
-        f.w->ShowAndActivate();
+        f.w->showAndActivate();
         f.addPlaylist("A", {"a.mp3"});
         f.takeFirstLine();
         QVERIFY(!f.play(3));
@@ -106,7 +106,7 @@ class LoggedSessionTest : public QObject {
                   "[switches]\nAcceptMs=120\nIgnoreRepeatMs=300\nFirstStepDelayMs=1500\n"
                   "HoldGraceMs=250\n");
         f.w = f.rig.makeWindow();
-        f.w->ShowAndActivate();
+        f.w->showAndActivate();
         f.addPlaylist("A", {"a.mp3"});
         f.takeFirstLine();
         QVERIFY(!f.play(3));
@@ -136,15 +136,15 @@ class LoggedSessionTest : public QObject {
         QCOMPARE(f.rig.messages.shown.size(), 0);
         QVERIFY(todaysSessions(f).isEmpty());
 
-        f.w->ShowMainMenu();
-        f.w->FramePlaylistName->CmdSessionReport->click();
+        f.w->showMainMenu();
+        f.w->FrameMainMenu->CmdSessionReport->click();
         QVERIFY(f.w->FrameSessionReport->isVisible());
         QCOMPARE(f.rig.messages.shown.size(), 1);
         QVERIFY(f.rig.messages.shown[0].text.startsWith("The session log could not be written"));
         QVERIFY(!f.w->FrameSessionReport->LabLogProblem->text().isEmpty());
         f.w->FrameSessionReport->CmdBack->click();
-        QVERIFY(f.w->FramePlaylistName->isVisible());
-        f.w->FramePlaylistName->CmdSessionReport->click();
+        QVERIFY(f.w->FrameMainMenu->isVisible());
+        f.w->FrameMainMenu->CmdSessionReport->click();
         QCOMPARE(f.rig.messages.shown.size(), 1);
     }
 };

@@ -26,7 +26,7 @@ Options sampleOptions() {
     o.ButtonFace = 1;
     o.PlayOrder = 0;
     o.Synth = 0;
-    o.ScanType = 5;
+    o.AccessMode = 5;
     o.ScanSeconds = 10;
     o.Skin = 8;
     o.LatchSeconds = 12;
@@ -94,7 +94,7 @@ class OptionsFileTest : public QObject {
         QCOMPARE(o.ButtonFace, 1);
         QCOMPARE(o.PlayOrder, 0);
         QCOMPARE(o.Synth, 0);
-        QCOMPARE(o.ScanType, 5);
+        QCOMPARE(o.AccessMode, 5);
         QCOMPARE(o.ScanSeconds, 10);
         QCOMPARE(o.Skin, 8);
         QCOMPARE(o.LatchSeconds, 12);
@@ -223,7 +223,7 @@ class OptionsFileTest : public QObject {
                        o.ButtonFace = defaults.ButtonFace;
                        o.PlayOrder = defaults.PlayOrder;
                        o.Synth = defaults.Synth;
-                       o.ScanType = defaults.ScanType;
+                       o.AccessMode = defaults.AccessMode;
                        o.ScanSeconds = defaults.ScanSeconds;
                        o.Skin = defaults.Skin;
                        o.LatchSeconds = kLatchSecondsMin;
@@ -241,7 +241,7 @@ class OptionsFileTest : public QObject {
                        o.ButtonFace = 2;
                        o.PlayOrder = 1;
                        o.Synth = 1;
-                       o.ScanType = 1;
+                       o.AccessMode = 1;
                        o.ScanSeconds = 1;
                        o.Skin = 1;
                        o.LatchSeconds = 3;

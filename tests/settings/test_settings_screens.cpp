@@ -38,7 +38,7 @@ Options unusual() {
     o.ButtonFace = 1;
     o.PlayOrder = 0;
     o.Synth = 0;
-    o.ScanType = 5;
+    o.AccessMode = 5;
     o.ScanSeconds = 10;
     o.Skin = 8;
     o.LatchSeconds = 12;
@@ -60,7 +60,7 @@ Options otherEdges() {
     o.ButtonFace = 2;
     o.PlayOrder = 1;
     o.Synth = 1;
-    o.ScanType = 2;
+    o.AccessMode = 2;
     o.ScanSeconds = 1;
     o.Skin = 4;
     o.LatchSeconds = 3;
@@ -78,9 +78,9 @@ struct Open {
     QString file;
 
     explicit Open(const std::optional<QByteArray>& bytes = std::nullopt)
-        : w(prepare(rig, bytes)), s(*w->FrameGlobalOptions), l(*w->FrameLang) {
+        : w(prepare(rig, bytes)), s(*w->FrameSettings), l(*w->FrameLang) {
         file = optionsFilePath(rig.appDir);
-        w->ShowAndActivate();
+        w->showAndActivate();
     }
     static std::unique_ptr<Vellaro> prepare(TestRig& rig, const std::optional<QByteArray>& bytes) {
         if (bytes)
@@ -88,8 +88,8 @@ struct Open {
         return rig.makeWindow();
     }
     void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
-    void openSettings() { click(w->FramePlaylistName->CmdGlobalOptions); }
-    void openLanguage() { click(w->FramePlaylistName->CmdLang); }
+    void openSettings() { click(w->FrameMainMenu->CmdSettings); }
+    void openLanguage() { click(w->FrameMainMenu->CmdLang); }
 };
 
 }  // namespace
@@ -109,7 +109,7 @@ class SettingsScreensTest : public QObject {
         };
         const Group groups[] = {
             {s.FrameSkins, "Choose a Skin", {225, 180, 1980, 7575}},
-            {s.FrameScanType, "Accessibility Options", {2400, 720, 3510, 7050}},
+            {s.FrameAccessMode, "Accessibility Options", {2400, 720, 3510, 7050}},
             {s.FrameOptButtons, "Vellaro Buttons", {6165, 165, 3510, 2085}},
             {s.FrameSynth, "Synthesized Speech", {6120, 2520, 3510, 3180}},
             {s.FrameAuditScan, "Auditory Scanning", {6150, 6000, 3495, 630}},
@@ -146,7 +146,7 @@ class SettingsScreensTest : public QObject {
             "Latch with Timer - Press the <Space> key to play for the specified number of "
             "seconds and then automatically pause."};
         for (int i = 1; i <= 5; ++i)
-            QCOMPARE(s.OptScanType[i]->text(), QString::fromLatin1(modes[i - 1]));
+            QCOMPARE(s.OptAccessMode[i]->text(), QString::fromLatin1(modes[i - 1]));
         const char* buttons[] = {"Skip",  "Replay",     "Previous", "Change Playlist",
                                  "Pause", "Change Skin"};
         for (int i = 1; i <= 6; ++i)
@@ -172,11 +172,11 @@ class SettingsScreensTest : public QObject {
         picture.fill(Qt::red);
         QVERIFY(picture.save(rig.appDir + "/vellaro_thumb3.jpg"));
         auto w = rig.makeWindow();
-        w->ShowAndActivate();
-        QTest::mouseClick(w->FramePlaylistName->CmdGlobalOptions, Qt::LeftButton);
-        QVERIFY(w->FrameGlobalOptions->isVisible());
+        w->showAndActivate();
+        QTest::mouseClick(w->FrameMainMenu->CmdSettings, Qt::LeftButton);
+        QVERIFY(w->FrameSettings->isVisible());
         for (int i = 1; i <= 8; ++i) {
-            QLabel* thumb = w->FrameGlobalOptions->ImSkin[i];
+            QLabel* thumb = w->FrameSettings->ImSkin[i];
             QCOMPARE(thumb->pixmap().isNull(), i != 3);
             // A missing picture leaves an empty box where it belongs.
             QCOMPARE(thumb->frameShape(), i == 3 ? QFrame::NoFrame : QFrame::Box);
@@ -194,12 +194,12 @@ class SettingsScreensTest : public QObject {
         Open o;
         o.openSettings();
         setControls(o.s, o.l, values);
-        QVERIFY(o.w->settings().SaveOptions());
+        QVERIFY(o.w->settings().saveOptions());
         QCOMPARE(fileBytes(o.file), formatOptionsFile(values));
 
         // Anything on the screens is replaced by what the file holds.
         setControls(o.s, o.l, values == unusual() ? otherEdges() : unusual());
-        o.w->settings().LoadOptions();
+        o.w->settings().loadOptions();
         QVERIFY(controls(o.s, o.l) == values);
         QVERIFY(o.w->options() == values);
         QVERIFY(o.rig.messages.shown.isEmpty());
@@ -220,7 +220,7 @@ class SettingsScreensTest : public QObject {
         o.openSettings();
         QVERIFY(!replay->isChecked());
         QCOMPARE(o.w->options().ControlBut[3], stored.trimmed().toShort());
-        QVERIFY(o.w->settings().SaveOptions());
+        QVERIFY(o.w->settings().saveOptions());
         QCOMPARE(fileBytes(o.file), optionsFileWithLine(defaultOptions(), 11, " 0 "));
     }
 
@@ -232,12 +232,12 @@ class SettingsScreensTest : public QObject {
         o.openSettings();
         QCOMPARE(fileBytes(o.file), bytes);  // opening writes nothing
         QVERIFY(o.s.isVisible());
-        QVERIFY(o.w->FramePlaylistName->isHidden());
+        QVERIFY(o.w->FrameMainMenu->isHidden());
         QCOMPARE(o.s.pos(), QPoint(twipsToPixels((o.w->width() * 15.0 - 10020) / 2),
                                    twipsToPixels((o.w->height() * 15.0 - 8025) / 2)));
 
         o.click(o.s.OptSkin[2]);
-        o.click(o.s.OptScanType[3]);
+        o.click(o.s.OptAccessMode[3]);
         o.click(o.s.CheckControlBut[2]);
         o.click(o.s.cmdAddSeconds);
         QVERIFY(o.s.CheckControlBut[2]->isChecked());
@@ -245,7 +245,7 @@ class SettingsScreensTest : public QObject {
 
         QCOMPARE(fileBytes(o.file), bytes);
         QVERIFY(o.s.isHidden());
-        QVERIFY(o.w->FramePlaylistName->isVisible());
+        QVERIFY(o.w->FrameMainMenu->isVisible());
         o.openSettings();
         QVERIFY(controls(o.s, o.l) == stored);
     }
@@ -268,8 +268,8 @@ class SettingsScreensTest : public QObject {
         expected.LatchSeconds = 11;
         QCOMPARE(fileBytes(o.file), formatOptionsFile(expected));
         QVERIFY(o.s.isHidden());
-        QVERIFY(o.w->FramePlaylistName->isVisible());
-        QVERIFY(o.w->FramePlaylistName->CmdPlayAll->isEnabled());
+        QVERIFY(o.w->FrameMainMenu->isVisible());
+        QVERIFY(o.w->FrameMainMenu->CmdPlayAll->isEnabled());
         // The single-value fields take the saved values at once; the buttons at the next load.
         QCOMPARE(o.w->options().Skin, qint16(6));
         QCOMPARE(o.w->options().ControlBut[5], qint16(1));
@@ -281,14 +281,14 @@ class SettingsScreensTest : public QObject {
         Open o(formatOptionsFile(stored));
         o.s.skinGroup->setExclusive(false);
         o.s.OptSkin[7]->setChecked(false);
-        QVERIFY(o.w->settings().SaveOptions());
+        QVERIFY(o.w->settings().saveOptions());
         QCOMPARE(fileBytes(o.file), formatOptionsFile(stored));
     }
 
     void selectSkinThenSaveChangesOnlyTheSkin() {
         Open o(formatOptionsFile(unusual()));
-        o.w->settings().SelectSkin(3);
-        QVERIFY(o.w->settings().SaveOptions());
+        o.w->settings().selectSkin(3);
+        QVERIFY(o.w->settings().saveOptions());
         Options expected = unusual();
         expected.Skin = 3;
         QCOMPARE(fileBytes(o.file), formatOptionsFile(expected));
@@ -359,9 +359,9 @@ class SettingsScreensTest : public QObject {
         QCOMPARE(o.l.TextLang[1]->text(), QStringLiteral("Pausa"));
         QVERIFY(o.s.OptSkin[5]->isChecked());
         if (language)
-            QVERIFY(!o.w->FramePlaylistName->CmdPlayAll->isEnabled());
+            QVERIFY(!o.w->FrameMainMenu->CmdPlayAll->isEnabled());
         else
-            QVERIFY(o.w->FramePlaylistName->isHidden());
+            QVERIFY(o.w->FrameMainMenu->isHidden());
 
         // With room on the disk again the same button saves and leaves.
         o.click(language ? o.l.CmdLangSave : o.s.CmdGlobalSave);
@@ -387,7 +387,7 @@ class SettingsScreensTest : public QObject {
         // Further loads say nothing more, and the file is left as it was until a save.
         o.openSettings();
         o.click(o.s.CmdGlobalCancel);
-        o.w->SecondaryWindowClosed();
+        o.w->secondaryWindowClosed();
         QCOMPARE(o.rig.messages.shown.size(), 1);
         QCOMPARE(fileBytes(o.file), damaged);
 
@@ -426,9 +426,9 @@ class SettingsScreensTest : public QObject {
             fileBytes(QStringLiteral(VELLARO_SOURCE_DIR "/assets/aobj_options.cfg"));
         QVERIFY(QFile::remove(file));
         auto w = rig.makeWindow();
-        w->ShowAndActivate();
+        w->showAndActivate();
         QCOMPARE(fileBytes(file), shipped);
-        QVERIFY(controls(*w->FrameGlobalOptions, *w->FrameLang) == defaultOptions());
+        QVERIFY(controls(*w->FrameSettings, *w->FrameLang) == defaultOptions());
         QVERIFY(rig.messages.shown.isEmpty());
     }
 
@@ -447,7 +447,7 @@ class SettingsScreensTest : public QObject {
     void languagePanelHasItsWordsCaptionsAndPlaces() {
         Open o;
         LanguagePanel& l = o.l;
-        QCOMPARE(l.parentWidget(), o.w->FramePlaylistName);
+        QCOMPARE(l.parentWidget(), o.w->FrameMainMenu);
         QCOMPARE(l.geometry(), twipsRect(4200, 240, 5520, 7380));
         QCOMPARE(l.palette().color(QPalette::Window), QColor(128, 0, 0));
         QVERIFY(l.isHidden());
@@ -507,7 +507,7 @@ class SettingsScreensTest : public QObject {
         o.openLanguage();
         QCOMPARE(o.l.TextLang[1]->text(), QStringLiteral("  Pausa  "));
         QVERIFY(o.l.isVisible());
-        QVERIFY(o.w->FramePlaylistName->ImLogo->isHidden());
+        QVERIFY(o.w->FrameMainMenu->ImLogo->isHidden());
         for (QWidget* b : o.w->mainMenuButtons())
             QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
 
@@ -522,10 +522,10 @@ class SettingsScreensTest : public QObject {
         QVERIFY(o.l.isHidden());
         for (QWidget* b : o.w->mainMenuButtons())
             QVERIFY(b->isEnabled());
-        QVERIFY(o.w->FramePlaylistName->ImLogo->isVisible());
+        QVERIFY(o.w->FrameMainMenu->ImLogo->isVisible());
         // The words reach the record with the next load.
         QCOMPARE(o.w->options().LangText[1], QStringLiteral("  Pausa  "));
-        o.w->settings().LoadOptions();
+        o.w->settings().loadOptions();
         QCOMPARE(o.w->options().LangText[1], QStringLiteral("Pause "));
         QCOMPARE(o.w->options().CdName, QStringLiteral("Disque "));
     }
@@ -538,7 +538,7 @@ class SettingsScreensTest : public QObject {
         o.click(o.l.CmdLangCancel);
         QCOMPARE(fileBytes(o.file), bytes);
         QVERIFY(o.l.isHidden());
-        QVERIFY(o.w->FramePlaylistName->CmdLang->isEnabled());
+        QVERIFY(o.w->FrameMainMenu->CmdLang->isEnabled());
         QCOMPARE(o.l.TextLang[2]->text(), QStringLiteral("typed"));
         o.openLanguage();
         QCOMPARE(o.l.TextLang[2]->text(), QString());

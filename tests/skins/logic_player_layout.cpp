@@ -97,7 +97,7 @@ void LogicPlayerLayout::disabledButtonsStayWhereTheyWere() {
     PlayerLayoutInput in = workedExample(controlBut);
     in.previous[kButtonPause] = {120, 7000};
     in.previous[kButtonChangePlaylist] = {-30, 15.5};
-    const PlayerLayout layout = layOutPlayer(in);
+    const PlayerLayout layout = vellaro::layOutPlayer(in);
 
     QCOMPARE(layout.buttons[kButtonPause], (TwipPoint{120, 7000}));
     QCOMPARE(layout.buttons[kButtonChangePlaylist], (TwipPoint{-30, 15.5}));
@@ -141,7 +141,7 @@ void LogicPlayerLayout::rounding() {
     PlayerLayoutInput in = workedExample();
     in.buttonWidth = width;
     in.buttonHeight = height;
-    const PlayerLayout layout = layOutPlayer(in);
+    const PlayerLayout layout = vellaro::layOutPlayer(in);
     QCOMPARE(layout.slots[2].left - layout.slots[1].left, step);
     QCOMPARE(layout.slots[4].left, 4500 + 3 * step);
     QCOMPARE(layout.slots[5], (TwipPoint{secondLeft, secondTop}));
@@ -152,7 +152,7 @@ void LogicPlayerLayout::oddSkinWidthKeepsTheHalf() {
     PlayerLayoutInput in = workedExample();
     in.skinWidth = 15015;
     in.exitHeight = 900;  // the labels go under the Exit picture's own height
-    const PlayerLayout layout = layOutPlayer(in);
+    const PlayerLayout layout = vellaro::layOutPlayer(in);
     QCOMPARE(layout.movieArea.left, 2614.0);
     QCOMPARE(layout.labPlaying, (TwipRect{4507.5, 3610, 6000, 345}));
     QCOMPARE(layout.labNextPlaying, (TwipRect{4507.5, 3965, 6000, 345}));
@@ -239,7 +239,7 @@ void LogicPlayerLayout::touchTargets() {
     in.buttonWidth = 1335 * growth;
     in.buttonHeight = in.exitHeight = 810 * growth;
     in.growth = growth;
-    const PlayerLayout layout = layOutPlayer(in);
+    const PlayerLayout layout = vellaro::layOutPlayer(in);
     const QRectF display(kSkinDisplay.left, kSkinDisplay.top, kSkinDisplay.width,
                          kSkinDisplay.height);
     const auto rect = [](const TwipRect& r) { return QRectF(r.left, r.top, r.width, r.height); };

@@ -31,28 +31,28 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 namespace {
 
 TwipPoint placeOf(const TwipPlacement* w) {
-    return {w->Left(), w->Top()};
+    return {w->twipLeft(), w->twipTop()};
 }
 
 // A whole window on fakes with the shipped-size pictures in its app directory.
 struct Player {
-    explicit Player(ControlButtons controlBut = kAllButtonsShown, qint16 scanType = 1) {
+    explicit Player(ControlButtons controlBut = kAllButtonsShown, qint16 accessMode = 1) {
         writePlayerPictures(rig.appDir);
         w = rig.makeWindow();
         w->options().ControlBut = controlBut;
-        w->options().ScanType = scanType;
+        w->options().AccessMode = accessMode;
         w->options().Skin = 1;
     }
     PlayerScreen& p() { return w->player(); }
     QString file(const QString& name) const { return rig.appDir + '/' + name; }
     // The frame as the player set-up shows it: filling the window, the skin centred.
     void showOnScreen() {
-        w->ShowAndActivate();
-        p().Move(0, 0);
-        p().Resize(pixelsToTwips(w->width()), pixelsToTwips(w->height()));
+        w->showAndActivate();
+        p().moveInTwips(0, 0);
+        p().resizeInTwips(pixelsToTwips(w->width()), pixelsToTwips(w->height()));
         p().show();
-        p().PicSkin->Move(centredOffset(p().Width(), p().PicSkin->Width()),
-                          centredOffset(p().Height(), p().PicSkin->Height()));
+        p().PicSkin->moveInTwips(centredOffset(p().twipWidth(), p().PicSkin->twipWidth()),
+                                 centredOffset(p().twipHeight(), p().PicSkin->twipHeight()));
         p().PicSkin->show();
     }
 
@@ -89,30 +89,31 @@ class PlayerScreenTest : public QObject {
         Player pl;
         PlayerScreen& p = pl.p();
         const int yields = pl.rig.events.yields;
-        p.LoadButtonPictures();
-        // One yield in RaiseButtons, one more at the end.
+        p.loadButtonPictures();
+        // One yield in raiseButtons, one more at the end.
         QCOMPARE(pl.rig.events.yields - yields, 2);
 
-        QCOMPARE(p.PicSkin->Geometry(), (TwipRect{0, 0, 15030, 9600}));
+        QCOMPARE(p.PicSkin->twipGeometry(), (TwipRect{0, 0, 15030, 9600}));
         QCOMPARE(p.ButtonRowLeft, qint16(4500));
         QCOMPARE(p.ButtonRowTop, qint16(1500));
         for (qint16 code = 1; code <= kButtonCount; ++code) {
             QCOMPARE(placeOf(p.normalPicture(code)), kSlot[code]);
             QCOMPARE(placeOf(p.twinPicture(code)), kSlot[code]);
-            QCOMPARE(p.twinPicture(code)->Geometry(), p.normalPicture(code)->Geometry());
+            QCOMPARE(p.twinPicture(code)->twipGeometry(), p.normalPicture(code)->twipGeometry());
         }
-        QCOMPARE(p.LabPlaying->Geometry(), (TwipRect{4515, 3520, 6000, 345}));
-        QCOMPARE(p.LabNextPlaying->Geometry(), (TwipRect{4515, 3875, 6000, 345}));
+        QCOMPARE(p.LabPlaying->twipGeometry(), (TwipRect{4515, 3520, 6000, 345}));
+        QCOMPARE(p.LabNextPlaying->twipGeometry(), (TwipRect{4515, 3875, 6000, 345}));
         QVERIFY(!p.LabPlaying->isHidden() && !p.LabNextPlaying->isHidden());
-        QCOMPARE(p.PicSong->Geometry(), (TwipRect{4500, 4900, 6100, 4200}));
-        QCOMPARE((TwipRect{p.MP1->Left(), p.MP1->Top(), p.MP1->Width(), p.MP1->Height()}),
+        QCOMPARE(p.PicSong->twipGeometry(), (TwipRect{4500, 4900, 6100, 4200}));
+        QCOMPARE((TwipRect{p.MediaControl->twipLeft(), p.MediaControl->twipTop(),
+                           p.MediaControl->twipWidth(), p.MediaControl->twipHeight()}),
                  (TwipRect{2621.5, 2000, 9787, 7335}));
-        QVERIFY(!p.MP1->AutoSize());
+        QVERIFY(!p.MediaControl->autoSize());
 
         // The pixels come from the twips through the one conversion: 5168 twips is pixel 345.
         QCOMPARE(p.PicButPlaylist->geometry(), QRect(345, 167, 89, 54));
         const auto pixelsFollowTwips = [](const QWidget* w, const TwipPlacement* c) {
-            const TwipRect& t = c->Geometry();
+            const TwipRect& t = c->twipGeometry();
             return w->geometry() == twipsRect(t.left, t.top, t.width, t.height);
         };
         QVERIFY(pixelsFollowTwips(p.PicSkin, p.PicSkin));
@@ -135,43 +136,43 @@ class PlayerScreenTest : public QObject {
         QFETCH(QList<int>, codes);
         Player pl(controlBut);
         PlayerScreen& p = pl.p();
-        p.LoadButtonPictures();
+        p.loadButtonPictures();
         for (int slot = 1; slot <= codes.size(); ++slot) {
             const auto code = static_cast<qint16>(codes[slot - 1]);
             QCOMPARE(placeOf(p.normalPicture(code)), kSlot[slot]);
             QCOMPARE(placeOf(p.twinPicture(code)), kSlot[slot]);
         }
         // The labels go under Exit, wherever it went.
-        QCOMPARE(p.LabPlaying->Top(), kSlot[codes.size()].top + 810 + 200);
-        QCOMPARE(p.LabNextPlaying->Top(), p.LabPlaying->Top() + 345 + 10);
+        QCOMPARE(p.LabPlaying->twipTop(), kSlot[codes.size()].top + 810 + 200);
+        QCOMPARE(p.LabNextPlaying->twipTop(), p.LabPlaying->twipTop() + 345 + 10);
     }
 
     void disabledButtonKeepsItsPlaceAndItsTwinJoinsIt() {
         Player pl;
         PlayerScreen& p = pl.p();
-        p.LoadButtonPictures();
-        p.PicButSkipOn->Move(-500, 9000);
+        p.loadButtonPictures();
+        p.PicButSkipOn->moveInTwips(-500, 9000);
         pl.w->options().ControlBut = shownButtons({2, 3, 4, 5, 6});  // Skip off
-        p.LayOutPlayer();
+        p.layOutPlayer();
         QCOMPARE(placeOf(p.PicButSkip), kSlot[2]);
         QCOMPARE(placeOf(p.PicButSkipOn), kSlot[2]);
-        QCOMPARE(placeOf(p.PicButRewind), kSlot[2]);
+        QCOMPARE(placeOf(p.PicButReplay), kSlot[2]);
         QCOMPARE(placeOf(p.PicButQuit), kSlot[6]);
     }
 
     void movieArrangementAndBack() {
         Player pl;
         PlayerScreen& p = pl.p();
-        p.LoadButtonPictures();
-        p.HighlightButton(kButtonSkip);
-        p.PicButRewind->hide();
+        p.loadButtonPictures();
+        p.highlightButton(kButtonSkip);
+        p.PicButReplay->hide();
         const int yields = pl.rig.events.yields;
-        p.LayOutMovie();
+        p.layOutMovie();
         QCOMPARE(pl.rig.events.yields - yields, 2);
 
         QCOMPARE(p.MovieShift, qint16(1501));
         QVERIFY(!p.PicSkin->hasPicture());
-        QCOMPARE(p.PicSkin->Geometry(), (TwipRect{0, 0, 15030, 9600}));
+        QCOMPARE(p.PicSkin->twipGeometry(), (TwipRect{0, 0, 15030, 9600}));
         for (qint16 code = 1; code <= kButtonCount; ++code) {
             const TwipPoint moved{kSlot[code].left, code <= 4 ? -1.0 : 1009.0};
             QCOMPARE(placeOf(p.normalPicture(code)), moved);
@@ -181,17 +182,17 @@ class PlayerScreenTest : public QObject {
         // Replay picture stays hidden.
         QVERIFY(!p.PicButSkipOn->isHidden());
         QVERIFY(!p.PicButSkip->isHidden());
-        QVERIFY(p.PicButRewind->isHidden());
+        QVERIFY(p.PicButReplay->isHidden());
         QVERIFY(p.PicButPauseOn->isHidden());
         QVERIFY(p.LabPlaying->isHidden() && p.LabNextPlaying->isHidden());
-        QCOMPARE(p.MP1->Top(), 2000.0);
+        QCOMPARE(p.MediaControl->twipTop(), 2000.0);
 
-        p.LayOutPlayer();
+        p.layOutPlayer();
         QVERIFY(p.PicSkin->hasPicture());
         QVERIFY(!p.LabPlaying->isHidden() && !p.LabNextPlaying->isHidden());
         for (qint16 code = 1; code <= kButtonCount; ++code)
             QCOMPARE(placeOf(p.twinPicture(code)), kSlot[code]);
-        QCOMPARE(p.LabPlaying->Top(), 3520.0);
+        QCOMPARE(p.LabPlaying->twipTop(), 3520.0);
     }
 
     // The engine's rows may be padded and the next file's frames may differ in size or
@@ -223,16 +224,16 @@ class PlayerScreenTest : public QObject {
             previous = pixels;
             pixels.reset();
             rows.reset();
-            const QImage& shown = pl.p().MP1->currentFrame();
+            const QImage& shown = pl.p().MediaControl->currentFrame();
             QCOMPARE(shown.size(), QSize(s.width, s.height));
             for (int y = 0; y < s.height; ++y)
                 for (int x = 0; x < s.width; ++x)
                     QCOMPARE(QColor(shown.pixel(x, y)), QColor(100 + n, y, x));
         }
         QVERIFY(!previous.expired());
-        pl.p().MP1->SetFileName(QString());
+        pl.p().MediaControl->setFileName(QString());
         QVERIFY(previous.expired());
-        QVERIFY(pl.p().MP1->currentFrame().isNull());
+        QVERIFY(pl.p().MediaControl->currentFrame().isNull());
     }
 
     // Each frame is drawn at the largest size of its shape that fits the movie area, centred,
@@ -255,10 +256,10 @@ class PlayerScreenTest : public QObject {
         pl.showOnScreen();
         PlayerScreen& p = pl.p();
         p.setMovieFillsScreen(fillScreen);
-        p.LoadButtonPictures();
-        p.HighlightButton(kButtonSkip);
-        p.LayOutMovie();
-        MediaPlayerControl& movie = *p.MP1;
+        p.loadButtonPictures();
+        p.highlightButton(kButtonSkip);
+        p.layOutMovie();
+        MediaPlayerControl& movie = *p.MediaControl;
         movie.show();
         QVERIFY(QTest::qWaitForWindowExposed(pl.w.get()));
         VideoOutput& output = *pl.rig.media.output();
@@ -331,12 +332,12 @@ class PlayerScreenTest : public QObject {
         const auto pictures = p.buttonPictures();
         for (std::size_t i = 0; i < pictures.size(); ++i)
             pictures[i]->setVisible(i % 3 == 0);
-        p.HideButtons();
+        p.hideButtons();
         for (std::size_t i = 0; i < pictures.size(); ++i) {
             QVERIFY(pictures[i]->isHidden());
             QCOMPARE(p.ButtonWasVisible[i + 1], qint16(i % 3 == 0 ? 1 : 0));
         }
-        p.RestoreButtons();
+        p.restoreButtons();
         for (std::size_t i = 0; i < pictures.size(); ++i)
             QCOMPARE(pictures[i]->isHidden(), i % 3 != 0);
     }
@@ -347,10 +348,10 @@ class PlayerScreenTest : public QObject {
         // Something else brought to the front must go back under the buttons.
         p.PicSong->raise();
         p.FramePaused->raise();
-        p.RaiseButtons();
+        p.raiseButtons();
         QList<QObject*> order = p.PicSkin->children();
         const auto pictures = p.buttonPictures();
-        // The button pictures are the topmost children, in RaiseButtons order.
+        // The button pictures are the topmost children, in raiseButtons order.
         QCOMPARE(order.mid(order.size() - qsizetype(pictures.size())),
                  QList<QObject*>(pictures.begin(), pictures.end()));
     }
@@ -359,11 +360,11 @@ class PlayerScreenTest : public QObject {
         Player pl;
         pl.showOnScreen();
         PlayerScreen& p = pl.p();
-        p.ShowButtons();
+        p.showButtons();
         const QPoint skip = p.PicButSkip->geometry().center();
         const auto seen = [&] { return p.PicSkin->grab().toImage().pixelColor(skip); };
         const QColor normal = seen();
-        p.HighlightButton(kButtonSkip);
+        p.highlightButton(kButtonSkip);
         const QColor twin = seen();
         QVERIFY2(qAbs(twin.value() - normal.value()) > 40, "the twin covers the normal picture");
         QVERIFY(!p.PicButSkip->isHidden());
@@ -384,30 +385,30 @@ class PlayerScreenTest : public QObject {
         // A picture of another size shows that the box takes the picture's size.
         writePicture(pl.file(file), {1000, 600}, Qt::red);
         pl.w->options().Skin = static_cast<qint16>(skin);
-        pl.p().LayOutPlayer();
+        pl.p().layOutPlayer();
         QCOMPARE(pl.p().PicSkin->pictureFile(), pl.file(file));
-        QCOMPARE(pl.p().PicSkin->Geometry(), (TwipRect{0, 0, 15000, 9000}));
-        QCOMPARE(pl.p().MP1->Left(), (15000 - 9787) / 2.0);
+        QCOMPARE(pl.p().PicSkin->twipGeometry(), (TwipRect{0, 0, 15000, 9000}));
+        QCOMPARE(pl.p().MediaControl->twipLeft(), (15000 - 9787) / 2.0);
     }
 
     void loadButtonPicturesReadsTheFifteenFilesEachTime() {
         Player pl;
         PlayerScreen& p = pl.p();
-        p.LoadButtonPictures();
+        p.loadButtonPictures();
         for (qint16 code = 1; code <= kButtonCount; ++code) {
             QCOMPARE(p.normalPicture(code)->pictureFile(), pl.file(buttonPictureFile(code)));
             QCOMPARE(p.twinPicture(code)->pictureFile(), pl.file(buttonTwinPictureFile(code)));
             QVERIFY(p.twinPicture(code)->hasPicture());
         }
         QCOMPARE(p.PicPlayFromPause->pictureFile(), pl.file("metro_play_button.jpg"));
-        QCOMPARE(p.PicPlayFromPause->Geometry().width, 1335.0);
+        QCOMPARE(p.PicPlayFromPause->twipGeometry().width, 1335.0);
 
         // A changed file is seen at the next load: the cells follow the new Pause picture.
         writePicture(pl.file("metro_pause_button.jpg"), {100, 60}, Qt::white);
-        p.LoadButtonPictures();
-        QCOMPARE(p.PicButPause->Geometry(), (TwipRect{4500, 1500, 1500, 900}));
-        QCOMPARE(p.PicButSkip->Left(), 4500.0 + 1600);
-        QCOMPARE(p.PicButPlaylist->Top(), 1500.0 + 900 + 200);
+        p.loadButtonPictures();
+        QCOMPARE(p.PicButPause->twipGeometry(), (TwipRect{4500, 1500, 1500, 900}));
+        QCOMPARE(p.PicButSkip->twipLeft(), 4500.0 + 1600);
+        QCOMPARE(p.PicButPlaylist->twipTop(), 1500.0 + 900 + 200);
     }
 
     // The pixels wait for the box's first paint (or preparePicture), and they are those of the
@@ -423,16 +424,16 @@ class PlayerScreenTest : public QObject {
         PictureBox& skin = *pl.p().PicSkin;
         const QString path = pl.file("vellaro_big1.jpg");
         writePicture(path, {200, 100}, Qt::red);
-        skin.LoadPicture(path);
+        skin.loadPicture(path);
         writePicture(path, {100, 50}, Qt::blue);
         if (prepared)
             skin.preparePicture();
-        QCOMPARE(skin.Geometry(), (TwipRect{0, 0, 3000, 1500}));
+        QCOMPARE(skin.twipGeometry(), (TwipRect{0, 0, 3000, 1500}));
         QVERIFY(skin.hasPicture());
         const QColor seen = skin.grab().toImage().pixelColor(100, 50);
         QVERIFY2(seen.red() > 200 && seen.blue() < 60, qPrintable(seen.name()));
-        skin.LoadPicture(path);
-        QCOMPARE(skin.Geometry(), (TwipRect{0, 0, 1500, 750}));
+        skin.loadPicture(path);
+        QCOMPARE(skin.twipGeometry(), (TwipRect{0, 0, 1500, 750}));
         QVERIFY(skin.grab().toImage().pixelColor(50, 25).blue() > 200);
     }
 
@@ -453,8 +454,8 @@ class PlayerScreenTest : public QObject {
             bytes[i] = char(0x5A);
         QVERIFY(file.seek(0) && file.write(bytes) == bytes.size());
         file.close();
-        skin.LoadPicture(path);
-        QCOMPARE(skin.Geometry(), (TwipRect{0, 0, 3000, 1500}));
+        skin.loadPicture(path);
+        QCOMPARE(skin.twipGeometry(), (TwipRect{0, 0, 3000, 1500}));
         const QImage shown = skin.grab().toImage();
         QVERIFY(!skin.hasPicture());
         QCOMPARE(shown.pixelColor(100, 50), QColor(Qt::black));
@@ -464,16 +465,16 @@ class PlayerScreenTest : public QObject {
     void theSkinComesBackAfterAnEmptyPathAndFollowsItsFile() {
         Player pl;
         PictureBox& skin = *pl.p().PicSkin;
-        skin.LoadPicture(pl.file("vellaro_big1.jpg"));
-        const TwipRect loaded = skin.Geometry();
-        skin.LoadPicture(QString());
+        skin.loadPicture(pl.file("vellaro_big1.jpg"));
+        const TwipRect loaded = skin.twipGeometry();
+        skin.loadPicture(QString());
         QVERIFY(!skin.hasPicture());
-        skin.LoadPicture(pl.file("vellaro_big1.jpg"));
+        skin.loadPicture(pl.file("vellaro_big1.jpg"));
         QVERIFY(skin.hasPicture());
-        QCOMPARE(skin.Geometry(), loaded);
+        QCOMPARE(skin.twipGeometry(), loaded);
         writePicture(pl.file("vellaro_big1.jpg"), {200, 100}, Qt::white);
-        skin.LoadPicture(pl.file("vellaro_big1.jpg"));
-        QCOMPARE(skin.Geometry().width, 3000.0);
+        skin.loadPicture(pl.file("vellaro_big1.jpg"));
+        QCOMPARE(skin.twipGeometry().width, 3000.0);
     }
 
     // A movie plays with the skin's picture removed: neither the decoded skin nor its copy at
@@ -493,28 +494,28 @@ class PlayerScreenTest : public QObject {
 #endif
         };
         const long before = heapKiB();
-        skin.LoadPicture(file);
+        skin.loadPicture(file);
         skin.resize(800, 600);
         skin.grab();  // drawn at that size too
         QVERIFY2(heapKiB() - before > 9000, qPrintable(QString::number(heapKiB() - before)));
-        skin.LoadPicture(QString());
+        skin.loadPicture(QString());
         QVERIFY2(heapKiB() - before < 1000, qPrintable(QString::number(heapKiB() - before)));
     }
 
     void missingPicturesLeaveEmptyBoxesOfTheirSize() {
         Player pl;
         PlayerScreen& p = pl.p();
-        p.LoadButtonPictures();
+        p.loadButtonPictures();
         QFile::remove(pl.file("metro_skip_button.jpg"));
         QFile::remove(pl.file("vellaro_big1.jpg"));
         QFile(pl.file("metro_exit_button_active.jpg")).open(QIODevice::WriteOnly);  // no picture
-        p.LoadButtonPictures();
+        p.loadButtonPictures();
         QVERIFY(!p.PicButSkip->hasPicture());
         QVERIFY(!p.PicButQuitOn->hasPicture());
         QVERIFY(!p.PicSkin->hasPicture());
-        QCOMPARE(p.PicSkin->Geometry(), (TwipRect{0, 0, 15030, 9600}));
-        QCOMPARE(p.PicButSkip->Geometry(), (TwipRect{5935, 1500, 1335, 810}));
-        QCOMPARE(p.PicButQuitOn->Geometry(), (TwipRect{8038, 2510, 1335, 810}));
+        QCOMPARE(p.PicSkin->twipGeometry(), (TwipRect{0, 0, 15030, 9600}));
+        QCOMPARE(p.PicButSkip->twipGeometry(), (TwipRect{5935, 1500, 1335, 810}));
+        QCOMPARE(p.PicButQuitOn->twipGeometry(), (TwipRect{8038, 2510, 1335, 810}));
     }
 
     void noPictureFilesAtAllGiveTheWorkedExample() {
@@ -523,13 +524,13 @@ class PlayerScreenTest : public QObject {
             QFile::remove(rig.appDir + '/' + f);
         auto w = rig.makeWindow();
         w->options().ControlBut = kAllButtonsShown;
-        w->player().LoadButtonPictures();
+        w->player().loadButtonPictures();
         for (qint16 code = 1; code <= kButtonCount; ++code)
             QCOMPARE(placeOf(w->player().twinPicture(code)), kSlot[code]);
     }
 
     void showButtons_data() {
-        QTest::addColumn<int>("scanType");
+        QTest::addColumn<int>("accessMode");
         QTest::addColumn<ControlButtons>("controlBut");
         QTest::addColumn<QList<int>>("shown");
         for (int mode = 1; mode <= 3; ++mode)
@@ -543,22 +544,22 @@ class PlayerScreenTest : public QObject {
         QTest::newRow("mode 2, none") << 2 << shownButtons({}) << QList<int>{7};
     }
     void showButtons() {
-        QFETCH(int, scanType);
+        QFETCH(int, accessMode);
         QFETCH(ControlButtons, controlBut);
         QFETCH(QList<int>, shown);
-        Player pl(controlBut, static_cast<qint16>(scanType));
+        Player pl(controlBut, static_cast<qint16>(accessMode));
         PlayerScreen& p = pl.p();
         for (PictureBox* picture : p.buttonPictures())
             picture->show();
         p.LabPlaying->hide();
-        p.ShowButtons();
+        p.showButtons();
         for (qint16 code = 1; code <= kButtonCount; ++code) {
             QCOMPARE(!p.normalPicture(code)->isHidden(), shown.contains(code));
             QVERIFY(p.twinPicture(code)->isHidden());
         }
         QVERIFY(!p.LabPlaying->isHidden() && !p.LabNextPlaying->isHidden());
         // The in-memory entries only; the layout then packs without them.
-        const bool direct = scanType >= 4;
+        const bool direct = accessMode >= 4;
         QCOMPARE(pl.w->options().ControlBut[4], qint16(direct ? 0 : controlBut[4]));
         QCOMPARE(pl.w->options().ControlBut[5], qint16(direct ? 0 : controlBut[5]));
     }
@@ -572,8 +573,8 @@ class PlayerScreenTest : public QObject {
         QFETCH(int, code);
         Player pl;
         PlayerScreen& p = pl.p();
-        p.HighlightButton(kButtonPause);
-        p.HighlightButton(static_cast<qint16>(code));
+        p.highlightButton(kButtonPause);
+        p.highlightButton(static_cast<qint16>(code));
         for (qint16 c = 1; c <= kButtonCount; ++c) {
             QVERIFY(!p.normalPicture(c)->isHidden());
             QCOMPARE(!p.twinPicture(c)->isHidden(), c == code);
@@ -584,7 +585,7 @@ class PlayerScreenTest : public QObject {
         Player pl;
         pl.showOnScreen();
         PlayerScreen& p = pl.p();
-        p.HighlightButton(kButtonChangeSkin);
+        p.highlightButton(kButtonChangeSkin);
         QList<std::tuple<QString, int, bool>> seen;
         connect(&p, &PlayerScreen::buttonClicked, this, [&](int code, bool twin) {
             seen.append({"click", code, twin});
@@ -629,7 +630,7 @@ class PlayerScreenTest : public QObject {
         options.LangText[buttonInfo(kButtonReplay).word] = QStringLiteral("  ");
         options.LangText[kResumeWord] = QStringLiteral("Go on");
         PlayerScreen& p = pl.p();
-        p.ShowButtons();
+        p.showButtons();
         QList<std::pair<int, bool>> clicks;
         connect(&p, &PlayerScreen::buttonClicked, this, [&](int code, bool twin) {
             clicks.append({code, twin});
@@ -655,7 +656,7 @@ class PlayerScreenTest : public QObject {
         }
         QCOMPARE(options.LangText[buttonInfo(kButtonReplay).word], QStringLiteral("  "));
 
-        p.ShowPauseBanner();
+        p.showPauseBanner();
         QAccessibleInterface* resume = QAccessible::queryAccessibleInterface(p.PicPlayFromPause);
         QCOMPARE(resume->role(), QAccessible::Button);
         QCOMPARE(resume->text(QAccessible::Name), QStringLiteral("Go on"));
@@ -682,14 +683,14 @@ class PlayerScreenTest : public QObject {
         Player pl;
         pl.showOnScreen();
         PlayerScreen& p = pl.p();
-        p.ShowButtons();
+        p.showButtons();
         p.FramePaused->show();
-        p.MP1->show();
+        p.MediaControl->show();
         PressCounter onSkin, onFrame;
         p.PicSkin->installEventFilter(&onSkin);
         p.installEventFilter(&onFrame);
         for (QWidget* target : std::initializer_list<QWidget*>{
-                 p.PicButPause, p.PicButQuitOn, p.FramePaused, p.PicPlayFromPause, p.MP1,
+                 p.PicButPause, p.PicButQuitOn, p.FramePaused, p.PicPlayFromPause, p.MediaControl,
                  p.LabPlaying, p.PicSong, p.LabelKeys}) {
             mouseDown(target);
             mouseUp(target);
@@ -704,12 +705,12 @@ class PlayerScreenTest : public QObject {
         Player pl;
         pl.showOnScreen();
         PlayerScreen& p = pl.p();
-        p.LayOutPlayer();
+        p.layOutPlayer();
         p.PicSong->show();
         SeededRandom random;
         random.seed(7);
-        BarAnimation bars(p.PicSong->Width(), p.PicSong->Height(), random);
-        p.PicSong->ShowBars(bars);
+        BarAnimation bars(p.PicSong->twipWidth(), p.PicSong->twipHeight(), random);
+        p.PicSong->showBars(bars);
         const QList<BarColumn> columns = bars.columns();
         QCOMPARE(p.PicSong->bars().size(), columns.size());
 
@@ -722,7 +723,7 @@ class PlayerScreenTest : public QObject {
             if (c.top > 30)
                 QCOMPARE(shown.pixelColor(x, 0), QColor(Qt::black));
         }
-        p.PicSong->ClearBars();
+        p.PicSong->clearBars();
         const QImage cleared = p.PicSong->grab().toImage();
         QCOMPARE(cleared.pixelColor(cleared.width() / 2, cleared.height() - 1), QColor(Qt::black));
     }
@@ -733,26 +734,26 @@ class PlayerScreenTest : public QObject {
         Player pl;
         pl.showOnScreen();
         PlayerScreen& p = pl.p();
-        p.LayOutPlayer();
+        p.layOutPlayer();
         SongPicture& song = *p.PicSong;
         song.show();
         QVERIFY(QTest::qWaitForWindowExposed(pl.w.get()));
         SeededRandom random;
         random.seed(7);
-        BarAnimation bars(song.Width(), song.Height(), random);
-        song.ShowBars(bars);
+        BarAnimation bars(song.twipWidth(), song.twipHeight(), random);
+        song.showBars(bars);
         QCoreApplication::processEvents();
         const QImage before = song.grab().toImage();
         const QList<SongPicture::Bar> was = song.bars();
 
         PaintRegions painted;
         song.installEventFilter(&painted);
-        song.ShowBars(bars);  // the same frame again
+        song.showBars(bars);  // the same frame again
         QCoreApplication::processEvents();
         QVERIFY(painted.region.isEmpty());
 
         bars.advance(40);
-        song.ShowBars(bars);
+        song.showBars(bars);
         QCoreApplication::processEvents();
         const QRegion dirty = painted.region;
         QVERIFY(!dirty.isEmpty());
@@ -781,7 +782,7 @@ class PlayerScreenTest : public QObject {
         // painted again before the display server has read it costs a round trip to it.
         painted.region = QRegion();
         bars.advance(40);
-        song.ShowBars(bars);
+        song.showBars(bars);
         QCoreApplication::processEvents();
         const QList<SongPicture::Bar>& next = song.bars();
         for (qsizetype i = 0; i < next.size(); ++i) {
@@ -800,11 +801,11 @@ class PlayerScreenTest : public QObject {
         Player pl;
         ExitConfirmationPanel& q = *pl.w->FrameQuitYesNo;
         QCOMPARE(q.PicNoOnYesOff->pictureFile(), pl.file("aobj_no_on_yes_off.png"));
-        QCOMPARE(q.PicNoOffYesOn->Geometry(), (TwipRect{600, 600, 6000, 3000}));
+        QCOMPARE(q.PicNoOffYesOn->twipGeometry(), (TwipRect{600, 600, 6000, 3000}));
         QFile::remove(pl.file("aobj_no_off_yes_on.png"));
-        q.LoadPictures();
+        q.loadPictures();
         QVERIFY(!q.PicNoOffYesOn->hasPicture());
-        QCOMPARE(q.PicNoOffYesOn->Geometry(), (TwipRect{600, 600, 6000, 3000}));
+        QCOMPARE(q.PicNoOffYesOn->twipGeometry(), (TwipRect{600, 600, 6000, 3000}));
         QVERIFY(q.PicNoOnYesOff->hasPicture());
     }
 };

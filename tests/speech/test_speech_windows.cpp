@@ -23,9 +23,8 @@ namespace {
 
 template <typename Window>
 Window* openWindow(Vellaro& w) {
-    QWidget* button = std::is_same_v<Window, SpeechTestWindow>
-                          ? w.FrameGlobalOptions->CmdTestSpeech
-                          : w.FrameGlobalOptions->CmdInstallSpeech;
+    QWidget* button = std::is_same_v<Window, SpeechTestWindow> ? w.FrameSettings->CmdTestSpeech
+                                                               : w.FrameSettings->CmdInstallSpeech;
     QTest::mouseClick(button, Qt::LeftButton);
     Window* found = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())
@@ -54,8 +53,8 @@ struct OnSettings {
     TestRig rig;
     std::unique_ptr<Vellaro> w;
     OnSettings() : w(rig.makeWindow()) {
-        w->ShowAndActivate();
-        QTest::mouseClick(w->FramePlaylistName->CmdGlobalOptions, Qt::LeftButton);
+        w->showAndActivate();
+        QTest::mouseClick(w->FrameMainMenu->CmdSettings, Qt::LeftButton);
     }
 };
 
@@ -197,7 +196,7 @@ class SpeechWindowsTest : public QObject {
         QFETCH(bool, install);
         QFETCH(bool, titleBar);
         OnSettings o;
-        SettingsScreen& s = *o.w->FrameGlobalOptions;
+        SettingsScreen& s = *o.w->FrameSettings;
         const Options stored = controls(s, *o.w->FrameLang);
         QTest::mouseClick(s.OptSkin[5], Qt::LeftButton);  // not saved
         QTest::mouseClick(s.cmdAddSeconds, Qt::LeftButton);

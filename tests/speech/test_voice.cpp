@@ -35,7 +35,7 @@ struct Started {
         if (!conf.isEmpty())
             writeFile(rig.appDir + QStringLiteral("/vellaro.conf"), conf);
         w = rig.makeWindow();
-        w->ShowAndActivate();
+        w->showAndActivate();
     }
     AppConfig file() const {
         AppConfig config(rig.appDir);
@@ -43,7 +43,7 @@ struct Started {
         return config;
     }
     void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
-    void openLanguage() { click(w->FramePlaylistName->CmdLang); }
+    void openLanguage() { click(w->FrameMainMenu->CmdLang); }
     VoiceSection& voice() { return *w->FrameVoice; }
 };
 
@@ -95,8 +95,8 @@ class VoiceTest : public QObject {
         QTRY_COMPARE(s.rig.speech.about.voice, voice);
 
         // The speech test window speaks with it too.
-        s.click(s.w->FramePlaylistName->CmdGlobalOptions);
-        s.click(s.w->FrameGlobalOptions->CmdTestSpeech);
+        s.click(s.w->FrameMainMenu->CmdSettings);
+        s.click(s.w->FrameSettings->CmdTestSpeech);
         SpeechTestWindow* test = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* t = qobject_cast<SpeechTestWindow*>(top); t && t->isVisible())
@@ -196,7 +196,7 @@ class VoiceTest : public QObject {
         s.rig.speech.about.voices.append(QStringLiteral("Klingon"));
         s.w.reset();
         s.w = s.rig.makeWindow();
-        s.w->ShowAndActivate();
+        s.w->showAndActivate();
         QCOMPARE(s.rig.speech.about.voice, QStringLiteral("Klingon"));
     }
 };

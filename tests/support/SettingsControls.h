@@ -21,7 +21,7 @@ inline void setControls(SettingsScreen& s, LanguagePanel& l, const Options& o) {
     s.OptButtonFace[o.ButtonFace]->setChecked(true);
     s.OptRandom[o.PlayOrder]->setChecked(true);
     s.OptSynth[o.Synth]->setChecked(true);
-    s.OptScanType[o.ScanType]->setChecked(true);
+    s.OptAccessMode[o.AccessMode]->setChecked(true);
     s.SliderScanSeconds->setValue(o.ScanSeconds);
     s.OptSkin[o.Skin]->setChecked(true);
     s.LabelOptSeconds->setText(QString::number(o.LatchSeconds));
@@ -37,7 +37,7 @@ inline Options controls(const SettingsScreen& s, const LanguagePanel& l) {
     o.ButtonFace = static_cast<qint16>(s.buttonFaceGroup->checkedId());
     o.PlayOrder = static_cast<qint16>(s.randomGroup->checkedId());
     o.Synth = static_cast<qint16>(s.synthGroup->checkedId());
-    o.ScanType = static_cast<qint16>(s.scanTypeGroup->checkedId());
+    o.AccessMode = static_cast<qint16>(s.accessModeGroup->checkedId());
     o.ScanSeconds = static_cast<qint16>(s.SliderScanSeconds->value());
     o.Skin = static_cast<qint16>(s.skinGroup->checkedId());
     o.LatchSeconds = s.LabelOptSeconds->text().toShort();

@@ -28,7 +28,7 @@ struct TestRig {
     Platform platform();
     // vellaro.conf of the application directory as main reads it, before the window is made.
     AppConfig loadedConfig() const;
-    // A window on this rig, given loadedConfig(); Load() is left to the test.
+    // A window on this rig, given loadedConfig(); load() is left to the test.
     std::unique_ptr<Vellaro> makeWindow();
     // Removes every playlist of the application directory.
     void removeAllPlaylists();

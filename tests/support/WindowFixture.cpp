@@ -13,11 +13,11 @@ WindowFixture::WindowFixture(const Options& options) {
     if (!writeOptionsFile(rig.appDir, options).isEmpty())
         qFatal("cannot write the test settings");
     w = rig.makeWindow();
-    w->ShowAndActivate();
+    w->showAndActivate();
     w->activateWindow();
     if (!QTest::qWaitForWindowActive(w.get()))
         qFatal("the test window did not become active");
-    w->settings().LoadOptions();
+    w->settings().loadOptions();
 }
 
 WindowFixture::~WindowFixture() = default;

@@ -195,7 +195,7 @@ section_4() {
     : >"$work/ours"; : >"$work/minimal"
     for _ in $(seq "$2"); do
       [ "${3:-}" = empty ] && empty_home
-      start_app && startup_ms "paint FramePlaylistName" >>"$work/ours"; stop_app
+      start_app && startup_ms "paint FrameMainMenu" >>"$work/ours"; stop_app
       [ "${3:-}" = empty ] && empty_home
       start_minimal && startup_ms "paint minimal" >>"$work/minimal"; stop_app
       start_env=()

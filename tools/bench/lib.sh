@@ -97,7 +97,7 @@ start_traced() {  # PROGRAM PAINT_TO_WAIT_FOR
   app_pid=$!
   wait_trace "$2" 1 20
 }
-start_app() { start_traced "$dir/vellaro" "paint FramePlaylistName"; }
+start_app() { start_traced "$dir/vellaro" "paint FrameMainMenu"; }
 start_minimal() { start_traced "$tools/vellaro_minimal_window" "paint minimal"; }
 # A home folder never used: no settings of any library, no GStreamer registry to reuse.
 empty_home() {
