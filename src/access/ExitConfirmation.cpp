@@ -24,7 +24,7 @@ constexpr int kWordYes = 15;  // "Yes, Exit"
 }  // namespace
 
 bool ExitConfirmation::holdPlay() {
-    if (state_.CdMode == 1) {
+    if (state_.CdMode) {
         CdPlayer& cd = cd_;
         const bool playing = cd.playing();
         if (playing)
@@ -39,7 +39,7 @@ bool ExitConfirmation::holdPlay() {
 }
 
 void ExitConfirmation::resumePlay() {
-    if (state_.CdMode == 1)
+    if (state_.CdMode)
         cd_.play();
     else
         media_.play();
@@ -50,9 +50,9 @@ void ExitConfirmation::confirmExit() {
     const bool wasPlaying = holdPlay();
 
     RunState& s = state_;
-    const bool clicked = s.QuitClicked == 1;
-    s.SwitchSelect = 0;
-    s.SwitchTab = 0;
+    const bool clicked = s.QuitClicked;
+    s.SwitchSelect = false;
+    s.SwitchTab = false;
     // A click on the Exit picture is already a deliberate choice: no question.
     if (!clicked && !askYesNo()) {
         if (wasPlaying)
@@ -105,22 +105,22 @@ bool ExitConfirmation::askYesNo() {
     for (;;) {
         loop_.waitForEvent(timedStepDue(options.AccessMode, options.ScanSeconds, s.ScanTimer));
         // The choice shown is taken, also when a step falls due with the select.
-        if (s.SwitchSelect == 1) {
+        if (s.SwitchSelect) {
             log_.chose(QStringLiteral("exit"), shownAnswer());
             break;
         }
-        if (scanStep(options.AccessMode, options.ScanSeconds, s.SwitchTab == 1, false, s.ScanTimer,
+        if (scanStep(options.AccessMode, options.ScanSeconds, s.SwitchTab, false, s.ScanTimer,
                      loop_.now()) == ScanStep::Advance) {
             toggle();
             if (options.AccessMode == AccessMode::TimedScan)
                 s.ScanTimer = loop_.now();
         }
-        s.SwitchTab = 0;
+        s.SwitchTab = false;
     }
-    s.SwitchTab = 0;
-    s.SwitchSelect = 0;
+    s.SwitchTab = false;
+    s.SwitchSelect = false;
     // The key that made the choice must come up first, or it would count again at once.
-    while (s.KeyReady != 1)
+    while (!s.KeyReady)
         loop_.waitForEvent();
 
     const bool yesTaken = !noShown();
@@ -129,12 +129,12 @@ bool ExitConfirmation::askYesNo() {
 }
 
 void ExitConfirmation::leavePlayer() {
-    state_.QuitClicked = 0;
+    state_.QuitClicked = false;
     media_.stop();
     speech_.stopSpeech();
     navigator_.hide(Screen::Player);
     navigator_.show(Screen::MainMenu);
-    state_.SessionOver = 1;
+    state_.SessionOver = true;
 }
 
 }  // namespace vellaro

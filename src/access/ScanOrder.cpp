@@ -30,13 +30,13 @@ qint16 nextScanCode(qint16 actionCode, const ControlButtons& controlBut) {
     return code;
 }
 
-bool announcesButton(qint16 accessMode, qint16 auditScan, qint16 quietScan) {
-    return quietScan != 1 && auditScan != kAuditScanOff &&
+bool announcesButton(qint16 accessMode, qint16 auditScan, bool quietScan) {
+    return !quietScan && auditScan != kAuditScanOff &&
            (accessMode == AccessMode::StepScan || accessMode == AccessMode::Pointer);
 }
 
-bool announcesResume(qint16 accessMode, qint16 auditScan, qint16 quietScan) {
-    return quietScan != 1 && auditScan != kAuditScanOff && accessMode != AccessMode::TimedScan;
+bool announcesResume(qint16 accessMode, qint16 auditScan, bool quietScan) {
+    return !quietScan && auditScan != kAuditScanOff && accessMode != AccessMode::TimedScan;
 }
 
 }  // namespace vellaro

@@ -21,9 +21,9 @@ qint16 nextScanCode(qint16 actionCode, const ControlButtons& controlBut);
 
 // Whether announceButton names a button: only in modes 1 and 3, with auditory scanning on
 // (AuditScan 1) and outside a quiet scan.
-bool announcesButton(qint16 accessMode, qint16 auditScan, qint16 quietScan);
+bool announcesButton(qint16 accessMode, qint16 auditScan, bool quietScan);
 
 // Whether announcePlay names the resume picture: as a button, but in modes 4 and 5 as well.
-bool announcesResume(qint16 accessMode, qint16 auditScan, qint16 quietScan);
+bool announcesResume(qint16 accessMode, qint16 auditScan, bool quietScan);
 
 }  // namespace vellaro

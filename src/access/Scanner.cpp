@@ -60,9 +60,9 @@ void Scanner::scanNext() {
         // This step answers the tab press, so the word is not cut short by the press that asked
         // for it. A fresh press during the word cuts it and moves on: each press is one step.
         if (options.AccessMode == AccessMode::StepScan)
-            s.SwitchTab = 0;
+            s.SwitchTab = false;
         announceButton(wordOf(s.ActionCode));
-    } while (options.AccessMode == AccessMode::StepScan && s.SwitchTab == 1);
+    } while (options.AccessMode == AccessMode::StepScan && s.SwitchTab);
 }
 
 void Scanner::announceButton(const QString& word) {
@@ -101,7 +101,7 @@ void Scanner::announce(const QString& word, AfterWord after) {
         // The word's shortest hold, then the longest, are the times this wait has due.
         const bool shortest = loop_.now() - start <= kWordSeconds;
         loop_.waitForEvent(start + (shortest ? kWordSeconds : kLongestAnnouncementSeconds));
-        if (s.SwitchSelect == 1 || s.SwitchTab == 1)
+        if (s.SwitchSelect || s.SwitchTab)
             break;
         const double spoken = loop_.now() - start;
         if (spoken > kWordSeconds && speech.speakingStatus() != kSpeaking)
@@ -125,13 +125,13 @@ void Scanner::buttonClicked(qint16 code, bool twin) {
         player_.highlightButton(code);
     RunState& s = state_;
     s.ActionCode = code;
-    s.SwitchSelect = 1;
+    s.SwitchSelect = true;
     switch (buttonInfo(code).clickFlag) {
         case ClickFlag::PlaylistChangeRequested:
-            s.PlaylistChangeRequested = 1;
+            s.PlaylistChangeRequested = true;
             break;
         case ClickFlag::QuitClicked:
-            s.QuitClicked = 1;
+            s.QuitClicked = true;
             break;
         case ClickFlag::None:
             break;
@@ -159,7 +159,7 @@ void Scanner::buttonFocused(qint16 code, bool twin) {
 }
 
 void Scanner::resumeClicked() {
-    state_.SwitchSelect = 1;
+    state_.SwitchSelect = true;
 }
 
 void Scanner::resumeHovered() {

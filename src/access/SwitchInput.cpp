@@ -76,21 +76,21 @@ void SwitchInput::apply(const std::vector<SwitchEvent>& events) {
             case SwitchEventKind::Counted:
                 acted_ = true;
                 if (e.switchNumber == 1)
-                    state_.SwitchTab = 1;
+                    state_.SwitchTab = true;
                 else
-                    state_.SwitchSelect = 1;
+                    state_.SwitchSelect = true;
                 if (countObserver_)
                     countObserver_(e.switchNumber);
                 break;
             case SwitchEventKind::HoldStarted:
                 if (e.switchNumber == 1) {
-                    state_.SpaceHeld = 1;
+                    state_.SpaceHeld = true;
                     acted_ = true;
                 }
                 break;
             case SwitchEventKind::HoldEnded:
                 if (e.switchNumber == 1) {
-                    state_.SpaceHeld = 0;
+                    state_.SpaceHeld = false;
                     acted_ = true;
                 }
                 break;
@@ -113,9 +113,9 @@ void SwitchInput::keyDown(int key) {
     }
     // A modifier pressed on its own only qualifies the next key; taking the press for it would
     // make Shift+Space or Ctrl+Enter count for nothing.
-    if (state_.KeyReady == 0 || SwitchKeys::isModifierKey(key))
+    if (!state_.KeyReady || SwitchKeys::isModifierKey(key))
         return;
-    state_.KeyReady = 0;
+    state_.KeyReady = false;
     keySwitch_ = keys_.switchOfKey(key);
     if (keySwitch_ != 0)
         apply(filter_.down(keySwitch_, clock_.now()));
@@ -125,7 +125,7 @@ void SwitchInput::keyUp(int key) {
     if (keysDown_.remove(key))
         observe(RawSwitchEvent::Source::Key, key, false);
     // Any key-up ends the press that took KeyReady, as one key at a time is a switch.
-    state_.KeyReady = 1;
+    state_.KeyReady = true;
     if (keySwitch_ != 0)
         apply(filter_.up(keySwitch_, clock_.now()));
     keySwitch_ = 0;
@@ -148,11 +148,11 @@ void SwitchInput::buttonUp(int button) {
 }
 
 void SwitchInput::mouseDown() {
-    state_.MouseHeld = 1;
+    state_.MouseHeld = true;
     acted_ = true;
 }
 void SwitchInput::mouseUp() {
-    state_.MouseHeld = 0;
+    state_.MouseHeld = false;
     acted_ = true;
 }
 
@@ -187,7 +187,7 @@ bool SwitchInput::eventFilter(QObject* watched, QEvent* event) {
             // A press that a message box takes answers the box: it is no switch press.
             if (!key->isAutoRepeat() && !static_cast<QWidget*>(watched)->window()->isModal()) {
                 if (!SwitchKeys::isModifierKey(key->key()))
-                    logPress(loggedSwitch(key->key()), state_.KeyReady == 1);
+                    logPress(loggedSwitch(key->key()), state_.KeyReady);
                 keyDown(key->key());
             }
             break;

@@ -28,7 +28,7 @@ qint16 previousSongIndex(qint16 songIndex, qint16 songCount) {
 }
 
 bool Transport::cdMode() const {
-    return state_.CdMode == 1;
+    return state_.CdMode;
 }
 
 void Transport::playCdStep(CdStep step) {
@@ -37,8 +37,8 @@ void Transport::playCdStep(CdStep step) {
 }
 
 void Transport::clearSwitches() {
-    state_.SwitchSelect = 0;
-    state_.SwitchTab = 0;
+    state_.SwitchSelect = false;
+    state_.SwitchTab = false;
 }
 
 // Stopping ends the loop's wait for the entry; the layout brings back the song arrangement in
@@ -89,7 +89,7 @@ void Transport::pauseSong() {
     RunState& s = state_;
     clearSwitches();
     // No time limit: only a press or the resume picture ends the pause.
-    while (s.SwitchSelect != 1 && s.SwitchTab != 1)
+    while (!s.SwitchSelect && !s.SwitchTab)
         loop_.waitForEvent();
     log_.chose(QStringLiteral("pause"), QStringLiteral("Play"));
 

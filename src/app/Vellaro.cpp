@@ -371,7 +371,7 @@ void Vellaro::playClicked() {
 void Vellaro::endCutSession() {
     sessionLog_.sessionEnded();
     MediaControl->stop();
-    if (state_.CdMode == 1)
+    if (state_.CdMode)
         cdPlayer_.stopAndClose();
     speech_.stopSpeech();
     FramePlayer->hidePauseBanner();
@@ -379,11 +379,11 @@ void Vellaro::endCutSession() {
     navigator_.hide(Screen::Player);
     navigator_.hide(Screen::Picker);
     RunState& s = state_;
-    s.SessionOver = 1;
-    s.PlaylistChangeRequested = 0;
-    s.QuitClicked = 0;
-    s.SwitchTab = 0;
-    s.SwitchSelect = 0;
+    s.SessionOver = true;
+    s.PlaylistChangeRequested = false;
+    s.QuitClicked = false;
+    s.SwitchTab = false;
+    s.SwitchSelect = false;
     navigator_.showCentred(Screen::MainMenu);
     navigator_.enableMainMenu();
 }
@@ -437,7 +437,7 @@ void Vellaro::secondaryWindowClosed() {
 }
 
 void Vellaro::activate() {
-    state_.QuitClicked = 0;
+    state_.QuitClicked = false;
     playlists_.createDefaultPlaylists();
     FramePlayer->hideSkin();
     FrameSettings->placeSkinOptions();
@@ -448,7 +448,7 @@ void Vellaro::activate() {
     navigator_.hide(Screen::Picker);
     navigator_.showCentred(Screen::MainMenu);
 
-    state_.KeyReady = 1;
+    state_.KeyReady = true;
     FrameMainMenu->applyTabOrder();
     settings_->loadOptions();
     FramePlayer->loadButtonPictures();
@@ -508,7 +508,7 @@ void Vellaro::quitProgram() {
     session_->keepWhereLeft();
     sessionLog_.sessionEnded();
     MediaControl->stop();
-    if (state_.CdMode == 1)
+    if (state_.CdMode)
         cdPlayer_.stopAndClose();
     speech_.stopSpeech();
     volume_.restoreVolume();

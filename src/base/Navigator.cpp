@@ -38,7 +38,7 @@ void Navigator::enableMainMenu() {
     for (QWidget* b : menuButtons_ + menuExtras_)
         b->setEnabled(true);
     logo_->show();
-    state_.PlaylistChanged = 0;
+    state_.PlaylistChanged = false;
 }
 
 void Navigator::disableMainMenu() {

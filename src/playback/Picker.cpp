@@ -65,12 +65,12 @@ void Picker::listClicked() {
     // Only the pointer modes choose by a click; the scanning modes choose with a switch.
     const qint16 mode = options_.AccessMode;
     if (mode == AccessMode::Pointer || mode == AccessMode::Direct || mode == AccessMode::Latch)
-        state_.SwitchSelect = 1;
+        state_.SwitchSelect = true;
 }
 
 void Picker::stopPlayback() {
     RunState& s = state_;
-    if (s.CdMode == 1) {
+    if (s.CdMode) {
         cd_.stopAndClose();
     } else {
         MediaPlayerControl& mp = *player_.MediaControl;
@@ -121,7 +121,7 @@ void Picker::stepHighlight() {
 
 bool Picker::tabStepsNow() const {
     const RunState& s = state_;
-    return options_.AccessMode == AccessMode::StepScan && s.SwitchTab == 1 && s.SwitchSelect == 0;
+    return options_.AccessMode == AccessMode::StepScan && s.SwitchTab && !s.SwitchSelect;
 }
 
 void Picker::announceHighlighted(AnnouncementEnd end, bool firstLine) {
@@ -133,9 +133,8 @@ void Picker::announceHighlighted(AnnouncementEnd end, bool firstLine) {
     if (firstLine)
         loop_.yield();
     const bool cut = announcement_.speak(
-        options_.LangText[kPlaylistWord] + u' ' + speakableName(highlightedText()), [&] {
-            return s.SwitchSelect == 1 || (end == AnnouncementEnd::TabOrSelect && s.SwitchTab == 1);
-        });
+        options_.LangText[kPlaylistWord] + u' ' + speakableName(highlightedText()),
+        [&] { return s.SwitchSelect || (end == AnnouncementEnd::TabOrSelect && s.SwitchTab); });
     // A tab's step stops the name once the next line is painted.
     if (cut && !tabStepsNow())
         speech_.stopSpeech();
@@ -147,7 +146,7 @@ void Picker::advance(double& stepTime) {
     const bool timed = o.AccessMode == AccessMode::TimedScan;
     stepHighlight();
     if (!timed)
-        s.SwitchTab = 0;
+        s.SwitchTab = false;
     // In timed scanning only a select cuts the name: there is no tab to move on with.
     if (o.Synth == 1)
         announceHighlighted(timed ? AnnouncementEnd::SelectOnly : AnnouncementEnd::TabOrSelect,
@@ -168,14 +167,14 @@ void Picker::choosePlaylist() {
     PlayerScreen& player = player_;
 
     stopPlayback();
-    s.CdMode = 0;
+    s.CdMode = false;
     player.hideMovie();
-    s.PlaylistChangeRequested = 0;
+    s.PlaylistChangeRequested = false;
     player.layOutPlayer();
     player.hideSongPicture();
     Navigator& nav = navigator_;
     nav.hide(Screen::ExitQuestion);
-    s.SessionOver = 0;
+    s.SessionOver = false;
     loop_.yield();
 
     panel_.LabelPlayKeys->setText(pickerHelpLine(o.AccessMode));
@@ -185,7 +184,7 @@ void Picker::choosePlaylist() {
         nav.hide(Screen::Player);
         messages_.show(QStringLiteral("No playlists were found"));
         nav.show(Screen::MainMenu);
-        s.SessionOver = 1;
+        s.SessionOver = true;
         return;
     }
 
@@ -197,43 +196,43 @@ void Picker::choosePlaylist() {
     list.setCurrentRow(0);
     list.setFocus();
     showPlaylistSongs(highlightedText());
-    s.SwitchSelect = 0;
-    s.SwitchTab = 0;
+    s.SwitchSelect = false;
+    s.SwitchTab = false;
     if (o.Synth == 1)
         announceHighlighted(AnnouncementEnd::TabOrSelect, true);
 
     double stepTime = scanRestart(loop_.now(), switches_.FirstStepDelayMs);
     for (;;) {
-        while (s.SwitchSelect == 0) {
+        while (!s.SwitchSelect) {
             // A tab that cut a name short steps at once: a wait would hold the step, and the
             // name, until the next event (the switch's release).
             if (!tabStepsNow())
                 loop_.waitForEvent(timedStepDue(o.AccessMode, o.ScanSeconds, stepTime));
             // A select ends the wait at the loop's test, after any step due with it.
-            if (scanStep(o.AccessMode, o.ScanSeconds, s.SwitchTab == 1, s.SwitchSelect == 1,
-                         stepTime, loop_.now()) == ScanStep::Advance)
+            if (scanStep(o.AccessMode, o.ScanSeconds, s.SwitchTab, s.SwitchSelect, stepTime,
+                         loop_.now()) == ScanStep::Advance)
                 advance(stepTime);
         }
         // The choice is known by its text, so a playlist named like the CD is taken as the CD.
         s.PlaylistName = highlightedText();
         log_.chose(QStringLiteral("picker"), s.PlaylistName);
         if (s.PlaylistName == o.CdName) {
-            s.CdMode = 1;
+            s.CdMode = true;
             break;
         }
         playlists_.loadPlaylist();
         if (!playlists_.playListEmpty()) {
-            s.CdMode = 0;
+            s.CdMode = false;
             break;
         }
         messages_.show(QStringLiteral("This playlist does not have any valid songs or movies"));
-        s.SwitchSelect = 0;
+        s.SwitchSelect = false;
     }
 
-    s.SwitchSelect = 0;
+    s.SwitchSelect = false;
     nav.hide(Screen::Picker);
     s.ActionCode = 0;
-    s.SessionOver = 0;
+    s.SessionOver = false;
     s.SongIndex = 0;
     startPlayer_();
 }

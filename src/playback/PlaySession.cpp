@@ -113,7 +113,7 @@ void PlaySession::cmdPlayAllClick() {
     settings_.loadOptions();
     log_.sessionStarted(loggedSettings());
     picker_.choosePlaylist();
-    while (state_.SessionOver == 0)
+    while (!state_.SessionOver)
         playSongs();
     log_.sessionEnded();
 }
@@ -141,42 +141,42 @@ void PlaySession::startPlayer() {
     resumeAt_.reset();
     entryStart_ = {};
     QStringList fileOrder;
-    if (s.CdMode == 0) {
+    if (!s.CdMode) {
         settings_.loadOptions();
         playlists_.loadPlaylist();
         fileOrder = s.Songs;
         if (playlists_.playListEmpty()) {
             messages_.show(QStringLiteral("Nothing to Play"));
             navigator_.show(Screen::MainMenu);
-            s.SessionOver = 1;
+            s.SessionOver = true;
             return;
         }
     }
     navigator_.hide(Screen::Editor);
     navigator_.show(Screen::Player);
-    log_.playlistChosen(s.PlaylistName, s.CdMode == 1);
+    log_.playlistChosen(s.PlaylistName, s.CdMode);
     if (o.PlayOrder == 0) {
         // A new order at every start: the clock gives the seed.
         seeded_.seed(static_cast<quint32>(std::fmod(loop_.now() * 1e6, 4294967296.0)));
-        if (s.CdMode == 0)
+        if (!s.CdMode)
             shuffleSongs();
     }
-    if (s.CdMode == 0)
+    if (!s.CdMode)
         resumeAt_ = resume_.begin(s.PlaylistName, fileOrder, s.Songs);
     else
         resume_.beginWithoutPlaylist();
     s.ScanTimer = scanRestart(loop_.now(), switches_.FirstStepDelayMs);
     player.showButtons();
-    s.SessionOver = 0;
+    s.SessionOver = false;
     if (o.AccessMode != AccessMode::Pointer) {
         // The first button is highlighted without its name being spoken.
-        s.QuietScan = 1;
+        s.QuietScan = true;
         scanner_.scanNext();
-        s.QuietScan = 0;
+        s.QuietScan = false;
     }
-    s.SwitchTab = 0;
-    s.SwitchSelect = 0;
-    s.PlaylistChangeRequested = 0;
+    s.SwitchTab = false;
+    s.SwitchSelect = false;
+    s.PlaylistChangeRequested = false;
 
     player.loadSkinPicture(o.Skin);
     player.fillWindow(widthTwips(player.parentWidget()), heightTwips(player.parentWidget()));
@@ -220,7 +220,7 @@ void PlaySession::doAction() {
 
 bool PlaySession::returnTest() const {
     const RunState& s = state_;
-    return s.SessionOver == 1 || s.PlaylistChangeRequested == 1;
+    return s.SessionOver || s.PlaylistChangeRequested;
 }
 
 bool PlaySession::runAction() {
@@ -233,7 +233,7 @@ bool PlaySession::runAction() {
     if (state_.ActionCode == kButtonChangePlaylist)
         resume_.keep(here);
     doAction();
-    if (state_.SessionOver == 1)
+    if (state_.SessionOver)
         resume_.keep(here);
     return returnTest();
 }
@@ -262,7 +262,7 @@ void PlaySession::writeCaptions(const QString& entry) {
 ScanStep PlaySession::scanStepNow() const {
     const RunState& s = state_;
     const Options& o = options_;
-    return scanStep(o.AccessMode, o.ScanSeconds, s.SwitchTab == 1, s.SwitchSelect == 1, s.ScanTimer,
+    return scanStep(o.AccessMode, o.ScanSeconds, s.SwitchTab, s.SwitchSelect, s.ScanTimer,
                     loop_.now());
 }
 
@@ -272,7 +272,7 @@ void PlaySession::advanceScan() {
     if (options_.AccessMode == AccessMode::TimedScan)
         s.ScanTimer = loop_.now();
     else
-        s.SwitchTab = 0;
+        s.SwitchTab = false;
 }
 
 bool PlaySession::announce(const QString& text) {
@@ -291,16 +291,16 @@ bool PlaySession::announce(const QString& text) {
             if (scanStepNow() == ScanStep::Advance)
                 advanceScan();
             // The select cuts the name short; its action runs once the entry plays.
-            return s.SwitchSelect == 1;
+            return s.SwitchSelect;
         },
         [&] { return timedStepDue(o.AccessMode, o.ScanSeconds, s.ScanTimer); });
     if (cut)
         speech_.stopSpeech();
-    if (cut && s.SessionOver == 1) {
+    if (cut && s.SessionOver) {
         resume_.keep(whereNow());
         return true;
     }
-    if (cut && s.PlaylistChangeRequested == 1) {
+    if (cut && s.PlaylistChangeRequested) {
         resume_.keep(whereNow());
         picker_.choosePlaylist();
         return true;
@@ -313,13 +313,13 @@ bool PlaySession::scanPass() {
     const Options& o = options_;
     ScanStep step = scanStepNow();
     if (step == ScanStep::Advance) {
-        const bool selectPending = s.SwitchSelect == 1;
+        const bool selectPending = s.SwitchSelect;
         advanceScan();
         if (o.AccessMode == AccessMode::StepScan) {
             // A tab wins over a select pending at the same check, which is dropped; a select
             // made during the new button's word chose that button and runs at the next pass.
             if (selectPending)
-                s.SwitchSelect = 0;
+                s.SwitchSelect = false;
             return false;
         }
         // In timed scanning a select pending at the step takes the new button at once.
@@ -331,8 +331,8 @@ bool PlaySession::scanPass() {
         return true;
     if (o.AccessMode == AccessMode::TimedScan)
         s.ScanTimer = scanRestart(loop_.now(), switches_.FirstStepDelayMs);
-    s.SwitchTab = 0;
-    s.SwitchSelect = 0;
+    s.SwitchTab = false;
+    s.SwitchSelect = false;
     return false;
 }
 
@@ -349,8 +349,8 @@ bool PlaySession::pass(EntryKind kind, Run& run) {
     const Options& o = options_;
     PlayHold& held = *run.held;
     auto clearSwitches = [&s] {
-        s.SwitchTab = 0;
-        s.SwitchSelect = 0;
+        s.SwitchTab = false;
+        s.SwitchSelect = false;
     };
 
     // Each pass wakes for what it has due: a timed step, the latch's end, the try after an
@@ -372,11 +372,11 @@ bool PlaySession::pass(EntryKind kind, Run& run) {
             break;
         case AccessMode::Direct:
             // Direct: the entry plays only while Space or a mouse button is held on the player.
-            while (s.SpaceHeld == 0 && s.MouseHeld == 0) {
+            while (!s.SpaceHeld && !s.MouseHeld) {
                 if (held.playing())
                     held.pause();
                 loop_.waitForEvent();
-                if (s.SwitchSelect == 1) {
+                if (s.SwitchSelect) {
                     if (runAction())
                         return true;
                     clearSwitches();
@@ -384,7 +384,7 @@ bool PlaySession::pass(EntryKind kind, Run& run) {
             }
             if (held.paused())
                 held.play();
-            if (s.SwitchSelect == 1) {
+            if (s.SwitchSelect) {
                 if (runAction())
                     return true;
                 clearSwitches();
@@ -393,7 +393,7 @@ bool PlaySession::pass(EntryKind kind, Run& run) {
         case AccessMode::Latch:
             // Latch: the actions clear the switches themselves; each period runs on across
             // entries and ends in the pause screen.
-            if (s.SwitchSelect == 1 && runAction())
+            if (s.SwitchSelect && runAction())
                 return true;
             if (loop_.now() - run.latchStart > o.LatchSeconds) {
                 transport_.pauseSong();
@@ -505,7 +505,7 @@ PlaySession::DiscEnd PlaySession::playDisc(Run& run) {
 
 QString PlaySession::gaplessNext(EntryKind kind) {
     const RunState& s = state_;
-    if (kind != EntryKind::Song || options_.Synth == 1 || s.CdMode == 1)
+    if (kind != EntryKind::Song || options_.Synth == 1 || s.CdMode)
         return {};
     const QString next = s.Songs.value(nextSongIndex(s.SongIndex) - 1);
     // One that fails where the engine goes on to it ends the song before it at once, so the
@@ -565,7 +565,7 @@ void PlaySession::playSongs() {
     BarAnimation bars(player.PicSong->twipWidth(), player.PicSong->twipHeight(), *random_);
     if (directOrLatch(o.AccessMode)) {
         // Nothing is announced in these modes; the next loadOptions restores the setting.
-        s.SpaceHeld = 0;
+        s.SpaceHeld = false;
         o.Synth = 0;
     }
     s.SongIndex = 1;
@@ -585,10 +585,10 @@ void PlaySession::playSongs() {
         } else {
             mp.stop();
             player.hideMovie();
-            if (s.CdMode == 1)
+            if (s.CdMode)
                 cd_.stopAndClose();
             player.layOutPlayer();
-            if (s.CdMode == 1) {
+            if (s.CdMode) {
                 timeLine_.stop();
                 if (playDisc(run) == DiscEnd::Return)
                     return;

@@ -178,7 +178,7 @@ void PlaylistEditor::addDroppedFiles(const QStringList& names) {
         }
         PlayList->addItem(name);
     }
-    state_.PlaylistChanged = 1;
+    state_.PlaylistChanged = true;
     if (folderDropped)
         takeAddition(fromFolders);
 }
@@ -192,7 +192,7 @@ void PlaylistEditor::chooseSongs() {
     MediaAddition addition;
     for (const QString& path : chosen)
         addition.addFile(path, path, probe_);
-    state_.PlaylistChanged = 1;
+    state_.PlaylistChanged = true;
     takeAddition(addition);
 }
 
@@ -202,7 +202,7 @@ void PlaylistEditor::chooseFolder() {
         return;
     MediaAddition addition;
     addition.addFolder(folder, probe_);
-    state_.PlaylistChanged = 1;
+    state_.PlaylistChanged = true;
     takeAddition(addition);
 }
 
@@ -249,7 +249,7 @@ void PlaylistEditor::removeChosen() {
     if (row < 0)
         return;
     delete PlayList->takeItem(row);
-    state_.PlaylistChanged = 1;
+    state_.PlaylistChanged = true;
 }
 
 void PlaylistEditor::moveChosen(int step) {
@@ -264,12 +264,12 @@ void PlaylistEditor::moveChosen(int step) {
         PlayList->setCurrentRow(target);
     }
     // Set also when the entry could not move: "Cancel" then asks all the same.
-    state_.PlaylistChanged = 1;
+    state_.PlaylistChanged = true;
 }
 
 void PlaylistEditor::clearList() {
     PlayList->clear();
-    state_.PlaylistChanged = 1;
+    state_.PlaylistChanged = true;
 }
 
 void PlaylistEditor::saveAndExit() {
@@ -280,14 +280,14 @@ void PlaylistEditor::saveAndExit() {
     // A save that failed has told the carer why; the editor stays open with the list as it was.
     if (!playlists_.savePlaylist())
         return;
-    state_.PlaylistChanged = 0;
+    state_.PlaylistChanged = false;
     navigator_.showMainMenu();
     navigator_.hide(Screen::Editor);
     maximizeWindow();
 }
 
 void PlaylistEditor::cancelEditing() {
-    if (state_.PlaylistChanged == 1) {
+    if (state_.PlaylistChanged) {
         const MessageAnswer answer =
             messages_.show(QStringLiteral("Changes were made, Are you sure you want to exit?"),
                            MessageButtons::OkCancel);

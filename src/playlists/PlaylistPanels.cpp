@@ -146,7 +146,7 @@ void ModifyPlaylistPanel::editChosen() {
         tell(playlists.loadRefused());
         return;
     }
-    state_.PlaylistChanged = 0;
+    state_.PlaylistChanged = false;
     editor_.open();
     if (playlists.loadTruncated()) {
         tell(QStringLiteral("This playlist has more than %1 entries. Only the first %1 were "

@@ -357,10 +357,10 @@ void PlayerScreen::layOutMovie() {
 }
 
 void PlayerScreen::hideButtons() {
-    ButtonWasVisible.fill(0);
+    ButtonWasVisible.fill(false);
     const auto pictures = buttonPictures();
     for (std::size_t i = 0; i < pictures.size(); ++i)
-        ButtonWasVisible[i + 1] = pictures[i]->isHidden() ? 0 : 1;
+        ButtonWasVisible[i + 1] = !pictures[i]->isHidden();
     for (PictureBox* picture : pictures)
         picture->hide();
 }
@@ -368,7 +368,7 @@ void PlayerScreen::hideButtons() {
 void PlayerScreen::restoreButtons() {
     const auto pictures = buttonPictures();
     for (std::size_t i = 0; i < pictures.size(); ++i)
-        if (ButtonWasVisible[i + 1] == 1)
+        if (ButtonWasVisible[i + 1])
             pictures[i]->show();
 }
 

@@ -62,7 +62,7 @@ class PlayerScreen final : public QFrame, public TwipPlacement {
     qint16 ButtonRowTop = 0;
     qint16 MovieShift = 0;
     // From 1 in buttonPictures() order: whether each picture was visible at the last hideButtons.
-    std::array<qint16, 2 * kLastButtonCode + 1> ButtonWasVisible{};
+    std::array<bool, 2 * kLastButtonCode + 1> ButtonWasVisible{};
 
     // Pictures, read from the application directory each time.
     void loadSkinPicture(qint16 skin);

@@ -12,16 +12,16 @@ bool Announcement::speak(const QString& text, const std::function<bool()>& pass,
                          const std::function<double()>& wakeBy) {
     speech_.speakText(text);
     const double start = loop_.now();
-    state_.SpeechDone = 0;
-    while (speech_.speakingStatus() == kSpeaking && state_.SpeechDone == 0) {
+    state_.SpeechDone = false;
+    while (speech_.speakingStatus() == kSpeaking && !state_.SpeechDone) {
         loop_.waitForEvent(std::min(wakeBy(), start + kLongestAnnouncementSeconds));
         if (pass()) {
-            state_.SpeechDone = 1;
+            state_.SpeechDone = true;
             return true;
         }
         // Past the longest wait the loop goes on while the name is still being spoken.
         if (loop_.now() - start > kLongestAnnouncementSeconds)
-            state_.SpeechDone = 1;
+            state_.SpeechDone = true;
     }
     return false;
 }

@@ -144,29 +144,28 @@ void LogicButtons::scanningModes() {
 void LogicButtons::announcing_data() {
     QTest::addColumn<int>("accessMode");
     QTest::addColumn<int>("auditScan");
-    QTest::addColumn<int>("quietScan");
+    QTest::addColumn<bool>("quietScan");
     QTest::addColumn<bool>("button");
     QTest::addColumn<bool>("resume");
-    QTest::newRow("mode 1") << 1 << 1 << 0 << true << true;
-    QTest::newRow("mode 2 never") << 2 << 1 << 0 << false << false;
-    QTest::newRow("mode 3") << 3 << 1 << 0 << true << true;
-    QTest::newRow("mode 4 resume only") << 4 << 1 << 0 << false << true;
-    QTest::newRow("mode 5 resume only") << 5 << 1 << 0 << false << true;
-    QTest::newRow("auditory scanning off") << 1 << 2 << 0 << false << false;
-    QTest::newRow("quiet first highlight") << 1 << 1 << 1 << false << false;
+    QTest::newRow("mode 1") << 1 << 1 << false << true << true;
+    QTest::newRow("mode 2 never") << 2 << 1 << false << false << false;
+    QTest::newRow("mode 3") << 3 << 1 << false << true << true;
+    QTest::newRow("mode 4 resume only") << 4 << 1 << false << false << true;
+    QTest::newRow("mode 5 resume only") << 5 << 1 << false << false << true;
+    QTest::newRow("auditory scanning off") << 1 << 2 << false << false << false;
+    QTest::newRow("quiet first highlight") << 1 << 1 << true << false << false;
 }
 
 void LogicButtons::announcing() {
     QFETCH(int, accessMode);
     QFETCH(int, auditScan);
-    QFETCH(int, quietScan);
+    QFETCH(bool, quietScan);
     QFETCH(bool, button);
     QFETCH(bool, resume);
     const auto s = static_cast<qint16>(accessMode);
     const auto a = static_cast<qint16>(auditScan);
-    const auto q = static_cast<qint16>(quietScan);
-    QCOMPARE(announcesButton(s, a, q), button);
-    QCOMPARE(announcesResume(s, a, q), resume);
+    QCOMPARE(announcesButton(s, a, quietScan), button);
+    QCOMPARE(announcesResume(s, a, quietScan), resume);
 }
 
 QTEST_GUILESS_MAIN(LogicButtons)

@@ -105,7 +105,7 @@ class CdTransportTest : public QObject {
         QCOMPARE(calls, (QStringList{"stop", played}));
         QCOMPARE(label, QStringLiteral("Now Playing: Music CD Track %1").arg(shown));
         QCOMPARE(nextLabel, QStringLiteral("Next: Music CD Track %1").arg(next));
-        QCOMPARE(f.state().SwitchSelect, qint16(0));
+        QCOMPARE(f.state().SwitchSelect, false);
     }
 
     void pauseHoldsTheDiscUntilAPress() {
@@ -171,7 +171,7 @@ class CdTransportTest : public QObject {
         QVERIFY(question);
         QCOMPARE(asking, CdPlayState::Paused);
         QCOMPARE(after, CdPlayState::Playing);
-        QCOMPARE(f.state().SessionOver, qint16(0));
+        QCOMPARE(f.state().SessionOver, false);
     }
 
     void directModePlaysOnlyWhileHeld() {

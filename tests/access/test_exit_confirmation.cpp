@@ -41,15 +41,15 @@ struct ExitByScan : PlayerFixture {
 
     void verifyStillPlaying() {
         QVERIFY(panel().isHidden());
-        QCOMPARE(state().SessionOver, qint16(0));
+        QCOMPARE(state().SessionOver, false);
         QVERIFY(w->FramePlayer->isVisible());
         QCOMPARE(w->MediaControl->playState(), kPlayStatePlaying);
         QCOMPARE(state().ActionCode, qint16(7));
     }
     void verifyLeft() {
         QVERIFY(panel().isHidden());
-        QCOMPARE(state().SessionOver, qint16(1));
-        QCOMPARE(state().QuitClicked, qint16(0));
+        QCOMPARE(state().SessionOver, true);
+        QCOMPARE(state().QuitClicked, false);
         QVERIFY(w->FramePlayer->isHidden());
         QVERIFY(w->FrameMainMenu->isVisible());
         QCOMPARE(rig.media.calls.last(), QStringLiteral("stop"));
@@ -169,7 +169,7 @@ class ExitConfirmationTest : public QObject {
         f.rig.events.after(4, [&] {
             QVERIFY(f.panel().isVisible());
             QCOMPARE(f.w->MediaControl->playState(), kPlayStatePaused);
-            QCOMPARE(f.state().SessionOver, qint16(0));
+            QCOMPARE(f.state().SessionOver, false);
             QVERIFY(f.w->FramePlayer->isVisible());
             checked = true;
         });
@@ -202,7 +202,7 @@ class ExitConfirmationTest : public QObject {
         f.rig.events.after(1, [] { tapKey(Qt::Key_Return); });
         f.confirm();
         QVERIFY(f.panel().isHidden());
-        QCOMPARE(f.state().SessionOver, qint16(0));
+        QCOMPARE(f.state().SessionOver, false);
         QCOMPARE(f.w->MediaControl->playState(), before);
         const QStringList calls =
             before == kPlayStatePlaying ? QStringList{"pause", "play"} : QStringList{};
@@ -228,15 +228,15 @@ class ExitConfirmationTest : public QObject {
             f.player().showButtons();
         click(twin ? f.player().PicButQuitOn : f.player().PicButQuit);
         QCOMPARE(f.state().ActionCode, qint16(7));
-        QCOMPARE(f.state().SwitchSelect, qint16(1));
-        QCOMPARE(f.state().QuitClicked, qint16(1));
+        QCOMPARE(f.state().SwitchSelect, true);
+        QCOMPARE(f.state().QuitClicked, true);
 
         // No question: nothing waits and no choice is named.
         const int waits = f.rig.events.waits;
         f.confirm();
         QCOMPARE(f.rig.events.waits, waits);
         QVERIFY(f.rig.speech.spoken.isEmpty());
-        QCOMPARE(f.state().SwitchSelect, qint16(0));
+        QCOMPARE(f.state().SwitchSelect, false);
         f.verifyLeft();
     }
 };

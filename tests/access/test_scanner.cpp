@@ -77,7 +77,7 @@ class ScannerTest : public QObject {
 
         QStringList words;
         for (int code : steps) {
-            f.state().SwitchTab = 1;  // as the play loop calls it
+            f.state().SwitchTab = true;  // as the play loop calls it
             f.w->scanner().scanNext();
             QCOMPARE(f.state().ActionCode, qint16(code));
             QCOMPARE(twinsShown(f.player()), QList<int>{code});
@@ -158,7 +158,7 @@ class ScannerTest : public QObject {
         QCOMPARE(f.rig.speech.spoken,
                  on ? QStringList({"Skip", "Replay", "Replay"}) : QStringList{});
         QCOMPARE(f.state().ActionCode, qint16(0));
-        QCOMPARE(f.state().SwitchSelect, qint16(0));
+        QCOMPARE(f.state().SwitchSelect, false);
     }
 
     void pointerGivesNoFocusOutsideMode3() {
@@ -245,7 +245,7 @@ class ScannerTest : public QObject {
         QCOMPARE(f.w->MediaControl->playState(), kPlayStatePlaying);
         QCOMPARE(f.rig.speech.spoken, QStringList{"Skip"});
         if (key == Qt::Key_Return)
-            QCOMPARE(f.state().SwitchSelect, qint16(1));  // the press stays for the loop
+            QCOMPARE(f.state().SwitchSelect, true);  // the press stays for the loop
     }
 
     void onlyASongThatPlayedPlaysOn_data() {
@@ -276,21 +276,21 @@ class ScannerTest : public QObject {
         PlayerFixture f(playerOptions(1));
         f.rig.speech.secondsPerText = 0.5;
         f.playSong();
-        f.state().SwitchTab = 1;
+        f.state().SwitchTab = true;
         double start = f.rig.clock.t;
         f.w->scanner().scanNext();
         QVERIFY(f.rig.clock.t - start >= 1.0);
         QCOMPARE(f.rig.media.calls, (QStringList{"pause", "play"}));
-        QCOMPARE(f.state().SwitchTab, qint16(0));
+        QCOMPARE(f.state().SwitchTab, false);
 
         f.rig.speech.secondsPerText = 3;
-        f.state().SwitchTab = 1;
+        f.state().SwitchTab = true;
         f.rig.events.after(0.5, [] { tapKey(Qt::Key_Space); });
         start = f.rig.clock.t;
         f.w->scanner().scanNext();
         QCOMPARE(f.rig.speech.spoken, (QStringList{"Pause", "Skip", "Replay"}));
         QCOMPARE(f.state().ActionCode, qint16(kButtonReplay));
-        QCOMPARE(f.state().SwitchTab, qint16(0));
+        QCOMPARE(f.state().SwitchTab, false);
         // The second word was cut at the press, the third had its full time.
         QVERIFY(f.rig.clock.t - start < 0.5 + 3.0 + 0.05);
         QCOMPARE(f.w->MediaControl->playState(), kPlayStatePlaying);
@@ -299,7 +299,7 @@ class ScannerTest : public QObject {
     void quietScanNamesNothing() {
         PlayerFixture f(playerOptions(1));
         f.playSong();
-        f.state().QuietScan = 1;
+        f.state().QuietScan = true;
         const int waits = f.rig.events.waits;
         f.w->scanner().scanNext();
         QCOMPARE(f.state().ActionCode, qint16(kButtonPause));
@@ -331,22 +331,22 @@ class ScannerTest : public QObject {
         // A click on the normal picture highlights the button as well.
         click(p.normalPicture(k));
         QCOMPARE(s.ActionCode, k);
-        QCOMPARE(s.SwitchSelect, qint16(1));
+        QCOMPARE(s.SwitchSelect, true);
         QCOMPARE(twinsShown(p), QList<int>{code});
-        QCOMPARE(s.PlaylistChangeRequested, qint16(k == kButtonChangePlaylist));
-        QCOMPARE(s.QuitClicked, qint16(k == kButtonExit));
+        QCOMPARE(s.PlaylistChangeRequested, bool(k == kButtonChangePlaylist));
+        QCOMPARE(s.QuitClicked, bool(k == kButtonExit));
 
         // A click on the highlighted twin chooses it again and leaves the highlight alone.
         s.ActionCode = 0;
-        s.SwitchSelect = 0;
-        s.PlaylistChangeRequested = 0;
-        s.QuitClicked = 0;
+        s.SwitchSelect = false;
+        s.PlaylistChangeRequested = false;
+        s.QuitClicked = false;
         click(p.twinPicture(k));
         QCOMPARE(s.ActionCode, k);
-        QCOMPARE(s.SwitchSelect, qint16(1));
+        QCOMPARE(s.SwitchSelect, true);
         QCOMPARE(twinsShown(p), QList<int>{code});
-        QCOMPARE(s.PlaylistChangeRequested, qint16(k == kButtonChangePlaylist));
-        QCOMPARE(s.QuitClicked, qint16(k == kButtonExit));
+        QCOMPARE(s.PlaylistChangeRequested, bool(k == kButtonChangePlaylist));
+        QCOMPARE(s.QuitClicked, bool(k == kButtonExit));
     }
 
     void resumePictureNamesPlay_data() {
@@ -381,7 +381,7 @@ class ScannerTest : public QObject {
         QCOMPARE(f.w->MediaControl->playState(), kPlayStatePaused);
 
         click(p.PicPlayFromPause);
-        QCOMPARE(f.state().SwitchSelect, qint16(1));
+        QCOMPARE(f.state().SwitchSelect, true);
         QCOMPARE(f.state().ActionCode, qint16(0));
     }
 

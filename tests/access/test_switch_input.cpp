@@ -105,7 +105,7 @@ class SwitchInputTest : public QObject {
     void keys() {
         QFETCH(QString, script);
         RunState state;
-        state.KeyReady = 1;
+        state.KeyReady = true;
         FakeClock clock;
         NoSessionRecorder noLog;
         SwitchInput input(state, clock, noLog);
@@ -118,8 +118,8 @@ class SwitchInputTest : public QObject {
 
         for (const KeyStep& step : parseScript(script)) {
             if (step.type == QEvent::None) {
-                state.SwitchTab = 0;
-                state.SwitchSelect = 0;
+                state.SwitchTab = false;
+                state.SwitchSelect = false;
             } else if (step.type == QEvent::KeyPress) {
                 keyDown(step.key, step.modifiers, step.autoRepeat);
             } else {
@@ -130,10 +130,10 @@ class SwitchInputTest : public QObject {
         QFETCH(int, select);
         QFETCH(int, spaceHeld);
         QFETCH(int, keyReady);
-        QCOMPARE(state.SwitchTab, qint16(tab));
-        QCOMPARE(state.SwitchSelect, qint16(select));
-        QCOMPARE(state.SpaceHeld, qint16(spaceHeld));
-        QCOMPARE(state.KeyReady, qint16(keyReady));
+        QCOMPARE(state.SwitchTab, bool(tab));
+        QCOMPARE(state.SwitchSelect, bool(select));
+        QCOMPARE(state.SpaceHeld, bool(spaceHeld));
+        QCOMPARE(state.KeyReady, bool(keyReady));
         // Nothing is consumed: the focused control sees every key.
         QCOMPARE(probe.pressed.size() + probe.released.size(),
                  parseScript(script).size() - script.count("clear"));
@@ -201,7 +201,7 @@ class SwitchInputTest : public QObject {
         AppConfig config(dir.path());
         config.load();
         RunState state;
-        state.KeyReady = 1;
+        state.KeyReady = true;
         FakeClock clock;
         NoSessionRecorder noLog;
         SwitchInput input(state, clock, noLog);
@@ -220,7 +220,7 @@ class SwitchInputTest : public QObject {
         for (const QString& step : script.split(' ')) {
             const QString arg = step.section(':', 1);
             if (step == "clear") {
-                state.SwitchTab = state.SwitchSelect = 0;
+                state.SwitchTab = state.SwitchSelect = false;
             } else if (step.startsWith('+')) {
                 clock.t += step.mid(1).toInt() / 1000.0;
                 input.poll();
@@ -237,15 +237,15 @@ class SwitchInputTest : public QObject {
         QFETCH(int, tab);
         QFETCH(int, select);
         QFETCH(int, spaceHeld);
-        QCOMPARE(state.SwitchTab, qint16(tab));
-        QCOMPARE(state.SwitchSelect, qint16(select));
-        QCOMPARE(state.SpaceHeld, qint16(spaceHeld));
+        QCOMPARE(state.SwitchTab, bool(tab));
+        QCOMPARE(state.SwitchSelect, bool(select));
+        QCOMPARE(state.SpaceHeld, bool(spaceHeld));
     }
 
     // The switch test hears each key once, however many parents the event visits.
     void theWatcherHearsEveryKeyOnce() {
         RunState state;
-        state.KeyReady = 1;
+        state.KeyReady = true;
         FakeClock clock;
         NoSessionRecorder noLog;
         SwitchInput input(state, clock, noLog);
@@ -283,13 +283,13 @@ class SwitchInputTest : public QObject {
         probe.setFocus();
 
         keyDown(Qt::Key_Return);
-        QCOMPARE(w->state().SwitchSelect, qint16(1));
-        QCOMPARE(w->state().KeyReady, qint16(0));
+        QCOMPARE(w->state().SwitchSelect, true);
+        QCOMPARE(w->state().KeyReady, false);
         // The key-up went elsewhere: activation arms the keys again all the same.
         w->activate();
-        QCOMPARE(w->state().KeyReady, qint16(1));
+        QCOMPARE(w->state().KeyReady, true);
         keyDown(Qt::Key_Space);
-        QCOMPARE(w->state().SwitchTab, qint16(1));
+        QCOMPARE(w->state().SwitchTab, true);
         QCOMPARE(probe.pressed, (QList<int>{Qt::Key_Return, Qt::Key_Space}));
     }
 
@@ -326,9 +326,9 @@ class SwitchInputTest : public QObject {
 
         const auto b = static_cast<Qt::MouseButton>(button);
         mouseDown(target, b);
-        QCOMPARE(w->state().MouseHeld, qint16(holds ? 1 : 0));
+        QCOMPARE(w->state().MouseHeld, bool(holds ? 1 : 0));
         mouseUp(target, b);
-        QCOMPARE(w->state().MouseHeld, qint16(0));
+        QCOMPARE(w->state().MouseHeld, false);
     }
 };
 

@@ -72,8 +72,8 @@ class TransportTest : public QObject {
         s.Songs = songs(count);
         s.SongIndex = static_cast<qint16>(playing);
         f.playSong();
-        s.SwitchTab = 1;
-        s.SwitchSelect = 1;
+        s.SwitchTab = true;
+        s.SwitchSelect = true;
 
         Transport& t = f.w->transport();
         switch (action) {
@@ -91,8 +91,8 @@ class TransportTest : public QObject {
         // Stopped, so the loop's wait for the entry ends at once.
         QCOMPARE(f.rig.media.calls.first(), QStringLiteral("stop"));
         QCOMPARE(f.w->MediaControl->playState(), kPlayStateStopped);
-        QCOMPARE(s.SwitchTab, qint16(0));
-        QCOMPARE(s.SwitchSelect, qint16(0));
+        QCOMPARE(s.SwitchTab, false);
+        QCOMPARE(s.SwitchSelect, false);
     }
 
     // Leaving a movie early brings back the song arrangement with the skin.
@@ -142,8 +142,8 @@ class TransportTest : public QObject {
             p.MediaControl->stop();
         f.clearMediaLog();
         // A press left over from before the pause does not end it.
-        s.SwitchSelect = 1;
-        s.SwitchTab = 1;
+        s.SwitchSelect = true;
+        s.SwitchTab = true;
 
         bool checked = false;
         f.rig.events.after(20, [&] {
@@ -167,8 +167,8 @@ class TransportTest : public QObject {
         QVERIFY(checked);
         QVERIFY(f.rig.clock.t - start < 20.1);
         QVERIFY(p.FramePaused->isHidden());
-        QCOMPARE(s.SwitchSelect, qint16(0));
-        QCOMPARE(s.SwitchTab, qint16(0));
+        QCOMPARE(s.SwitchSelect, false);
+        QCOMPARE(s.SwitchTab, false);
         QCOMPARE(f.rig.media.calls, calls);
     }
 
@@ -193,14 +193,14 @@ class TransportTest : public QObject {
         PlayerFixture f(o);
         PlayerScreen& p = f.player();
         const QByteArray before = f.optionsFileBytes();
-        f.state().SwitchSelect = 1;
-        f.state().SwitchTab = 1;
+        f.state().SwitchSelect = true;
+        f.state().SwitchTab = true;
 
         f.w->transport().changeSkin();
         QCOMPARE(f.w->options().Skin, qint16(to));
         QCOMPARE(skinShown(p), skinPictureFile(static_cast<qint16>(to)));
-        QCOMPARE(f.state().SwitchSelect, qint16(0));
-        QCOMPARE(f.state().SwitchTab, qint16(0));
+        QCOMPARE(f.state().SwitchSelect, false);
+        QCOMPARE(f.state().SwitchTab, false);
 
         // Line 7 holds the skin; every other byte of the file is as it was.
         QList<QByteArray> expected = before.split('\n');
@@ -219,16 +219,16 @@ class TransportTest : public QObject {
         f.playSong(QStringLiteral("movie.mpg"));
         p.MediaControl->setVisible(true);
         p.layOutMovie();
-        f.state().SwitchSelect = 1;
-        f.state().SwitchTab = 1;
+        f.state().SwitchSelect = true;
+        f.state().SwitchTab = true;
 
         f.w->transport().changeSkin();
         QCOMPARE(f.w->options().Skin, qint16(8));
         QVERIFY(!p.PicSkin->hasPicture());
         QCOMPARE(f.optionsFileBytes(), before);
         QCOMPARE(f.w->MediaControl->playState(), kPlayStatePlaying);
-        QCOMPARE(f.state().SwitchSelect, qint16(0));
-        QCOMPARE(f.state().SwitchTab, qint16(0));
+        QCOMPARE(f.state().SwitchSelect, false);
+        QCOMPARE(f.state().SwitchTab, false);
     }
 };
 

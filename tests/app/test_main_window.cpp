@@ -95,16 +95,16 @@ class MainWindowTest : public QObject {
     void activationShowsTheCentredMenuAndPlaysTheGong() {
         TestRig rig;
         auto w = rig.makeWindow();
-        w->state().QuitClicked = 1;
-        w->state().KeyReady = 0;
+        w->state().QuitClicked = true;
+        w->state().KeyReady = false;
         w->FrameEditor->show();
         w->FramePlayer->show();
         w->framePickPlaylist->show();
         w->PicSkin->show();
         w->showAndActivate();
 
-        QCOMPARE(w->state().QuitClicked, qint16(0));
-        QCOMPARE(w->state().KeyReady, qint16(1));
+        QCOMPARE(w->state().QuitClicked, false);
+        QCOMPARE(w->state().KeyReady, true);
         QVERIFY(w->PicSkin->isHidden());
         QVERIFY(w->FrameEditor->isHidden());
         QCOMPARE(w->FrameEditor->pos(), QPoint(0, 0));
@@ -221,18 +221,18 @@ class MainWindowTest : public QObject {
         QVERIFY(names.contains("CmdTestSpeech") && names.contains("CmdInstallSpeech"));
         QVERIFY(names.contains("CmdImportPlaylist"));
 
-        w->state().PlaylistChanged = 1;
+        w->state().PlaylistChanged = true;
         w->disableMainMenu();
         for (QWidget* b : buttons)
             QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
         QVERIFY(w->FrameMainMenu->ImLogo->isHidden());
-        QCOMPARE(w->state().PlaylistChanged, qint16(1));
+        QCOMPARE(w->state().PlaylistChanged, true);
 
         w->enableMainMenu();
         for (QWidget* b : buttons)
             QVERIFY(b->isEnabled());
         QVERIFY(w->FrameMainMenu->ImLogo->isVisible());
-        QCOMPARE(w->state().PlaylistChanged, qint16(0));
+        QCOMPARE(w->state().PlaylistChanged, false);
     }
 
     void showMainMenuHidesOnlyTheNewModifyAndDeletePanels() {

@@ -106,10 +106,10 @@ class MessageBoxesTest : public QObject {
         QCOMPARE(answer, ok ? MessageAnswer::Ok : MessageAnswer::Cancel);
         QCOMPARE(seen.parent.data(), window);
         QVERIFY(seen.overParent);
-        QCOMPARE(s.SwitchTab, qint16(0));
-        QCOMPARE(s.SwitchSelect, qint16(0));
-        QCOMPARE(s.SpaceHeld, qint16(0));
-        QCOMPARE(s.KeyReady, qint16(1));
+        QCOMPARE(s.SwitchTab, false);
+        QCOMPARE(s.SwitchSelect, false);
+        QCOMPARE(s.SpaceHeld, false);
+        QCOMPARE(s.KeyReady, true);
         if (window != r.w.get())
             window->close();
     }
@@ -119,13 +119,13 @@ class MessageBoxesTest : public QObject {
         RealBoxes r;
         RunState& s = r.w->state();
         keyDown(Qt::Key_Return);
-        QCOMPARE(s.KeyReady, qint16(0));
-        s.SwitchSelect = 0;  // a loop took the press and raises its box
+        QCOMPARE(s.KeyReady, false);
+        s.SwitchSelect = false;  // a loop took the press and raises its box
         answerNextBox(Qt::Key_Escape, [](QWidget*) { keyUp(Qt::Key_Return); });
         r.w->platform().messages.show(QStringLiteral("No valid songs"));
-        QCOMPARE(s.KeyReady, qint16(1));
+        QCOMPARE(s.KeyReady, true);
         tapKey(Qt::Key_Space);
-        QCOMPARE(s.SwitchTab, qint16(1));
+        QCOMPARE(s.SwitchTab, true);
     }
 
     // With the main window hidden behind a secondary window, closing a box of that window by

@@ -194,7 +194,7 @@ class CdSessionTest : public QObject {
         QVERIFY(f.play(20));
         // Held first, as the exit action holds a song, then let go.
         QCOMPARE(callsSince(f, before), (QStringList{"pause", "stop", "close"}));
-        QCOMPARE(f.state().SessionOver, qint16(1));
+        QCOMPARE(f.state().SessionOver, true);
         QVERIFY(f.w->FrameMainMenu->isVisible());
     }
 
@@ -224,7 +224,7 @@ class CdSessionTest : public QObject {
         QCOMPARE(offered, QStringList{"A"});
         // The picker took the playlist that was left, and the session plays it.
         QCOMPARE(f.played(), QStringList{"a.mp3"});
-        QCOMPARE(f.state().CdMode, qint16(0));
+        QCOMPARE(f.state().CdMode, false);
     }
 
     void aDiscGoneBeforeItsChoiceIsReportedAlike() {

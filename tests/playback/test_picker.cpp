@@ -225,10 +225,10 @@ class PickerTest : public QObject {
         QVERIFY(f.w->framePickPlaylist->isHidden());
         QVERIFY(f.w->FramePlayer->isVisible());
         QCOMPARE(f.state().Songs, QStringList{f.rig.appDir + "/" + chosen + ".mp3"});
-        QCOMPARE(f.state().SwitchSelect, qint16(0));
-        QCOMPARE(f.state().SwitchTab, qint16(0));
-        QCOMPARE(f.state().SessionOver, qint16(0));
-        QCOMPARE(f.state().CdMode, qint16(0));
+        QCOMPARE(f.state().SwitchSelect, false);
+        QCOMPARE(f.state().SwitchTab, false);
+        QCOMPARE(f.state().SessionOver, false);
+        QCOMPARE(f.state().CdMode, false);
     }
 
     void theSongsColumnFollowsOnlyTheSwitchSteps() {
@@ -350,12 +350,12 @@ class PickerTest : public QObject {
         SessionFixture f(sessionOptions(1));
         f.w->FramePlayer->show();
         f.w->FrameMainMenu->hide();
-        f.state().SessionOver = 0;
+        f.state().SessionOver = false;
         QVERIFY(f.choose(20));
         QCOMPARE(f.rig.messages.shown.size(), 1);
         QCOMPARE(f.rig.messages.shown[0].text, QStringLiteral("No playlists were found"));
         QCOMPARE(f.rig.messages.shown[0].buttons, MessageButtons::Ok);
-        QCOMPARE(f.state().SessionOver, qint16(1));
+        QCOMPARE(f.state().SessionOver, true);
         QVERIFY(f.w->FrameMainMenu->isVisible());
         QVERIFY(f.w->FramePlayer->isHidden());
         QVERIFY(f.w->framePickPlaylist->isHidden());
@@ -371,7 +371,7 @@ class PickerTest : public QObject {
         QVERIFY(f.choose(20));
         // No disc answers: the column shows the CD's line with no count.
         QCOMPARE(songs, QStringList{"Number of Tracks: "});
-        QCOMPARE(f.state().CdMode, qint16(1));
+        QCOMPARE(f.state().CdMode, true);
         QVERIFY(f.w->FramePlayer->isVisible());
         QVERIFY(f.w->player().LabelKeys->text().startsWith("Playlist Name: Music CD       "));
     }

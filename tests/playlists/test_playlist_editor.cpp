@@ -386,7 +386,7 @@ class PlaylistEditorTest : public QObject {
         QFETCH(int, selected);
         Editing e;
         dropFiles(e.editor->PlayList, {"/m/a.mp3", "/m/b.mp3", "/m/c.mp3"});
-        e.window->state().PlaylistChanged = 0;
+        e.window->state().PlaylistChanged = false;
         clickRow(e.editor->PlayList, row);
         (up ? e.editor->CmdMoveUp : e.editor->CmdMoveDown)->click();
         QCOMPARE(e.entries(), after);
@@ -404,7 +404,7 @@ class PlaylistEditorTest : public QObject {
     void moveWithNothingHighlighted() {
         Editing e;
         dropFiles(e.editor->PlayList, {"/m/a.mp3", "/m/b.mp3"});
-        e.window->state().PlaylistChanged = 0;
+        e.window->state().PlaylistChanged = false;
         e.editor->CmdMoveUp->click();
         e.editor->CmdMoveDown->click();
         QCOMPARE(e.rig.messages.texts(),
@@ -416,7 +416,7 @@ class PlaylistEditorTest : public QObject {
     void doubleClickRemovesTheEntry() {
         Editing e;
         dropFiles(e.editor->PlayList, {"/m/a.mp3", "/m/b.mp3", "/m/a.mp3"});
-        e.window->state().PlaylistChanged = 0;
+        e.window->state().PlaylistChanged = false;
         doubleClickBlank(e.editor->PlayList);  // nothing selected: nothing happens
         QCOMPARE(e.entries().size(), 3);
         QCOMPARE(e.changed(), qint16(0));
@@ -437,7 +437,7 @@ class PlaylistEditorTest : public QObject {
         Editing e;
         if (cleared) {
             dropFiles(e.editor->PlayList, {"/m/a.mp3", "/m/b.mp3"});
-            e.window->state().PlaylistChanged = 0;
+            e.window->state().PlaylistChanged = false;
             e.editor->CmdClear->click();
             QCOMPARE(e.changed(), qint16(1));
         }
@@ -552,7 +552,7 @@ class PlaylistEditorTest : public QObject {
         QCOMPARE(QDir(s.rig.appDir).entryList({"*.pln"}, QDir::Files | QDir::Hidden).size(), 4);
         QVERIFY(ed->isVisible());
         QCOMPARE(ed->PlayList->count(), 51);
-        QCOMPARE(w.state().PlaylistChanged, qint16(1));
+        QCOMPARE(w.state().PlaylistChanged, true);
         QVERIFY(!(w.windowState() & Qt::WindowMaximized));
 
         // Once there is room again, the same list saves.

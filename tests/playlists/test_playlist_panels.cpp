@@ -89,11 +89,11 @@ class PlaylistPanelsTest : public QObject {
         QVERIFY(w.FrameMainMenu->ImLogo->isHidden());
         QVERIFY(s.rig.messages.texts().isEmpty());
 
-        w.state().PlaylistChanged = 1;
+        w.state().PlaylistChanged = true;
         mainMenuButtonOf(w, panel)->click();
         QVERIFY(frame->isHidden());
         QVERIFY(s.menuEnabled());
-        QCOMPARE(w.state().PlaylistChanged, qint16(0));
+        QCOMPARE(w.state().PlaylistChanged, false);
     }
 
     void openingWithNoPlaylistTellsAndKeepsTheMenu_data() {
@@ -395,7 +395,7 @@ class PlaylistPanelsTest : public QObject {
         const QString a = s.song("a.mp3");
         const QString c = s.song("sub/c.wav");
         writeFile(s.pln("Mix"), (a + "\r\n/gone/b.mp3\r\n" + c + "\r\n" + a + "\r\n").toUtf8());
-        w.state().PlaylistChanged = 1;
+        w.state().PlaylistChanged = true;
         w.FrameMainMenu->CmdEditPlaylist->click();
         doubleClickRow(w.FrameModName->ListModname, rowOf(w.FrameModName->ListModname, "Mix"));
 
@@ -403,7 +403,7 @@ class PlaylistPanelsTest : public QObject {
         QCOMPARE(w.state().PlaylistName, QStringLiteral("Mix"));
         QCOMPARE(itemsOf(w.FrameEditor->PlayList), (QStringList{a, c, a}));
         QCOMPARE(w.state().Songs, (QStringList{a, c, a}));
-        QCOMPARE(w.state().PlaylistChanged, qint16(0));
+        QCOMPARE(w.state().PlaylistChanged, false);
         QCOMPARE(w.FrameEditor->LabShowName->text(), QStringLiteral("Mix"));
         QVERIFY(w.FrameEditor->isVisible());
         QVERIFY(w.FrameMainMenu->isHidden());

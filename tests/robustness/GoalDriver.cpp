@@ -32,7 +32,7 @@ void GoalDriver::look() {
             click(p.PicPlayFromPause);
     } else if (p.isVisible()) {
         // The direct mode plays only while held; its clicks need no hold.
-        if (mode_ == 4 && f_.state().SpaceHeld == 0)
+        if (mode_ == 4 && !f_.state().SpaceHeld)
             keyDown(Qt::Key_Space);
         pursue(skipped ? kButtonExit : kButtonSkip);
     }

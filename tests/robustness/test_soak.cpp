@@ -191,15 +191,15 @@ class SoakTest : public QObject {
     static QString inconsistency(SessionFixture& f) {
         const RunState& s = f.state();
         Vellaro& w = *f.w;
-        if (s.SessionOver != 0 && !w.FrameMainMenu->isVisible())
+        if (s.SessionOver && !w.FrameMainMenu->isVisible())
             return QStringLiteral("the session is over but the main menu is hidden");
-        if (s.SessionOver != 0)
+        if (s.SessionOver)
             return QStringLiteral("the session ended without Yes");
         if (s.SongIndex < 0 || s.SongIndex > s.songCount())
             return QStringLiteral("SongIndex %1 of %2").arg(s.SongIndex).arg(s.songCount());
         if (s.ActionCode < 0 || s.ActionCode > kButtonExit)
             return QStringLiteral("ActionCode %1").arg(s.ActionCode);
-        if (s.QuietScan != 0)
+        if (s.QuietScan)
             return QStringLiteral("a quiet scan was left on");
         const int shown = int(f.player().isVisible()) + int(w.framePickPlaylist->isVisible()) +
                           int(w.FrameMainMenu->isVisible());

@@ -335,7 +335,7 @@ class PlayerScreenTest : public QObject {
         p.hideButtons();
         for (std::size_t i = 0; i < pictures.size(); ++i) {
             QVERIFY(pictures[i]->isHidden());
-            QCOMPARE(p.ButtonWasVisible[i + 1], qint16(i % 3 == 0 ? 1 : 0));
+            QCOMPARE(p.ButtonWasVisible[i + 1], i % 3 == 0);
         }
         p.restoreButtons();
         for (std::size_t i = 0; i < pictures.size(); ++i)
