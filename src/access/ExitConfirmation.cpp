@@ -134,7 +134,7 @@ void ExitConfirmation::leavePlayer() {
     speech_.stopSpeech();
     navigator_.hide(Screen::Player);
     navigator_.show(Screen::MainMenu);
-    state_.SessionOver = true;
+    state_.Ending = SessionEnd::Over;
 }
 
 }  // namespace vellaro

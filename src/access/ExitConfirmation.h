@@ -36,7 +36,7 @@ class ExitConfirmation {
           navigator_(navigator),
           log_(log) {}
 
-    // Returns with the session untouched (No), or with the main menu showing and SessionOver 1.
+    // Returns with the session untouched (No), or with the main menu showing and the session over.
     void confirmExit();
 
   private:

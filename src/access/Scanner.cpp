@@ -128,7 +128,9 @@ void Scanner::buttonClicked(qint16 code, bool twin) {
     s.SwitchSelect = true;
     switch (buttonInfo(code).clickFlag) {
         case ClickFlag::PlaylistChangeRequested:
-            s.PlaylistChangeRequested = true;
+            // An exit already under way is not undone by the click.
+            if (s.Ending == SessionEnd::None)
+                s.Ending = SessionEnd::ChangePlaylist;
             break;
         case ClickFlag::QuitClicked:
             s.QuitClicked = true;

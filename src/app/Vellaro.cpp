@@ -379,8 +379,7 @@ void Vellaro::endCutSession() {
     navigator_.hide(Screen::Player);
     navigator_.hide(Screen::Picker);
     RunState& s = state_;
-    s.SessionOver = true;
-    s.PlaylistChangeRequested = false;
+    s.Ending = SessionEnd::Over;
     s.QuitClicked = false;
     s.SwitchTab = false;
     s.SwitchSelect = false;

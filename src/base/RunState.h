@@ -6,6 +6,10 @@
 
 namespace vellaro {
 
+// How the session in the player is to end at its loops' next check: not yet, for good (back to
+// the main menu), or with the picker for another playlist.
+enum class SessionEnd { None, Over, ChangePlaylist };
+
 // The run state that several subsystems share. The window owns the one instance; a flag stays
 // set until a consumer clears it.
 struct RunState {
@@ -27,8 +31,9 @@ struct RunState {
     qint16 songCount() const { return static_cast<qint16>(Songs.size()); }
     qint16 SongIndex = 0;
     bool CdMode = false;
-    bool SessionOver = false;
-    bool PlaylistChangeRequested = false;
+    SessionEnd Ending = SessionEnd::None;
+    bool sessionOver() const { return Ending == SessionEnd::Over; }
+    bool playlistChangeRequested() const { return Ending == SessionEnd::ChangePlaylist; }
     bool QuitClicked = false;
     bool SpeechDone = false;
     QString PlaylistName;

@@ -169,12 +169,11 @@ void Picker::choosePlaylist() {
     stopPlayback();
     s.CdMode = false;
     player.hideMovie();
-    s.PlaylistChangeRequested = false;
+    s.Ending = SessionEnd::None;
     player.layOutPlayer();
     player.hideSongPicture();
     Navigator& nav = navigator_;
     nav.hide(Screen::ExitQuestion);
-    s.SessionOver = false;
     loop_.yield();
 
     panel_.LabelPlayKeys->setText(pickerHelpLine(o.AccessMode));
@@ -184,7 +183,7 @@ void Picker::choosePlaylist() {
         nav.hide(Screen::Player);
         messages_.show(QStringLiteral("No playlists were found"));
         nav.show(Screen::MainMenu);
-        s.SessionOver = true;
+        s.Ending = SessionEnd::Over;
         return;
     }
 
@@ -232,7 +231,7 @@ void Picker::choosePlaylist() {
     s.SwitchSelect = false;
     nav.hide(Screen::Picker);
     s.ActionCode = 0;
-    s.SessionOver = false;
+    s.Ending = SessionEnd::None;
     s.SongIndex = 0;
     startPlayer_();
 }

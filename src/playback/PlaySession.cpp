@@ -113,7 +113,7 @@ void PlaySession::cmdPlayAllClick() {
     settings_.loadOptions();
     log_.sessionStarted(loggedSettings());
     picker_.choosePlaylist();
-    while (!state_.SessionOver)
+    while (!state_.sessionOver())
         playSongs();
     log_.sessionEnded();
 }
@@ -148,7 +148,7 @@ void PlaySession::startPlayer() {
         if (playlists_.playListEmpty()) {
             messages_.show(QStringLiteral("Nothing to Play"));
             navigator_.show(Screen::MainMenu);
-            s.SessionOver = true;
+            s.Ending = SessionEnd::Over;
             return;
         }
     }
@@ -167,7 +167,7 @@ void PlaySession::startPlayer() {
         resume_.beginWithoutPlaylist();
     s.ScanTimer = scanRestart(loop_.now(), switches_.FirstStepDelayMs);
     player.showButtons();
-    s.SessionOver = false;
+    s.Ending = SessionEnd::None;
     if (o.AccessMode != AccessMode::Pointer) {
         // The first button is highlighted without its name being spoken.
         s.QuietScan = true;
@@ -176,7 +176,6 @@ void PlaySession::startPlayer() {
     }
     s.SwitchTab = false;
     s.SwitchSelect = false;
-    s.PlaylistChangeRequested = false;
 
     player.loadSkinPicture(o.Skin);
     player.fillWindow(widthTwips(player.parentWidget()), heightTwips(player.parentWidget()));
@@ -220,7 +219,7 @@ void PlaySession::doAction() {
 
 bool PlaySession::returnTest() const {
     const RunState& s = state_;
-    return s.SessionOver || s.PlaylistChangeRequested;
+    return s.Ending != SessionEnd::None;
 }
 
 bool PlaySession::runAction() {
@@ -233,7 +232,7 @@ bool PlaySession::runAction() {
     if (state_.ActionCode == kButtonChangePlaylist)
         resume_.keep(here);
     doAction();
-    if (state_.SessionOver)
+    if (state_.sessionOver())
         resume_.keep(here);
     return returnTest();
 }
@@ -296,11 +295,11 @@ bool PlaySession::announce(const QString& text) {
         [&] { return timedStepDue(o.AccessMode, o.ScanSeconds, s.ScanTimer); });
     if (cut)
         speech_.stopSpeech();
-    if (cut && s.SessionOver) {
+    if (cut && s.sessionOver()) {
         resume_.keep(whereNow());
         return true;
     }
-    if (cut && s.PlaylistChangeRequested) {
+    if (cut && s.playlistChangeRequested()) {
         resume_.keep(whereNow());
         picker_.choosePlaylist();
         return true;

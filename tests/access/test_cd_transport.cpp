@@ -171,7 +171,7 @@ class CdTransportTest : public QObject {
         QVERIFY(question);
         QCOMPARE(asking, CdPlayState::Paused);
         QCOMPARE(after, CdPlayState::Playing);
-        QCOMPARE(f.state().SessionOver, false);
+        QCOMPARE(f.state().sessionOver(), false);
     }
 
     void directModePlaysOnlyWhileHeld() {

@@ -41,14 +41,14 @@ struct ExitByScan : PlayerFixture {
 
     void verifyStillPlaying() {
         QVERIFY(panel().isHidden());
-        QCOMPARE(state().SessionOver, false);
+        QCOMPARE(state().sessionOver(), false);
         QVERIFY(w->FramePlayer->isVisible());
         QCOMPARE(w->MediaControl->playState(), kPlayStatePlaying);
         QCOMPARE(state().ActionCode, qint16(7));
     }
     void verifyLeft() {
         QVERIFY(panel().isHidden());
-        QCOMPARE(state().SessionOver, true);
+        QCOMPARE(state().sessionOver(), true);
         QCOMPARE(state().QuitClicked, false);
         QVERIFY(w->FramePlayer->isHidden());
         QVERIFY(w->FrameMainMenu->isVisible());
@@ -169,7 +169,7 @@ class ExitConfirmationTest : public QObject {
         f.rig.events.after(4, [&] {
             QVERIFY(f.panel().isVisible());
             QCOMPARE(f.w->MediaControl->playState(), kPlayStatePaused);
-            QCOMPARE(f.state().SessionOver, false);
+            QCOMPARE(f.state().sessionOver(), false);
             QVERIFY(f.w->FramePlayer->isVisible());
             checked = true;
         });
@@ -202,7 +202,7 @@ class ExitConfirmationTest : public QObject {
         f.rig.events.after(1, [] { tapKey(Qt::Key_Return); });
         f.confirm();
         QVERIFY(f.panel().isHidden());
-        QCOMPARE(f.state().SessionOver, false);
+        QCOMPARE(f.state().sessionOver(), false);
         QCOMPARE(f.w->MediaControl->playState(), before);
         const QStringList calls =
             before == kPlayStatePlaying ? QStringList{"pause", "play"} : QStringList{};

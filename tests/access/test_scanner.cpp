@@ -333,19 +333,19 @@ class ScannerTest : public QObject {
         QCOMPARE(s.ActionCode, k);
         QCOMPARE(s.SwitchSelect, true);
         QCOMPARE(twinsShown(p), QList<int>{code});
-        QCOMPARE(s.PlaylistChangeRequested, bool(k == kButtonChangePlaylist));
+        QCOMPARE(s.playlistChangeRequested(), bool(k == kButtonChangePlaylist));
         QCOMPARE(s.QuitClicked, bool(k == kButtonExit));
 
         // A click on the highlighted twin chooses it again and leaves the highlight alone.
         s.ActionCode = 0;
         s.SwitchSelect = false;
-        s.PlaylistChangeRequested = false;
+        s.Ending = SessionEnd::None;
         s.QuitClicked = false;
         click(p.twinPicture(k));
         QCOMPARE(s.ActionCode, k);
         QCOMPARE(s.SwitchSelect, true);
         QCOMPARE(twinsShown(p), QList<int>{code});
-        QCOMPARE(s.PlaylistChangeRequested, bool(k == kButtonChangePlaylist));
+        QCOMPARE(s.playlistChangeRequested(), bool(k == kButtonChangePlaylist));
         QCOMPARE(s.QuitClicked, bool(k == kButtonExit));
     }
 

@@ -194,7 +194,7 @@ class CdSessionTest : public QObject {
         QVERIFY(f.play(20));
         // Held first, as the exit action holds a song, then let go.
         QCOMPARE(callsSince(f, before), (QStringList{"pause", "stop", "close"}));
-        QCOMPARE(f.state().SessionOver, true);
+        QCOMPARE(f.state().sessionOver(), true);
         QVERIFY(f.w->FrameMainMenu->isVisible());
     }
 

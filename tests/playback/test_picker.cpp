@@ -227,7 +227,7 @@ class PickerTest : public QObject {
         QCOMPARE(f.state().Songs, QStringList{f.rig.appDir + "/" + chosen + ".mp3"});
         QCOMPARE(f.state().SwitchSelect, false);
         QCOMPARE(f.state().SwitchTab, false);
-        QCOMPARE(f.state().SessionOver, false);
+        QCOMPARE(f.state().sessionOver(), false);
         QCOMPARE(f.state().CdMode, false);
     }
 
@@ -350,12 +350,12 @@ class PickerTest : public QObject {
         SessionFixture f(sessionOptions(1));
         f.w->FramePlayer->show();
         f.w->FrameMainMenu->hide();
-        f.state().SessionOver = false;
+        f.state().Ending = SessionEnd::None;
         QVERIFY(f.choose(20));
         QCOMPARE(f.rig.messages.shown.size(), 1);
         QCOMPARE(f.rig.messages.shown[0].text, QStringLiteral("No playlists were found"));
         QCOMPARE(f.rig.messages.shown[0].buttons, MessageButtons::Ok);
-        QCOMPARE(f.state().SessionOver, true);
+        QCOMPARE(f.state().sessionOver(), true);
         QVERIFY(f.w->FrameMainMenu->isVisible());
         QVERIFY(f.w->FramePlayer->isHidden());
         QVERIFY(f.w->framePickPlaylist->isHidden());

@@ -83,7 +83,7 @@ class PlaySessionTest : public QObject {
         QVERIFY(playerShown);
         QCOMPARE(f.played(), QStringList{"a.mp3"});
         QVERIFY(f.elapsed() < 1.6);
-        QCOMPARE(f.state().SessionOver, true);
+        QCOMPARE(f.state().sessionOver(), true);
         QVERIFY(f.w->FrameMainMenu->isVisible());
         QVERIFY(f.w->FramePlayer->isHidden());
         QVERIFY(f.rig.messages.shown.isEmpty());
@@ -179,7 +179,7 @@ class PlaySessionTest : public QObject {
         QCOMPARE(f.rig.messages.shown[0].buttons, MessageButtons::Ok);
         QVERIFY(f.w->FrameMainMenu->isVisible());
         QVERIFY(f.w->FramePlayer->isHidden());
-        QCOMPARE(f.state().SessionOver, true);
+        QCOMPARE(f.state().sessionOver(), true);
     }
 
     void entriesRepeatWithoutEnd_data() {

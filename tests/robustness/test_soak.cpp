@@ -191,9 +191,9 @@ class SoakTest : public QObject {
     static QString inconsistency(SessionFixture& f) {
         const RunState& s = f.state();
         Vellaro& w = *f.w;
-        if (s.SessionOver && !w.FrameMainMenu->isVisible())
+        if (s.sessionOver() && !w.FrameMainMenu->isVisible())
             return QStringLiteral("the session is over but the main menu is hidden");
-        if (s.SessionOver)
+        if (s.sessionOver())
             return QStringLiteral("the session ended without Yes");
         if (s.SongIndex < 0 || s.SongIndex > s.songCount())
             return QStringLiteral("SongIndex %1 of %2").arg(s.SongIndex).arg(s.songCount());
