@@ -57,8 +57,6 @@ class SwitchFilter {
     // When advance() next has something to report, kNever when nothing waits.
     double nextDue() const;
 
-    bool isDown(int switchNumber) const { return at(switchNumber).down; }
-
   private:
     struct Switch {
         bool down = false;
@@ -70,9 +68,6 @@ class SwitchFilter {
         double holdEndsAt = kNever;  // a release within the grace
     };
     Switch& at(int switchNumber) { return switches_[static_cast<std::size_t>(switchNumber - 1)]; }
-    const Switch& at(int switchNumber) const {
-        return switches_[static_cast<std::size_t>(switchNumber - 1)];
-    }
     void count(int switchNumber, std::vector<SwitchEvent>& out);
     void settle(int switchNumber, double now, std::vector<SwitchEvent>& out);
 

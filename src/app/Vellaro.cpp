@@ -463,16 +463,6 @@ void Vellaro::activate() {
     });
 }
 
-void Vellaro::yield() {
-    loop_.yield();
-}
-void Vellaro::waitForEvent(double wakeBy) {
-    loop_.waitForEvent(wakeBy);
-}
-double Vellaro::now() const {
-    return loop_.now();
-}
-
 void Vellaro::enableMainMenu() {
     navigator_.enableMainMenu();
 }

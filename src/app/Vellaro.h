@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-#include <limits>
 #include <memory>
 #include <optional>
 
@@ -89,17 +88,7 @@ class Vellaro final : public QWidget, public WindowSizing {
     // plays stopped. The next Play goes full screen again.
     void leaveFullScreen();
 
-    // The polling loops' yields and clock: a pass that only waits uses waitForEvent.
-    void yield();
-    // `wakeBy`: a clock reading by which the pass must have woken, for a step due then.
-    void waitForEvent(double wakeBy = std::numeric_limits<double>::infinity());
-    double now() const;
-
     RunState& state() { return state_; }
-    Navigator& navigator() { return navigator_; }
-    PollLoop& loop() { return loop_; }
-    SpeechControl& speech() { return speech_; }
-    Announcement& announcement() { return announcement_; }
     Options& options() { return options_; }
     Settings& settings() { return *settings_; }
     Playlists& playlists() { return playlists_; }
@@ -139,12 +128,9 @@ class Vellaro final : public QWidget, public WindowSizing {
     Transport& transport() { return *transport_; }
     ExitConfirmation& exitConfirmation() { return *exitConfirmation_; }
 
-    // The switches, the playlist picker and the play session.
-    SwitchInput& switchInput() { return *switchInput_; }
+    // The playlist picker and the play session.
     Picker& picker() { return *picker_; }
     PlaySession& session() { return *session_; }
-    // The music CD: everything that drives the disc goes through it.
-    CdPlayer& cdPlayer() { return cdPlayer_; }
 
     // The eleven buttons that enabling and disabling the main menu switch together.
     QList<QWidget*> mainMenuButtons() const;

@@ -6,6 +6,7 @@
 #include "FakeClock.h"
 #include "FileBytes.h"
 #include "Input.h"
+#include "NoSessionRecorder.h"
 #include "PlayerPictures.h"
 #include "TestRig.h"
 #include "access/SwitchInput.h"
