@@ -104,13 +104,14 @@ bool ExitConfirmation::askYesNo() {
 
     for (;;) {
         loop_.waitForEvent(timedStepDue(options.AccessMode, options.ScanSeconds, s.ScanTimer));
-        // The choice shown is taken, also when a step falls due with the select.
-        if (s.SwitchSelect) {
+        const ScanPass pass =
+            scanPass(options.AccessMode, options.ScanSeconds, s.SwitchTab, s.SwitchSelect,
+                     s.ScanTimer, loop_.now(), SelectWithStep::TakesShown);
+        if (pass == ScanPass::Select) {
             log_.chose(QStringLiteral("exit"), shownAnswer());
             break;
         }
-        if (scanStep(options.AccessMode, options.ScanSeconds, s.SwitchTab, false, s.ScanTimer,
-                     loop_.now()) == ScanStep::Advance) {
+        if (pass == ScanPass::Advance) {
             toggle();
             if (options.AccessMode == AccessMode::TimedScan)
                 s.ScanTimer = loop_.now();

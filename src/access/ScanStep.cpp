@@ -13,6 +13,25 @@ ScanStep scanStep(qint16 accessMode, double scanSeconds, bool tabPending, bool s
     return selectPending ? ScanStep::Select : ScanStep::Nothing;
 }
 
+ScanPass scanPass(qint16 accessMode, double scanSeconds, bool tabPending, bool selectPending,
+                  double lastStep, double now, SelectWithStep rule) {
+    const bool due =
+        scanStep(accessMode, scanSeconds, tabPending, false, lastStep, now) == ScanStep::Advance;
+    if (!due)
+        return selectPending ? ScanPass::Select : ScanPass::Nothing;
+    if (!selectPending)
+        return ScanPass::Advance;
+    switch (rule) {
+        case SelectWithStep::TakesNext:
+            return ScanPass::Advance;
+        case SelectWithStep::Dropped:
+            return ScanPass::AdvanceDroppingSelect;
+        case SelectWithStep::TakesShown:
+            return ScanPass::Select;
+    }
+    return ScanPass::Advance;
+}
+
 double scanRestart(double now, int firstStepDelayMs) {
     return now + firstStepDelayMs / 1000.0;
 }

@@ -208,8 +208,8 @@ void Picker::choosePlaylist() {
             if (!tabStepsNow())
                 loop_.waitForEvent(timedStepDue(o.AccessMode, o.ScanSeconds, stepTime));
             // A select ends the wait at the loop's test, after any step due with it.
-            if (scanStep(o.AccessMode, o.ScanSeconds, s.SwitchTab, s.SwitchSelect, stepTime,
-                         loop_.now()) == ScanStep::Advance)
+            if (scanPass(o.AccessMode, o.ScanSeconds, s.SwitchTab, s.SwitchSelect, stepTime,
+                         loop_.now(), SelectWithStep::TakesNext) == ScanPass::Advance)
                 advance(stepTime);
         }
         // The choice is known by its text, so a playlist named like the CD is taken as the CD.

@@ -307,24 +307,28 @@ bool PlaySession::announce(const QString& text) {
     return false;
 }
 
-bool PlaySession::scanPass() {
+bool PlaySession::runScanPass() {
     RunState& s = state_;
     const Options& o = options_;
-    ScanStep step = scanStepNow();
-    if (step == ScanStep::Advance) {
-        const bool selectPending = s.SwitchSelect;
+    // In step scanning a tab wins over a select pending at the same check; a select made during
+    // the new button's word chose that button and runs at the next pass. In timed scanning a
+    // select pending at the step takes the new button at once.
+    const SelectWithStep rule =
+        o.AccessMode == AccessMode::StepScan ? SelectWithStep::Dropped : SelectWithStep::TakesNext;
+    const auto passNow = [&] {
+        return scanPass(o.AccessMode, o.ScanSeconds, s.SwitchTab, s.SwitchSelect, s.ScanTimer,
+                        loop_.now(), rule);
+    };
+    ScanPass pass = passNow();
+    if (pass == ScanPass::Advance || pass == ScanPass::AdvanceDroppingSelect) {
         advanceScan();
-        if (o.AccessMode == AccessMode::StepScan) {
-            // A tab wins over a select pending at the same check, which is dropped; a select
-            // made during the new button's word chose that button and runs at the next pass.
-            if (selectPending)
-                s.SwitchSelect = false;
+        if (pass == ScanPass::AdvanceDroppingSelect)
+            s.SwitchSelect = false;
+        if (rule == SelectWithStep::Dropped)
             return false;
-        }
-        // In timed scanning a select pending at the step takes the new button at once.
-        step = scanStepNow();
+        pass = passNow();
     }
-    if (step != ScanStep::Select)
+    if (pass != ScanPass::Select)
         return false;
     if (runAction())
         return true;
@@ -366,7 +370,7 @@ bool PlaySession::pass(EntryKind kind, Run& run) {
         case AccessMode::StepScan:
         case AccessMode::TimedScan:
         case AccessMode::Pointer:
-            if (scanPass())
+            if (runScanPass())
                 return true;
             break;
         case AccessMode::Direct:

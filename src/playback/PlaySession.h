@@ -123,7 +123,7 @@ class PlaySession {
     // Each returns true when playSongs has to return.
     bool announce(const QString& text);
     // The switches of the scanning and pointer modes at one pass: a step or the select's action.
-    bool scanPass();
+    bool runScanPass();
     bool pass(EntryKind kind, Run& run);
     bool runAction();
     bool returnTest() const;

@@ -9,6 +9,8 @@ using namespace vellaro;
 using namespace vellaro::test;
 
 Q_DECLARE_METATYPE(vellaro::ScanStep)
+Q_DECLARE_METATYPE(vellaro::ScanPass)
+Q_DECLARE_METATYPE(vellaro::SelectWithStep)
 
 namespace {
 enum Presses { None, Tab, Select, TabAndSelect };
@@ -69,6 +71,58 @@ class LogicScanStep : public QObject {
         const bool select = presses == Select || presses == TabAndSelect;
         QCOMPARE(scanStep(static_cast<qint16>(mode), period, tab, select, lastStep, clock.now()),
                  step);
+    }
+
+    // A select pending as the step falls due: each loop's own rule. Without a step due, every
+    // rule takes the select; without a select, every rule steps.
+    void passBy_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<double>("elapsed");
+        QTest::addColumn<SelectWithStep>("rule");
+        QTest::addColumn<ScanPass>("pass");
+        using R = SelectWithStep;
+        using P = ScanPass;
+        const auto row = [](const char* name, int mode, Presses presses, double elapsed, R rule,
+                            P pass) {
+            QTest::newRow(name) << mode << int(presses) << elapsed << rule << pass;
+        };
+        const std::pair<R, const char*> rules[] = {{R::TakesNext, "takes the next: "},
+                                                   {R::Dropped, "dropped: "},
+                                                   {R::TakesShown, "takes the shown: "}};
+        for (const auto& [rule, name] : rules) {
+            const QByteArray r = name;
+            QTest::newRow(r + "step, nothing") << 1 << int(None) << 0.5 << rule << P::Nothing;
+            QTest::newRow(r + "step, tab") << 1 << int(Tab) << 0.5 << rule << P::Advance;
+            QTest::newRow(r + "step, select") << 1 << int(Select) << 0.5 << rule << P::Select;
+            QTest::newRow(r + "timed, due") << 2 << int(None) << 3.1 << rule << P::Advance;
+            QTest::newRow(r + "timed, select") << 2 << int(Select) << 1.0 << rule << P::Select;
+            QTest::newRow(r + "pointer, tab and select")
+                << 3 << int(TabAndSelect) << 30.0 << rule << P::Select;
+        }
+        row("step, tab and select: takes the next", 1, TabAndSelect, 0.5, R::TakesNext, P::Advance);
+        row("step, tab and select: dropped", 1, TabAndSelect, 0.5, R::Dropped,
+            P::AdvanceDroppingSelect);
+        row("step, tab and select: takes the shown", 1, TabAndSelect, 0.5, R::TakesShown,
+            P::Select);
+        row("timed, select as due: takes the next", 2, Select, 3.1, R::TakesNext, P::Advance);
+        row("timed, select as due: dropped", 2, Select, 3.1, R::Dropped, P::AdvanceDroppingSelect);
+        row("timed, select as due: takes the shown", 2, Select, 3.1, R::TakesShown, P::Select);
+    }
+
+    void passBy() {
+        QFETCH(int, mode);
+        QFETCH(int, presses);
+        QFETCH(double, elapsed);
+        QFETCH(SelectWithStep, rule);
+        QFETCH(ScanPass, pass);
+        FakeClock clock;
+        const double lastStep = clock.now();
+        clock.t += elapsed;
+        const bool tab = presses == Tab || presses == TabAndSelect;
+        const bool select = presses == Select || presses == TabAndSelect;
+        QCOMPARE(scanPass(static_cast<qint16>(mode), 3, tab, select, lastStep, clock.now(), rule),
+                 pass);
     }
 };
 
