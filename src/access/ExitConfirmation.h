@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "access/LoopContext.h"
+
 namespace vellaro {
 
 struct SwitchSettings;
@@ -20,21 +22,20 @@ struct RunState;
 // on the Exit picture.
 class ExitConfirmation {
   public:
-    // What plays is held while the question is up: `media`, or `cd` for the music CD.
-    ExitConfirmation(PollLoop& loop, RunState& state, const Options& options,
-                     const SwitchSettings& switches, ExitConfirmationPanel& panel,
-                     MediaPlayerControl& media, CdPlayer& cd, SpeechControl& speech,
-                     Navigator& navigator, SessionRecorder& log)
-        : loop_(loop),
-          state_(state),
-          options_(options),
-          switches_(switches),
+    // What plays is held while the question is up: the context's media, or `cd` for the music
+    // CD.
+    ExitConfirmation(const LoopContext& context, ExitConfirmationPanel& panel, CdPlayer& cd,
+                     SpeechControl& speech, Navigator& navigator)
+        : loop_(context.loop),
+          state_(context.state),
+          options_(context.options),
+          switches_(context.switches),
           panel_(panel),
-          media_(media),
+          media_(context.media),
           cd_(cd),
           speech_(speech),
           navigator_(navigator),
-          log_(log) {}
+          log_(context.log) {}
 
     // Returns with the session untouched (No), or with the main menu showing and the session over.
     void confirmExit();

@@ -21,16 +21,16 @@ namespace {
 constexpr double kWordSeconds = 1.0;
 }  // namespace
 
-Scanner::Scanner(PollLoop& loop, RunState& state, const Options& options,
-                 const SoundSettings& sound, SpeechControl& speech, PlayerScreen& player,
-                 SessionRecorder& log)
-    : loop_(loop),
-      state_(state),
-      options_(options),
+Scanner::Scanner(const LoopContext& context, const SoundSettings& sound, SpeechControl& speech,
+                 PlayerScreen& player)
+    : loop_(context.loop),
+      state_(context.state),
+      options_(context.options),
       sound_(sound),
       speech_(speech),
       player_(player),
-      log_(log) {
+      log_(context.log),
+      media_(context.media) {
     connect(&player, &PlayerScreen::buttonClicked, this,
             [this](int code, bool twin) { buttonClicked(static_cast<qint16>(code), twin); });
     connect(&player, &PlayerScreen::buttonHovered, this,
@@ -81,7 +81,7 @@ void Scanner::announce(const QString& word, AfterWord after) {
     // The new highlight is painted first: pausing the song and starting the word each take
     // the GUI thread milliseconds.
     loop_.yield();
-    MediaPlayerControl& mp = *player_.MediaControl;
+    MediaPlayerControl& mp = media_;
     // Only a song that this word paused plays on: one paused by the pause screen stays paused.
     // The carer may have the song go on under the word instead, lowered.
     const bool playing = mp.playState() == kPlayStatePlaying;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "access/LoopContext.h"
+
 namespace vellaro {
 
 struct SoundSettings;
@@ -21,8 +23,8 @@ struct RunState;
 class Scanner final : public QObject {
   public:
     // Connects the player's button pictures and resume picture to the handlers below.
-    Scanner(PollLoop& loop, RunState& state, const Options& options, const SoundSettings& sound,
-            SpeechControl& speech, PlayerScreen& player, SessionRecorder& log);
+    Scanner(const LoopContext& context, const SoundSettings& sound, SpeechControl& speech,
+            PlayerScreen& player);
 
     // Moves the highlight to the next shown button in code order and names it (modes 1 and 2).
     void scanNext();
@@ -54,6 +56,7 @@ class Scanner final : public QObject {
     SpeechControl& speech_;
     PlayerScreen& player_;
     SessionRecorder& log_;
+    MediaPlayerControl& media_;
 };
 
 }  // namespace vellaro

@@ -44,7 +44,7 @@ void Transport::clearSwitches() {
 // Stopping ends the loop's wait for the entry; the layout brings back the song arrangement in
 // case a movie was showing.
 void Transport::stopEntry() {
-    MediaPlayerControl& mp = *player_.MediaControl;
+    MediaPlayerControl& mp = media_;
     mp.stop();
     player_.hideMovie();
     player_.layOutPlayer();
@@ -78,7 +78,7 @@ void Transport::previousSong() {
 
 void Transport::pauseSong() {
     PlayerScreen& player = player_;
-    MediaPlayerControl& mp = *player.MediaControl;
+    MediaPlayerControl& mp = media_;
     if (cdMode())
         cd_.pause();
     else if (mp.playState() == kPlayStatePlaying)
@@ -102,8 +102,7 @@ void Transport::pauseSong() {
 }
 
 void Transport::changeSkin() {
-    PlayerScreen& player = player_;
-    const MediaPlayerControl& mp = *player.MediaControl;
+    const MediaPlayerControl& mp = media_;
     // The media control shows only for a movie, which covers the skin.
     if (!mp.isVisibleTo(mp.parentWidget())) {
         Settings& settings = settings_;

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include "access/LoopContext.h"
 #include "media/CdTracks.h"
 
 namespace vellaro {
@@ -29,15 +30,16 @@ qint16 previousSongIndex(qint16 songIndex, qint16 songCount);
 // For the music CD they start the wanted track themselves, and pause holds the disc.
 class Transport {
   public:
-    Transport(PollLoop& loop, RunState& state, const Options& options, PlayerScreen& player,
-              CdPlayer& cd, Settings& settings, SessionRecorder& log, ProgramVolume& volume)
-        : loop_(loop),
-          state_(state),
-          options_(options),
+    Transport(const LoopContext& context, PlayerScreen& player, CdPlayer& cd, Settings& settings,
+              ProgramVolume& volume)
+        : loop_(context.loop),
+          state_(context.state),
+          options_(context.options),
           player_(player),
           cd_(cd),
           settings_(settings),
-          log_(log),
+          log_(context.log),
+          media_(context.media),
           volume_(volume) {}
 
     // Shows the pause screen until a switch press or a click on the resume picture.
@@ -65,6 +67,7 @@ class Transport {
     CdPlayer& cd_;
     Settings& settings_;
     SessionRecorder& log_;
+    MediaPlayerControl& media_;
     ProgramVolume& volume_;
 };
 

@@ -14,6 +14,7 @@
 
 #include "access/ExitConfirmation.h"
 #include "access/Joysticks.h"
+#include "access/LoopContext.h"
 #include "access/Scanner.h"
 #include "access/SwitchInput.h"
 #include "access/SwitchSettingsScreen.h"
@@ -89,36 +90,37 @@ Vellaro::Vellaro(const Platform& platform, AppConfig config)
     connectVoice();
     settings_->setLoadButtonPictures([this] { FramePlayer->loadButtonPictures(); });
     connect(settings_.get(), &Settings::skinChanged, FramePlayer, &PlayerScreen::loadSkinPicture);
-    scanner_ = std::make_unique<Scanner>(loop_, state_, options_, config_.sound(), speech_,
-                                         *FramePlayer, sessionLog_);
-    transport_ = std::make_unique<Transport>(loop_, state_, options_, *FramePlayer, cdPlayer_,
-                                             *settings_, sessionLog_, programVolume_);
-    exitConfirmation_ = std::make_unique<ExitConfirmation>(
-        loop_, state_, options_, config_.switches(), *FrameQuitYesNo, *MediaControl, cdPlayer_,
-        speech_, navigator_, sessionLog_);
-    picker_ = std::make_unique<Picker>(loop_, state_, options_, config_.switches(),
-                                       *framePickPlaylist, *FramePlayer, cdPlayer_, speech_,
-                                       announcement_, navigator_, platform_.messages, playlists_,
-                                       sessionLog_, [this] { session_->startPlayer(); });
-    session_ = std::make_unique<PlaySession>(
-        PlaySession::Seams{.loop = loop_,
-                           .cd = cdPlayer_,
-                           .speech = speech_,
-                           .announcement = announcement_,
-                           .messages = platform_.messages},
-        PlaySession::Screens{.player = *FramePlayer, .navigator = navigator_},
-        PlaySession::Setup{.state = state_,
-                           .options = options_,
-                           .settings = *settings_,
-                           .switches = config_.switches(),
-                           .playerSettings = config_.player(),
-                           .playlists = playlists_,
-                           .kinds = entryKinds_},
-        PlaySession::Actions{.picker = *picker_,
-                             .scanner = *scanner_,
-                             .transport = *transport_,
-                             .exitConfirmation = *exitConfirmation_},
-        PlaySession::Records{.log = sessionLog_, .resume = resume_});
+    const LoopContext context{.loop = loop_,
+                              .state = state_,
+                              .options = options_,
+                              .switches = config_.switches(),
+                              .log = sessionLog_,
+                              .media = *MediaControl};
+    scanner_ = std::make_unique<Scanner>(context, config_.sound(), speech_, *FramePlayer);
+    transport_ =
+        std::make_unique<Transport>(context, *FramePlayer, cdPlayer_, *settings_, programVolume_);
+    exitConfirmation_ = std::make_unique<ExitConfirmation>(context, *FrameQuitYesNo, cdPlayer_,
+                                                           speech_, navigator_);
+    picker_ = std::make_unique<Picker>(context, *framePickPlaylist, *FramePlayer, cdPlayer_,
+                                       speech_, announcement_, navigator_, platform_.messages,
+                                       playlists_, [this] { session_->startPlayer(); });
+    session_ =
+        std::make_unique<PlaySession>(context,
+                                      PlaySession::Seams{.cd = cdPlayer_,
+                                                         .speech = speech_,
+                                                         .announcement = announcement_,
+                                                         .messages = platform_.messages,
+                                                         .player = *FramePlayer,
+                                                         .navigator = navigator_},
+                                      PlaySession::Setup{.settings = *settings_,
+                                                         .playerSettings = config_.player(),
+                                                         .playlists = playlists_,
+                                                         .kinds = entryKinds_,
+                                                         .resume = resume_},
+                                      PlaySession::Actions{.picker = *picker_,
+                                                           .scanner = *scanner_,
+                                                           .transport = *transport_,
+                                                           .exitConfirmation = *exitConfirmation_});
     switchInput_ = std::make_unique<SwitchInput>(state_, platform_.clock, sessionLog_);
     switchInput_->setSurface(FramePlayer->surfaceWidgets());
     switchInput_->install();

@@ -29,15 +29,14 @@ namespace {
 constexpr int kPlaylistWord = 16;
 }  // namespace
 
-Picker::Picker(PollLoop& loop, RunState& state, const Options& options,
-               const SwitchSettings& switches, PlaylistPickerPanel& panel, PlayerScreen& player,
+Picker::Picker(const LoopContext& context, PlaylistPickerPanel& panel, PlayerScreen& player,
                CdPlayer& cd, SpeechControl& speech, Announcement& announcement,
                Navigator& navigator, MessageBoxes& messages, Playlists& playlists,
-               SessionRecorder& log, std::function<void()> startPlayer)
-    : loop_(loop),
-      state_(state),
-      options_(options),
-      switches_(switches),
+               std::function<void()> startPlayer)
+    : loop_(context.loop),
+      state_(context.state),
+      options_(context.options),
+      switches_(context.switches),
       panel_(panel),
       player_(player),
       cd_(cd),
@@ -46,7 +45,8 @@ Picker::Picker(PollLoop& loop, RunState& state, const Options& options,
       navigator_(navigator),
       messages_(messages),
       playlists_(playlists),
-      log_(log),
+      log_(context.log),
+      media_(context.media),
       startPlayer_(std::move(startPlayer)) {
     // Every move of the highlight, by a step, the first line or a click, is an arrival.
     QObject::connect(panel_.ListPickPlaylist, &QListWidget::currentRowChanged, &panel_,
@@ -73,7 +73,7 @@ void Picker::stopPlayback() {
     if (s.CdMode) {
         cd_.stopAndClose();
     } else {
-        MediaPlayerControl& mp = *player_.MediaControl;
+        MediaPlayerControl& mp = media_;
         const int state = mp.playState();
         if (state == kPlayStatePaused || state == kPlayStatePlaying)
             mp.stop();

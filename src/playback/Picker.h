@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+#include "access/LoopContext.h"
+
 namespace vellaro {
 
 struct SwitchSettings;
@@ -25,10 +27,9 @@ struct RunState;
 class Picker {
   public:
     // `startPlayer` sets the player up for the line taken (the play session's startPlayer).
-    Picker(PollLoop& loop, RunState& state, const Options& options, const SwitchSettings& switches,
-           PlaylistPickerPanel& panel, PlayerScreen& player, CdPlayer& cd, SpeechControl& speech,
-           Announcement& announcement, Navigator& navigator, MessageBoxes& messages,
-           Playlists& playlists, SessionRecorder& log, std::function<void()> startPlayer);
+    Picker(const LoopContext& context, PlaylistPickerPanel& panel, PlayerScreen& player,
+           CdPlayer& cd, SpeechControl& speech, Announcement& announcement, Navigator& navigator,
+           MessageBoxes& messages, Playlists& playlists, std::function<void()> startPlayer);
 
     // Runs the picker until a line is taken and the player is set up for it, or until it is
     // clear that there is nothing to choose (the main menu then shows and the session is over).
@@ -64,6 +65,7 @@ class Picker {
     MessageBoxes& messages_;
     Playlists& playlists_;
     SessionRecorder& log_;
+    MediaPlayerControl& media_;
     std::function<void()> startPlayer_;
 };
 

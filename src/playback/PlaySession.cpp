@@ -73,28 +73,28 @@ class MediaHold final : public PlayHold {
 };
 }  // namespace
 
-PlaySession::PlaySession(Seams seams, Screens screens, Setup setup, Actions actions,
-                         Records records)
-    : loop_(seams.loop),
+PlaySession::PlaySession(const LoopContext& context, Seams seams, Setup setup, Actions actions)
+    : loop_(context.loop),
       cd_(seams.cd),
       speech_(seams.speech),
       announcement_(seams.announcement),
       messages_(seams.messages),
-      player_(screens.player),
-      navigator_(screens.navigator),
-      state_(setup.state),
-      options_(setup.options),
+      player_(seams.player),
+      navigator_(seams.navigator),
+      state_(context.state),
+      options_(context.options),
       settings_(setup.settings),
-      switches_(setup.switches),
+      switches_(context.switches),
       playlists_(setup.playlists),
       kinds_(setup.kinds),
       picker_(actions.picker),
       scanner_(actions.scanner),
       transport_(actions.transport),
       exitConfirmation_(actions.exitConfirmation),
-      log_(records.log),
-      resume_(records.resume),
-      timeLine_(setup.playerSettings, screens.player) {}
+      log_(context.log),
+      media_(context.media),
+      resume_(setup.resume),
+      timeLine_(setup.playerSettings, seams.player, context.media) {}
 
 qint16 PlaySession::nextSongIndex(qint16 i) const {
     return vellaro::nextSongIndex(i, state_.songCount());
@@ -238,7 +238,7 @@ bool PlaySession::runAction() {
 }
 
 ResumePoint PlaySession::whereNow() const {
-    const MediaPlayerControl& mp = *player_.MediaControl;
+    const MediaPlayerControl& mp = media_;
     const bool under = !entryStart_.entry.isEmpty() && mp.fileName() == entryStart_.entry &&
                        mp.playState() != kPlayStateStopped;
     if (!under)
@@ -529,7 +529,7 @@ PlaySession::EntryStart PlaySession::startHandedOver(QString& intro) {
     const RunState& s = state_;
     const QString entry = s.Songs.value(s.SongIndex - 1);
     // The one after is given at once: a short song asks for it soon.
-    player_.MediaControl->setNextFileName(gaplessNext(EntryKind::Song));
+    media_.setNextFileName(gaplessNext(EntryKind::Song));
     entryStart_ = {entry, 0};
     intro = entryIntro(EntryKind::Song, intro, options_.LangText);
     const EntryStart started = restartScanForEntry();
@@ -539,7 +539,7 @@ PlaySession::EntryStart PlaySession::startHandedOver(QString& intro) {
 
 bool PlaySession::takeHandOver(const EntryStart& started, Run& run) {
     RunState& s = state_;
-    const MediaPlayerControl& mp = *player_.MediaControl;
+    const MediaPlayerControl& mp = media_;
     // Only the entry due next counts as gone on to; anything else starts the usual way.
     if (mp.playState() != kPlayStatePlaying ||
         mp.fileName() != s.Songs.value(nextSongIndex(s.SongIndex) - 1))
@@ -562,7 +562,7 @@ void PlaySession::playSongs() {
     RunState& s = state_;
     Options& o = options_;
     PlayerScreen& player = player_;
-    MediaPlayerControl& mp = *player.MediaControl;
+    MediaPlayerControl& mp = media_;
     MediaHold media(mp);
 
     BarAnimation bars(player.PicSong->twipWidth(), player.PicSong->twipHeight(), *random_);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "access/LoopContext.h"
 #include "access/ScanStep.h"
 #include "media/CdPlayer.h"
 #include "platform/RandomSource.h"
@@ -41,30 +42,25 @@ struct RunState;
 // plays its tracks the same way, from the first to the last and round again.
 class PlaySession {
   public:
-    // The seams the session works through: the loop that waits and tells the time, the music
-    // CD, speech and the message boxes.
+    // What the session works through besides the loops' common context: the music CD, speech,
+    // the message boxes, and the screens it shows (the player, the others through the
+    // navigator).
     struct Seams {
-        PollLoop& loop;
         CdPlayer& cd;
         SpeechControl& speech;
         Announcement& announcement;
         MessageBoxes& messages;
-    };
-    // The screens it shows: the player, and the others through the navigator.
-    struct Screens {
         PlayerScreen& player;
         Navigator& navigator;
     };
-    // What it plays and runs with: the state of the run, the playlists and the kinds of their
-    // entries, the settings file's options (and their loader) and those of vellaro.conf.
+    // What it plays and keeps: the playlists and the kinds of their entries, the settings
+    // file's loader and the player's part of vellaro.conf, and where each playlist was left.
     struct Setup {
-        RunState& state;
-        Options& options;
         Settings& settings;
-        const SwitchSettings& switches;
         const PlayerSettings& playerSettings;
         Playlists& playlists;
         EntryKinds& kinds;
+        Resume& resume;
     };
     // What the switches choose: the scan highlight, the transport actions, the picker again for
     // Change Playlist, and the exit question.
@@ -74,14 +70,9 @@ class PlaySession {
         Transport& transport;
         ExitConfirmation& exitConfirmation;
     };
-    // What it keeps: the session log, and where each playlist was left.
-    struct Records {
-        SessionRecorder& log;
-        Resume& resume;
-    };
-    // The direct and latch modes switch speech off in `setup.options` for the session; the next
-    // load of the settings puts it back.
-    PlaySession(Seams seams, Screens screens, Setup setup, Actions actions, Records records);
+    // The direct and latch modes switch speech off in the context's options for the session;
+    // the next load of the settings puts it back.
+    PlaySession(const LoopContext& context, Seams seams, Setup setup, Actions actions);
 
     // The Play button of the main menu: the whole session.
     void cmdPlayAllClick();
@@ -179,6 +170,7 @@ class PlaySession {
     ExitConfirmation& exitConfirmation_;
 
     SessionRecorder& log_;
+    MediaPlayerControl& media_;
     Resume& resume_;
 
     SeededRandom seeded_;

@@ -32,7 +32,7 @@ void PlayTimeLine::update(double now) {
 }
 
 void PlayTimeLine::show(double now) {
-    const MediaPlayerControl& mp = *player_.MediaControl;
+    const MediaPlayerControl& mp = media_;
     const double position = mp.position();
     player_.setTimeLine(playTimeText(position, mp.duration()));
     // Woken as the next whole second of the entry begins.

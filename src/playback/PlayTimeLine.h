@@ -4,6 +4,7 @@
 
 namespace vellaro {
 
+class MediaPlayerControl;
 class PlayerScreen;
 struct PlayerSettings;
 
@@ -12,8 +13,9 @@ struct PlayerSettings;
 // while the setting is off or nothing plays.
 class PlayTimeLine {
   public:
-    PlayTimeLine(const PlayerSettings& settings, PlayerScreen& player)
-        : settings_(settings), player_(player) {}
+    // The line shows on `player` the time of what `media` plays.
+    PlayTimeLine(const PlayerSettings& settings, PlayerScreen& player, MediaPlayerControl& media)
+        : settings_(settings), player_(player), media_(media) {}
 
     // An entry has begun to play: the line shows, if the carer wants it.
     void start(double now);
@@ -29,6 +31,7 @@ class PlayTimeLine {
 
     const PlayerSettings& settings_;
     PlayerScreen& player_;
+    const MediaPlayerControl& media_;
     double dueAt_ = std::numeric_limits<double>::infinity();
 };
 
