@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Each library of the program may include only the headers of the layers it stands on and of the
-# libraries it is built with, and each folder of src/ only those of its own and lower folders. The compiler resolves every include of every source and header with
-# the layer's own include folders, so a header found only through another layer's folders fails
-# to compile here, and one reached through a folder that all Qt modules share is caught by name.
+# libraries it is built with, and each folder of src/ only those of its own and lower folders.
+# The compiler resolves every include of every source and header with the layer's own include
+# folders and the definitions the layer is built with (an include behind an #ifdef counts as the
+# build sees it), so a header found only through another layer's folders fails to compile here,
+# and one reached through a folder that all Qt modules share is caught by name. (A call declared
+# by hand into a higher layer is the build's to refuse: each layer is also linked alone.)
 # Usage: check-layers.sh CXX LAYER_DIR SOURCE_DIR (LAYER_DIR as the build writes it)
 set -euo pipefail
 cxx=$1
@@ -31,15 +34,18 @@ for list in "$dir"/*.sources; do
     layer=$(basename "$list" .sources)
     allowed=" $(tr '\n' ' ' <"$dir/$layer.allow") "
     read -ra forbidden <"$dir/$layer.forbid"
-    includes=()
+    flags=()
     while read -r folder; do
-        [ -n "$folder" ] && includes+=("-I$folder")
+        [ -n "$folder" ] && flags+=("-I$folder")
     done <"$dir/$layer.includes"
+    while read -r definition; do
+        [ -n "$definition" ] && flags+=("-D$definition")
+    done <"$dir/$layer.defines"
     while read -r file; do
         [ -n "$file" ] || continue
         name=${file#"$src"/}
         folder=${name%%/*}
-        if ! deps=$("$cxx" -std=c++20 -fPIC -x c++ -M "${includes[@]}" "$file" 2>"$dir/errors"); then
+        if ! deps=$("$cxx" -std=c++20 -fPIC -x c++ -M "${flags[@]}" "$file" 2>"$dir/errors"); then
             fail "$name ($layer): does not compile with its layer's include folders:"
             grep -m 3 'error' "$dir/errors" || true
             continue
