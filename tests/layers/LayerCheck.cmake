@@ -4,8 +4,8 @@
 # layer_check_files(DIR LAYER ALLOW layer... LIBS target... FORBID pattern...): writes, for
 # check-layers.sh, LAYER's sources, the include folders of the libraries it is built with, the
 # compile definitions it is built with (its own and those its libraries hand down, so that an
-# include behind an #ifdef is seen as the compiler sees it), the layers whose headers it may
-# include and the folders it must never reach.
+# include behind an #ifdef is seen as the compiler sees it), its object files (for the calls
+# between folders), the layers whose headers it may include and the folders it must never reach.
 function(layer_check_files dir layer)
   cmake_parse_arguments(L "" "" "ALLOW;LIBS;FORBID" ${ARGN})
   get_target_property(sources ${layer} SOURCES)
@@ -21,6 +21,8 @@ function(layer_check_files dir layer)
   file(GENERATE OUTPUT ${dir}/${layer}.includes CONTENT "${includes}\n")
   file(GENERATE OUTPUT ${dir}/${layer}.defines
        CONTENT "$<JOIN:$<TARGET_PROPERTY:${layer},COMPILE_DEFINITIONS>,\n>\n")
+  file(GENERATE OUTPUT ${dir}/${layer}.objects
+       CONTENT "$<JOIN:$<TARGET_OBJECTS:${layer}>,\n>\n")
   file(GENERATE OUTPUT ${dir}/${layer}.allow CONTENT "${allow}\n")
   file(GENERATE OUTPUT ${dir}/${layer}.forbid CONTENT "${forbid}\n")
 endfunction()
