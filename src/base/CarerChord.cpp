@@ -7,20 +7,36 @@
 
 namespace vellaro {
 
+namespace {
+
+class QtChordTimer final : public ChordTimer {
+  public:
+    QtChordTimer(int ms, std::function<void()> fired) {
+        timer_.setSingleShot(true);
+        timer_.setInterval(ms);
+        QObject::connect(&timer_, &QTimer::timeout, [fired = std::move(fired)] { fired(); });
+    }
+    void start() override { timer_.start(); }
+    void stop() override { timer_.stop(); }
+    bool isActive() const override { return timer_.isActive(); }
+
+  private:
+    QTimer timer_;
+};
+
+std::unique_ptr<ChordTimer> qtTimer(int ms, std::function<void()> fired) {
+    return std::make_unique<QtChordTimer>(ms, std::move(fired));
+}
+
+}  // namespace
+
 CarerChord::CarerChord(std::function<void()> chosen, std::function<QStringList()> switchKeys,
-                       int escapeHoldMs, QObject* parent)
-    : QObject(parent),
-      chosen_(std::move(chosen)),
-      switchKeys_(std::move(switchKeys)),
-      escapeHeld_(new QTimer(this)),
-      escapeReleased_(new QTimer(this)) {
-    escapeHeld_->setSingleShot(true);
-    escapeHeld_->setInterval(escapeHoldMs);
-    connect(escapeHeld_, &QTimer::timeout, this, [this] { chosen_(); });
+                       int escapeHoldMs, QObject* parent, const ChordTimers& timers)
+    : QObject(parent), chosen_(std::move(chosen)), switchKeys_(std::move(switchKeys)) {
+    const ChordTimers make = timers ? timers : ChordTimers(qtTimer);
+    escapeHeld_ = make(escapeHoldMs, [this] { chosen_(); });
     // Longer than a key's repeat interval (40 ms at X's default rate), shorter than a tap.
-    escapeReleased_->setSingleShot(true);
-    escapeReleased_->setInterval(100);
-    connect(escapeReleased_, &QTimer::timeout, this, [this] {
+    escapeReleased_ = make(100, [this] {
         escapeDown_ = false;
         escapeHeld_->stop();
     });

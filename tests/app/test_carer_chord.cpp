@@ -1,13 +1,64 @@
 // The carer's chord: Ctrl+Alt+Q, or Escape held; not a tap of Escape, not Q alone, and not
-// Escape held when it is a switch's key.
+// Escape held when it is a switch's key. Real key events; the chord's timers on a fake clock.
 #include <QWidget>
 #include <QtTest>
+#include <limits>
+#include <vector>
 
+#include "FakeClock.h"
 #include "Input.h"
 #include "base/CarerChord.h"
 
 using namespace vellaro;
 using namespace vellaro::test;
+
+namespace {
+
+// The chord's timers, fired in the order they fall due as the fake clock is moved on.
+class FakeTimers {
+  public:
+    ChordTimers maker() {
+        return [this](int ms, std::function<void()> fired) {
+            auto timer = std::make_unique<Timer>(clock_, ms / 1000.0, std::move(fired));
+            timers_.push_back(timer.get());
+            return std::unique_ptr<ChordTimer>(std::move(timer));
+        };
+    }
+    void advanceMs(int ms) {
+        const double until = clock_.t + ms / 1000.0;
+        for (;;) {
+            Timer* next = nullptr;
+            for (Timer* t : timers_)
+                if (t->due <= until && (!next || t->due < next->due))
+                    next = t;
+            if (!next)
+                break;
+            clock_.t = next->due;
+            next->due = kNever;
+            next->fired();
+        }
+        clock_.t = until;
+    }
+
+  private:
+    static constexpr double kNever = std::numeric_limits<double>::infinity();
+    struct Timer final : ChordTimer {
+        Timer(const FakeClock& c, double s, std::function<void()> f)
+            : clock(c), seconds(s), fired(std::move(f)) {}
+        void start() override { due = clock.t + seconds; }
+        void stop() override { due = kNever; }
+        bool isActive() const override { return due != kNever; }
+        const FakeClock& clock;
+        double seconds;
+        std::function<void()> fired;
+        double due = kNever;
+    };
+    FakeClock clock_;
+    // Owned by the chord, which goes before these.
+    std::vector<Timer*> timers_;
+};
+
+}  // namespace
 
 class CarerChordTest : public QObject {
     Q_OBJECT
@@ -45,17 +96,19 @@ class CarerChordTest : public QObject {
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         int times = 0;
-        CarerChord watch([&times] { ++times; }, [&switchKeys] { return switchKeys; }, 400);
+        FakeTimers timers;
+        CarerChord watch([&times] { ++times; }, [&switchKeys] { return switchKeys; }, 400, nullptr,
+                         timers.maker());
         const auto mods = Qt::KeyboardModifiers(modifiers);
         keyDown(key, mods);
         // The key's own repetition while it is held is no new press.
         for (int waited = 0; waited < holdMs; waited += 50) {
-            QTest::qWait(50);
+            timers.advanceMs(50);
             keyUp(key, mods, marked);
             keyDown(key, mods, marked);
         }
         keyUp(key, mods);
-        QTest::qWait(500);
+        timers.advanceMs(500);
         QCOMPARE(times, chosen);
     }
 };

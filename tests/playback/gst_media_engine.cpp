@@ -59,6 +59,14 @@ QString fixture(const QString& name) {
     return QStringLiteral(VELLARO_MEDIA_FIXTURES "/") + name;
 }
 
+// Waits until `engine` has played up to `seconds` of the file, or has stopped playing. The
+// callers measure what the sink heard by then, or act at that point of the file.
+void playUntil(const MediaEngine& engine, double seconds) {
+    static_cast<void>(QTest::qWaitFor(
+        [&] { return engine.position() >= seconds || engine.playState() != kPlayStatePlaying; },
+        kEndsWithinMs));
+}
+
 // Keeps what the engine showed, not the frame itself.
 class FrameRecorder final : public VideoOutput {
   public:
@@ -121,6 +129,10 @@ class GstMediaEngineTest : public QObject {
 
     // Seconds until the state leaves 2.
     double secondsWhilePlaying();
+    // Once the engine has stopped: waits until what was on its way has reached the sink.
+    void waitUntilTheSinkIsQuiet();
+    // The engine plays on `seconds` from where it is now.
+    void playOn(double seconds) { playUntil(engine_, engine_.position() + seconds); }
     // Plays the loaded file on from where it is: it plays, is heard, and stops by itself without
     // an error after more than minSeconds and less than maxSeconds.
     void verifyPlaysToTheEnd(double minSeconds, double maxSeconds);
@@ -151,6 +163,17 @@ double GstMediaEngineTest::secondsWhilePlaying() {
     return double(elapsed.elapsed()) / 1000.0;
 }
 
+void GstMediaEngineTest::waitUntilTheSinkIsQuiet() {
+    // The sink records exact zeros once nothing plays; a gap inside a sound is far shorter.
+    const qsizetype tail = SinkRecorder::kRate / 20;
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            const qsizetype end = recorder_->position();
+            return recorder_->rms(end - tail, end) < kSilentRms;
+        },
+        3 * kSinkDrainMs));
+}
+
 void GstMediaEngineTest::verifyPlaysToTheEnd(double minSeconds, double maxSeconds) {
     const qsizetype from = recorder_->position();
     engine_.play();
@@ -164,7 +187,7 @@ void GstMediaEngineTest::verifyPlaysToTheEnd(double minSeconds, double maxSecond
                             .arg(minSeconds)
                             .arg(maxSeconds)));
 
-    QTest::qWait(kSinkDrainMs);
+    waitUntilTheSinkIsQuiet();
     const double level = recorder_->rmsSince(from);
     QVERIFY2(level > kHeard, qPrintable(QStringLiteral("RMS %1").arg(level)));
 }
@@ -234,7 +257,7 @@ void GstMediaEngineTest::smallMoviesStartFewThreads() {
     auto threadsWhilePlaying = [&](const QString& name) {
         engine_.setFileName(fixture(name));
         engine_.play();
-        QTest::qWait(500);
+        playUntil(engine_, 0.5);
         const qsizetype playing = threads();
         engine_.stop();
         engine_.setFileName(QString());
@@ -247,16 +270,16 @@ void GstMediaEngineTest::smallMoviesStartFewThreads() {
              qPrintable(
                  QStringLiteral("%1 threads for the song, %2 for the movie").arg(song).arg(movie)));
     // GStreamer's pool keeps a finished streaming thread for a moment before it ends it.
-    QTRY_VERIFY2(threads() <= unloaded,
-                 qPrintable(QStringLiteral("%1 threads after the song, %2 after the movie")
-                                .arg(unloaded)
-                                .arg(threads())));
+    QVERIFY2(QTest::qWaitFor([&] { return threads() <= unloaded; }, 5000),
+             qPrintable(QStringLiteral("%1 threads after the song, %2 after the movie")
+                            .arg(unloaded)
+                            .arg(threads())));
 }
 
 void GstMediaEngineTest::pauseHoldsAndPlayResumes() {
     engine_.setFileName(fixture(QStringLiteral("tone.wav")));
     engine_.play();
-    QTest::qWait(500);
+    playUntil(engine_, 0.5);
     engine_.pause();
     QCOMPARE(engine_.playState(), kPlayStatePaused);
     verifyQuietFromNowOn(*recorder_);
@@ -287,7 +310,7 @@ void GstMediaEngineTest::soundsAtOnceAfterAHold() {
     if (pauseAfterMs >= 0) {
         engine_.play();
         if (pauseAfterMs > 0)
-            QTest::qWait(pauseAfterMs);
+            playUntil(engine_, pauseAfterMs / 1000.0);
         engine_.pause();
         QCOMPARE(engine_.playState(), kPlayStatePaused);
     }
@@ -296,7 +319,9 @@ void GstMediaEngineTest::soundsAtOnceAfterAHold() {
     const qsizetype from = recorder_->position();
     engine_.play();
     QCOMPARE(engine_.playState(), kPlayStatePlaying);
-    QTest::qWait(1000);
+    // A second at most: the case fails below on a sound that came later, or none.
+    static_cast<void>(
+        QTest::qWaitFor([&] { return recorder_->secondsUntilLoud(from, kLoud) >= 0; }, 1000));
     const double late = recorder_->secondsUntilLoud(from, kLoud);
     engine_.stop();
     QVERIFY2(
@@ -315,7 +340,7 @@ void GstMediaEngineTest::playsAgainFromTheStart() {
     engine_.setFileName(fixture(QStringLiteral("tone.wav")));
     engine_.play();
     if (stopFirst) {
-        QTest::qWait(500);
+        playUntil(engine_, 0.5);
         engine_.stop();
         QCOMPARE(engine_.playState(), kPlayStateStopped);
         verifyQuietFromNowOn(*recorder_);
@@ -348,7 +373,7 @@ void GstMediaEngineTest::theWholeSongIsHeard() {
     engine_.play();
     secondsWhilePlaying();
     QCOMPARE(engine_.playState(), kPlayStateStopped);
-    QTest::qWait(kSinkDrainMs);
+    waitUntilTheSinkIsQuiet();
     const double heard = recorder_->loudSeconds(from, recorder_->position(), kLoud);
     QVERIFY2(heard > 0.98 && heard < 1.02, qPrintable(QStringLiteral("%1 s heard").arg(heard)));
 }
@@ -375,7 +400,8 @@ void GstMediaEngineTest::seekPlaysOnFromThere() {
     QTest::qWait(playAfterMs);
     engine_.play();
     engine_.seek(to);
-    QTest::qWait(100);
+    // Playing from there, whatever the seek has to wait for.
+    static_cast<void>(QTest::qWaitFor([&] { return engine_.position() >= to; }, 1000));
     QVERIFY2(engine_.position() >= to && engine_.position() < to + 0.4,
              qPrintable(QString::number(engine_.position())));
     // Only the rest is left to play, and heard.
@@ -387,7 +413,7 @@ void GstMediaEngineTest::seekPlaysOnFromThere() {
 void GstMediaEngineTest::unloadingStopsTheSound() {
     engine_.setFileName(fixture(QStringLiteral("tone.wav")));
     engine_.play();
-    QTest::qWait(300);
+    playUntil(engine_, 0.3);
     engine_.setFileName(QString());
     QCOMPARE(engine_.playState(), kPlayStateStopped);
     QCOMPARE(engine_.fileName(), QString());
@@ -428,13 +454,13 @@ void GstMediaEngineTest::duckedSoundStaysAudibleFifteenDecibelsDown() {
         const qsizetype end = recorder_->position();
         return recorder_->rms(end - window, end);
     };
-    QTest::qWait(600);
+    playUntil(engine_, 0.6);
     const double full = levelOfLast();
     engine_.setDucked(true);
-    QTest::qWait(kDuckFadeMs + 350);
+    playOn((kDuckFadeMs + 350) / 1000.0);
     const double ducked = levelOfLast();
     engine_.setDucked(false);
-    QTest::qWait(kDuckFadeMs + 350);
+    playOn((kDuckFadeMs + 350) / 1000.0);
     const double back = levelOfLast();
     engine_.stop();
 
@@ -452,10 +478,11 @@ double GstMediaEngineTest::levelOfLast() {
 
 double GstMediaEngineTest::levelWhilePlaying(const QString& path) {
     engine_.setFileName(path);
-    // Long enough for a measurement of a short file to come back before it plays.
+    // Long enough for a measurement of a short file to come back before it plays (the engine
+    // does not tell when it has).
     QTest::qWait(300);
     engine_.play();
-    QTest::qWait(700);
+    playUntil(engine_, 0.7);
     const double level = levelOfLast();
     engine_.stop();
     return level;
@@ -470,7 +497,7 @@ void GstMediaEngineTest::neverLouderThanTheCeiling() {
     writeSine(path, 6.0, 2000);
     engine_.setFileName(path);
     engine_.play();
-    QTest::qWait(600);
+    playUntil(engine_, 0.6);
     const double full = levelOfLast();
     QVERIFY2(full > kHeard, qPrintable(QString::number(full)));
 
@@ -484,13 +511,13 @@ void GstMediaEngineTest::neverLouderThanTheCeiling() {
     QList<double> heard;
     for (int press = 0; press < 4; ++press) {
         volume.raiseVolume();
-        QTest::qWait(350);
+        playOn(0.35);
         heard.append(decibels(levelOfLast(), full));
     }
     // From the ceiling to 30 %, which the song's gain lifts to some 9 dB under the ceiling.
     for (int press = 0; press < 3; ++press)
         volume.lowerVolume();
-    QTest::qWait(350);
+    playOn(0.35);
     const double lowered = decibels(levelOfLast(), full);
     engine_.stop();
     volume.setSettings(SoundSettings{});
@@ -552,9 +579,10 @@ void GstMediaEngineTest::levelledSongsComeOutAlike() {
         next.setLevelCacheFile(cache);
         next.setStreamLevel(StreamLevel{100, 100, true});
         next.setFileName(quiet);
+        // As in levelWhilePlaying: the time is the point.
         QTest::qWait(300);
         next.play();
-        QTest::qWait(700);
+        playUntil(next, 0.7);
         const double level = levelOfLast();
         next.stop();
         return decibels(level, quietAsIs);
@@ -619,7 +647,7 @@ void GstMediaEngineTest::goesOnToTheNextFileWithoutAGap() {
     QCOMPARE(engine_.lastError(), MediaError::None);
     QCOMPARE(engine_.handOvers() - handOversBefore, handOvers);
     QCOMPARE(engine_.fileName(), handOvers ? nextPath : fixture(QStringLiteral("tone.wav")));
-    QTest::qWait(kSinkDrainMs);
+    waitUntilTheSinkIsQuiet();
 
     const qsizetype to = recorder_->position();
     constexpr float kLoud = 0.05f;  // the tones peak at 0.5
@@ -654,6 +682,7 @@ void GstMediaEngineTest::badFilesNeverPlay() {
     QCOMPARE(engine_.lastError(), MediaError::FileUnplayable);
     engine_.play();
     QCOMPARE(engine_.playState(), kPlayStateStopped);
+    // A real wait: nothing may start it a moment later.
     QTest::qWait(200);
     QCOMPARE(engine_.playState(), kPlayStateStopped);
     QCOMPARE(engine_.lastError(), MediaError::FileUnplayable);
@@ -688,7 +717,8 @@ void GstMediaEngineTest::missingPlatformPartsNeitherHangNorCrash() {
         QCOMPARE(engine.lastError(), plays ? MediaError::None : MediaError::EngineBroken);
         engine.play();
         QCOMPARE(engine.playState(), plays ? kPlayStatePlaying : kPlayStateStopped);
-        QTRY_COMPARE_WITH_TIMEOUT(engine.playState(), kPlayStateStopped, kEndsWithinMs);
+        QVERIFY(QTest::qWaitFor([&] { return engine.playState() == kPlayStateStopped; },
+                                kEndsWithinMs));
         engine.stop();
         return;
     }
