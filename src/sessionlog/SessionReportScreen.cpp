@@ -1,5 +1,6 @@
 #include "sessionlog/SessionReportScreen.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "base/Focus.h"
 #include "platform/FileChooser.h"
 #include "platform/MessageBoxes.h"
 #include "platform/SafeSave.h"
@@ -59,6 +61,10 @@ SessionReportScreen::SessionReportScreen(const QString& logFolder, SessionLogSwi
     OptDay = new QRadioButton(QStringLiteral("Day"), this);
     OptWeek = new QRadioButton(QStringLiteral("Week up to"), this);
     OptWeek->setChecked(true);
+    auto* span = new QButtonGroup(this);
+    span->addButton(OptDay);
+    span->addButton(OptWeek);
+    tabToCheckedChoice(span);
     DateReport = new QDateEdit(this);
     DateReport->setCalendarPopup(true);
     DateReport->setDisplayFormat(QStringLiteral("ddd d MMM yyyy"));
