@@ -79,16 +79,20 @@ bool SwitchKeys::learnButton(int switchNumber, int button) {
 
 void SwitchKeys::reset(int switchNumber) {
     const SwitchSettings defaults;
-    const int other = switchNumber == 2 ? 1 : 2;
-    keys_[switchNumber == 2] =
-        keysOf(switchNumber == 2 ? defaults.Switch2Keys : defaults.Switch1Keys, {});
-    buttons_[switchNumber == 2] =
-        switchNumber == 2 ? defaults.Switch2Buttons : defaults.Switch1Buttons;
-    // The defaults are this switch's again, even where the other had learned them.
-    for (int key : keys_[switchNumber == 2])
-        keys_[other == 2].removeAll(key);
-    for (int button : buttons_[switchNumber == 2])
-        buttons_[other == 2].removeAll(button);
+    const QList<int> defaultKeys[] = {keysOf(defaults.Switch1Keys, {}),
+                                      keysOf(defaults.Switch2Keys, {})};
+    const QList<int> defaultButtons[] = {defaults.Switch1Buttons, defaults.Switch2Buttons};
+    const int self = switchNumber == 2, other = 1 - self;
+    keys_[self] = defaultKeys[self];
+    buttons_[self] = defaultButtons[self];
+    // The defaults are this switch's again, even where the other had them from the file; the
+    // other, left with no key, has its own defaults.
+    for (int key : keys_[self])
+        keys_[other].removeAll(key);
+    for (int button : buttons_[self])
+        buttons_[other].removeAll(button);
+    if (keys_[other].isEmpty())
+        keys_[other] = defaultKeys[other];
 }
 
 QStringList SwitchKeys::keyNames(int switchNumber) const {

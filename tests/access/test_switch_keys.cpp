@@ -129,6 +129,13 @@ class SwitchKeysTest : public QObject {
         QCOMPARE(k.keys(2), (QList<int>{Qt::Key_Return, Qt::Key_Enter}));
         QCOMPARE(k.switchOfButton(1), 1);
         QCOMPARE(k.switchOfButton(3), 0);
+
+        // The file gave switch 1 a default key of switch 2: the reset of switch 2 takes it back,
+        // and switch 1, left with none, has its own default.
+        k = SwitchKeys::fromNames({"Return"}, {"F8"});
+        k.reset(2);
+        QCOMPARE(k.keys(1), (QList<int>{Qt::Key_Space}));
+        QCOMPARE(k.keys(2), (QList<int>{Qt::Key_Return, Qt::Key_Enter}));
     }
 };
 
