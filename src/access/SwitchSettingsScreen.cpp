@@ -128,6 +128,7 @@ void SwitchSettingsScreen::build() {
     grid->setColumnStretch(1, 1);
     LabLearning = new QLabel(switches);
     LabLearning->setObjectName(QStringLiteral("LabLearning"));
+    LabLearning->setWordWrap(true);
     grid->addWidget(LabLearning, 2, 0, 1, 4);
     CheckJoystick =
         new QCheckBox(QStringLiteral("Read switch boxes that are &joysticks"), switches);
@@ -228,13 +229,13 @@ void SwitchSettingsScreen::open() {
     holdsMs_.clear();
     learning_ = 0;
     teacher_.down = false;
-    // The file's word is not lost without a word: the carer sees what the switches are now.
+    // The file said what the switches cannot be: the carer is told what they are instead.
     LabLearning->setText(
         keys_.namedForBoth().isEmpty()
             ? QString()
             : QStringLiteral("%1 is named for both switches in %2: switch 1 keeps it, and "
                              "switch 2 has its default again, as shown. Save keeps this.")
-                  .arg(keys_.namedForBoth().join(QStringLiteral(" and ")), config_.path()));
+                  .arg(keys_.namedForBoth().join(QStringLiteral(" and ")), AppConfig::fileName()));
     showKeys();
     showSuggestion();
     showJoysticks();

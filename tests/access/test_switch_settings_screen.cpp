@@ -179,8 +179,10 @@ class SwitchSettingsScreenTest : public QObject {
         QCOMPARE(s.screen.LabSwitchKeys[0]->text(), QStringLiteral("Space, joystick button 1"));
         QCOMPARE(s.screen.LabSwitchKeys[1]->text(),
                  QStringLiteral("Return, Enter, joystick button 2"));
-        QVERIFY(s.screen.LabLearning->text().startsWith("Space is named for both switches in " +
-                                                        s.config.path()));
+        QCOMPARE(s.screen.LabLearning->text(),
+                 QStringLiteral("Space is named for both switches in vellaro.conf: switch 1 keeps "
+                                "it, and switch 2 has its default again, as shown. Save keeps "
+                                "this."));
         s.press(Qt::Key_Return, 10);
         QCOMPARE(s.row(), QStringLiteral("Switch 2 (Return): held 10 ms, taken"));
         QTest::mouseClick(s.screen.CmdSwitchSave, Qt::LeftButton);
