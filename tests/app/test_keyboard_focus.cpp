@@ -289,14 +289,17 @@ class KeyboardFocusTest : public QObject {
     void aSpeechWindowGivesTheSettingsScreenBack_data() {
         QTest::addColumn<QString>("opener");
         QTest::addColumn<QString>("closer");
+        QTest::addColumn<QStringList>("chain");  // the window's own
         QTest::newRow("test") << "CmdTestSpeech"
-                              << "CmdCloseSpeech";
+                              << "CmdCloseSpeech" << QStringList{"CmdTestSpeech", "CmdCloseSpeech"};
         QTest::newRow("install") << "CmdInstallSpeech"
-                                 << "CmdInstallClose";
+                                 << "CmdInstallClose"
+                                 << QStringList{"ListVoices", "CmdCopyInstall", "CmdInstallClose"};
     }
     void aSpeechWindowGivesTheSettingsScreenBack() {
         QFETCH(QString, opener);
         QFETCH(QString, closer);
+        QFETCH(QStringList, chain);
         ActiveWindow a;
         Vellaro& w = *a.w;
         w.FrameMainMenu->CmdSettings->setFocus();
@@ -311,7 +314,7 @@ class KeyboardFocusTest : public QObject {
         QVERIFY(window && w.isHidden());
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        QVERIFY(window->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(tabChain(), chain);
         window->findChild<QPushButton*>(closer)->setFocus();
         type(Qt::Key_Return);
         QVERIFY(w.isVisible());
