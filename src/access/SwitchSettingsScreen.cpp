@@ -5,9 +5,11 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -15,6 +17,7 @@
 
 #include "access/Joysticks.h"
 #include "base/Controls.h"
+#include "base/Focus.h"
 #include "base/Twips.h"
 #include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
@@ -35,21 +38,12 @@ QGroupBox* makeGroup(QWidget* parent, const QString& title) {
     return g;
 }
 
-// The switches are pressed on this screen: a control with the focus would take Space or Enter
-// as a click, so only the time boxes take it, and only from the mouse.
-template <typename Control>
-Control* noFocus(Control* c) {
-    c->setFocusPolicy(Qt::NoFocus);
-    return c;
-}
-
 QSpinBox* makeTime(QWidget* parent, const char* name) {
     auto* box = new QSpinBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setRange(0, kSwitchTimeMaxMs);
     box->setSingleStep(10);
     box->setSuffix(QStringLiteral(" ms"));
-    box->setFocusPolicy(Qt::ClickFocus);
     return box;
 }
 
@@ -119,10 +113,10 @@ void SwitchSettingsScreen::build() {
         LabSwitchKeys[i] = new QLabel(switches);
         LabSwitchKeys[i]->setObjectName(QStringLiteral("LabSwitchKeys(%1)").arg(i + 1));
         grid->addWidget(LabSwitchKeys[i], i, 1);
-        CmdLearn[i] = noFocus(new QPushButton(QStringLiteral("Learn a key or button"), switches));
+        CmdLearn[i] = new QPushButton(QStringLiteral("Learn a key or button"), switches);
         CmdLearn[i]->setObjectName(QStringLiteral("CmdLearn(%1)").arg(i + 1));
         grid->addWidget(CmdLearn[i], i, 2);
-        CmdResetKeys[i] = noFocus(new QPushButton(QStringLiteral("Default"), switches));
+        CmdResetKeys[i] = new QPushButton(QStringLiteral("Default"), switches);
         CmdResetKeys[i]->setObjectName(QStringLiteral("CmdResetKeys(%1)").arg(i + 1));
         grid->addWidget(CmdResetKeys[i], i, 3);
         connect(CmdLearn[i], &QPushButton::clicked, this, [this, i] { learn(i + 1); });
@@ -134,9 +128,10 @@ void SwitchSettingsScreen::build() {
     grid->setColumnStretch(1, 1);
     LabLearning = new QLabel(switches);
     LabLearning->setObjectName(QStringLiteral("LabLearning"));
+    LabLearning->setWordWrap(true);
     grid->addWidget(LabLearning, 2, 0, 1, 4);
     CheckJoystick =
-        noFocus(new QCheckBox(QStringLiteral("Read switch boxes that are joysticks"), switches));
+        new QCheckBox(QStringLiteral("Read switch boxes that are &joysticks"), switches);
     CheckJoystick->setObjectName(QStringLiteral("CheckJoystick"));
     grid->addWidget(CheckJoystick, 3, 0, 1, 4);
     LabJoystickStatus = new QLabel(switches);
@@ -157,7 +152,7 @@ void SwitchSettingsScreen::build() {
     LabSuggestion = new QLabel(test);
     LabSuggestion->setObjectName(QStringLiteral("LabSuggestion"));
     testLayout->addWidget(LabSuggestion, 1, 0);
-    CmdUseSuggestion = noFocus(new QPushButton(QStringLiteral("Use it"), test));
+    CmdUseSuggestion = new QPushButton(QStringLiteral("&Use it"), test);
     CmdUseSuggestion->setObjectName(QStringLiteral("CmdUseSuggestion"));
     testLayout->addWidget(CmdUseSuggestion, 1, 1);
     testLayout->setColumnStretch(0, 1);
@@ -168,23 +163,54 @@ void SwitchSettingsScreen::build() {
             SpinAcceptMs->setValue(suggested);
     });
 
-    CheckDuckUnderSpeech = noFocus(new QCheckBox(
-        QStringLiteral("Lower the music while a name is spoken, instead of pausing it"), this));
+    CheckDuckUnderSpeech = new QCheckBox(
+        QStringLiteral("&Lower the music while a name is spoken, instead of pausing it"), this);
     CheckDuckUnderSpeech->setObjectName(QStringLiteral("CheckDuckUnderSpeech"));
     paintText(CheckDuckUnderSpeech, Qt::white);
     layout->addWidget(CheckDuckUnderSpeech);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    CmdSwitchSave = noFocus(new QPushButton(QStringLiteral("Save"), this));
+    CmdSwitchSave = new QPushButton(QStringLiteral("&Save"), this);
     CmdSwitchSave->setObjectName(QStringLiteral("CmdSwitchSave"));
-    CmdSwitchCancel = noFocus(new QPushButton(QStringLiteral("Cancel"), this));
+    CmdSwitchCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     CmdSwitchCancel->setObjectName(QStringLiteral("CmdSwitchCancel"));
     buttons->addWidget(CmdSwitchSave);
     buttons->addWidget(CmdSwitchCancel);
     layout->addLayout(buttons);
     connect(CmdSwitchSave, &QPushButton::clicked, this, &SwitchSettingsScreen::save);
     connect(CmdSwitchCancel, &QPushButton::clicked, this, &SwitchSettingsScreen::closed);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr,
+                                 Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, CmdSwitchCancel, &QPushButton::click);
+
+    // The carer works the screen with Tab, Escape, the underlined letters and Return on a
+    // button; every other press of a switch's key is the test's alone.
+    pressButtonsWithReturn(this);
+    installEventFilter(this);
+    const QList<QWidget*> controls = findChildren<QWidget*>();
+    for (QWidget* w : controls)
+        w->installEventFilter(this);
+}
+
+bool SwitchSettingsScreen::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    // The press that teaches a key, and its release, are the carer's: nothing else acts on them.
+    const bool teaching = learning_ != 0 || (teacher_.down && teacher_.code == key->key() &&
+                                             teacher_.source == RawSwitchEvent::Source::Key);
+    const bool switchKey = keys_.switchOfKey(key->key()) != 0;
+    if (!teaching && !switchKey)
+        return false;
+    const bool returnKey = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (!teaching && returnKey && qobject_cast<QPushButton*>(watched))
+        return false;
+    // Overridden, a shortcut (Escape, a letter) that is a switch's key does not fire; the press
+    // then comes as a key, which the switch input sees before it is stopped here.
+    event->accept();
+    return true;
 }
 
 void SwitchSettingsScreen::open() {
@@ -202,12 +228,20 @@ void SwitchSettingsScreen::open() {
     row_[0] = row_[1] = nullptr;
     holdsMs_.clear();
     learning_ = 0;
-    LabLearning->clear();
+    teacher_.down = false;
+    // The file said what the switches cannot be: the carer is told what they are instead.
+    LabLearning->setText(
+        keys_.namedForBoth().isEmpty()
+            ? QString()
+            : QStringLiteral("%1 is named for both switches in %2: switch 1 keeps it, and "
+                             "switch 2 has its default again, as shown. Save keeps this.")
+                  .arg(keys_.namedForBoth().join(QStringLiteral(" and ")), AppConfig::fileName()));
     showKeys();
     showSuggestion();
     showJoysticks();
     monitor_.setObserver([this](const RawSwitchEvent& e) { arrived(e); });
     joysticks_.setStatusHandler([this] { showJoysticks(); });
+    focusFirstControl(this);
 }
 
 void SwitchSettingsScreen::hideEvent(QHideEvent* event) {
@@ -237,15 +271,18 @@ void SwitchSettingsScreen::arrived(const RawSwitchEvent& e) {
     const bool key = e.source == RawSwitchEvent::Source::Key;
     if (key && SwitchKeys::isModifierKey(e.code))
         return;
-    const QString name =
-        key ? SwitchKeys::keyName(e.code) : QStringLiteral("joystick button %1").arg(e.code);
+    const QString name = key ? SwitchKeys::keyName(e.code) : SwitchKeys::buttonName(e.code);
     // The press that teaches a key is the carer's, not one to test: its release goes too.
     if (learning_ != 0 && e.down) {
-        if (key)
-            keys_.learnKey(learning_, e.code);
-        else
-            keys_.learnButton(learning_, e.code);
-        LabLearning->setText(QStringLiteral("Learned %1 as switch %2.").arg(name).arg(learning_));
+        const bool learned =
+            key ? keys_.learnKey(learning_, e.code) : keys_.learnButton(learning_, e.code);
+        LabLearning->setText(
+            learned ? QStringLiteral("Learned %1 as switch %2.").arg(name).arg(learning_)
+                    : QStringLiteral("%1 is switch %2's already, so it cannot be switch %3's: "
+                                     "not learned.")
+                          .arg(name)
+                          .arg(3 - learning_)
+                          .arg(learning_));
         learning_ = 0;
         showKeys();
         teacher_ = {e.source, e.code, true};
@@ -257,7 +294,9 @@ void SwitchSettingsScreen::arrived(const RawSwitchEvent& e) {
     }
     const int sw = key ? keys_.switchOfKey(e.code) : keys_.switchOfButton(e.code);
     if (sw == 0) {
-        if (e.down)
+        // Tab and Shift+Tab move over the screen: they are the carer's, not a switch box's.
+        const bool moves = key && (e.code == Qt::Key_Tab || e.code == Qt::Key_Backtab);
+        if (e.down && !moves)
             ListPresses->insertItem(0, QStringLiteral("%1 is no switch.").arg(name));
         return;
     }
@@ -343,7 +382,7 @@ void SwitchSettingsScreen::showKeys() {
     for (int n = 1; n <= 2; ++n) {
         QStringList parts = keys_.keyNames(n);
         for (int button : keys_.buttons(n))
-            parts.append(QStringLiteral("joystick button %1").arg(button));
+            parts.append(SwitchKeys::buttonName(button));
         LabSwitchKeys[n - 1]->setText(parts.join(QStringLiteral(", ")));
     }
 }

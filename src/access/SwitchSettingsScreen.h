@@ -60,6 +60,7 @@ class SwitchSettingsScreen final : public QFrame {
 
   protected:
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void build();

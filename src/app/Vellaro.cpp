@@ -26,6 +26,7 @@
 #include "app/ScreenCheck.h"
 #include "app/UserGuideWindow.h"
 #include "base/CarerChord.h"
+#include "base/Focus.h"
 #include "base/Twips.h"
 #include "media/MediaPlayerControl.h"
 #include "platform/Clock.h"
@@ -127,6 +128,11 @@ Vellaro::Vellaro(const Platform& platform, AppConfig config)
     connectSwitches();
     connectConfigScreen();
     applyConfig();
+    // Return presses the focused button of a carer's screen, as Space does. The Switch Settings
+    // screen decides for itself, as the switches are tested there.
+    for (QWidget* screen :
+         QList<QWidget*>{FrameMainMenu, FrameSettings, FrameEditor, FrameSessionReport})
+        pressButtonsWithReturn(screen);
     // The pictures of the screens behind the main menu wait for their first paint; just after
     // the menu's own they are made ready, so that the first screen opened need not wait.
     new AfterFirstPaint(*FrameMainMenu, [this] {
@@ -175,8 +181,9 @@ void Vellaro::openFromSettings(QPushButton* button, CarerScreen* screen, Screen 
         screen->open();
     });
     connect(screen, &CarerScreen::closed, this, [this, id] {
-        navigator_.hide(id);
         navigator_.showCentred(Screen::Settings);
+        navigator_.focusBack(Screen::Settings);
+        navigator_.hide(id);
     });
 }
 
@@ -268,6 +275,9 @@ void Vellaro::buildPanels() {
     navigator_.add(Screen::DeletePlaylist, FrameDeletePlaylist);
     navigator_.add(Screen::SessionReport, FrameSessionReport);
     navigator_.switchWithMainMenu(FrameMainMenu->CmdSessionReport);
+    // They stand where the panels over the menu open, and would show through as dimmed strips.
+    navigator_.hideWithLogo(FrameMainMenu->CmdSessionReport);
+    navigator_.hideWithLogo(FrameMainMenu->CmdImportPlaylist);
     QList<QWidget*> menuButtons;
     for (QPushButton* b : FrameMainMenu->tabOrder())
         menuButtons.append(b);
@@ -315,6 +325,7 @@ void Vellaro::openSessionReport() {
     navigator_.show(Screen::SessionReport);
     FrameSessionReport->raise();
     FrameSessionReport->open();
+    navigator_.focusFirst(Screen::SessionReport);
     // The user was never interrupted when the log stopped; the carer hears of it here, once.
     if (sessionLog_.takeProblemNotice())
         platform_.messages.show(sessionLog_.problem());
@@ -368,6 +379,9 @@ void Vellaro::playClicked() {
         fillScreen();
     if (!loop_.runAbandonable([this] { session_->cmdPlayAllClick(); }))
         endCutSession();
+    // The player's pictures had the focus; the menu takes it back where the session began.
+    if (!FrameMainMenu->isHidden())
+        navigator_.focusBack(Screen::MainMenu);
 }
 
 void Vellaro::endCutSession() {
@@ -448,16 +462,24 @@ void Vellaro::activate() {
     navigator_.hide(Screen::Player);
     navigator_.hide(Screen::Picker);
     navigator_.showCentred(Screen::MainMenu);
+    // The Settings screen stays in front when a window it opened closes. The main menu it
+    // covers stays hidden, or its buttons would be in the Tab chain and read out behind it.
+    const Screen front = FrameSettings->isHidden() ? Screen::MainMenu : Screen::Settings;
+    if (front == Screen::Settings)
+        navigator_.hide(Screen::MainMenu);
 
     state_.KeyReady = true;
     FrameMainMenu->applyTabOrder();
     settings_->loadOptions();
     FramePlayer->loadButtonPictures();
+    navigator_.focusBack(front);
 
-    // The gong waits for the media layer; a user who has gone on from the main menu by then
-    // is not interrupted by it.
-    platform_.whenMediaReady([window = QPointer<Vellaro>(this)] {
-        if (!window || window->FrameMainMenu->isHidden())
+    // The gong waits for the media layer; a user who has gone on from the screen in front by
+    // then is not interrupted by it.
+    QPointer<QWidget> frontScreen =
+        front == Screen::Settings ? static_cast<QWidget*>(FrameSettings) : FrameMainMenu;
+    platform_.whenMediaReady([window = QPointer<Vellaro>(this), frontScreen] {
+        if (!window || !frontScreen || frontScreen->isHidden())
             return;
         window->MediaControl->setFileName(window->platform_.appDir +
                                           QStringLiteral("/aobj_gong.wav"));

@@ -1,11 +1,42 @@
 #include "base/Navigator.h"
 
+#include <QApplication>
 #include <QWidget>
 
+#include "base/Focus.h"
 #include "base/PanelPlacement.h"
 #include "base/RunState.h"
 
 namespace vellaro {
+
+Navigator::Navigator(RunState& state) : state_(state) {
+    QObject::connect(qApp, &QApplication::focusChanged, &watch_,
+                     [this](QWidget*, QWidget* now) { focusMoved(now); });
+}
+
+void Navigator::focusMoved(QWidget* now) {
+    // The nearest screen round the control: a panel over the main menu is a screen of its own.
+    for (QWidget* w = now; w; w = w->parentWidget()) {
+        for (std::size_t i = 0; i < kScreens; ++i) {
+            if (screens_[i] == w) {
+                lastFocus_[i] = now;
+                return;
+            }
+        }
+    }
+}
+
+void Navigator::focusFirst(Screen screen) {
+    focusFirstControl(widget(screen));
+}
+
+void Navigator::focusBack(Screen screen) {
+    QWidget* last = lastFocus_[index(screen)];
+    if (canTakeFocus(last) && widget(screen)->isVisible())
+        last->setFocus(Qt::OtherFocusReason);
+    else
+        focusFirst(screen);
+}
 
 void Navigator::setMainMenuControls(QList<QWidget*> buttons, QWidget* logo) {
     menuButtons_ = std::move(buttons);
@@ -38,6 +69,8 @@ void Navigator::enableMainMenu() {
     for (QWidget* b : menuButtons_ + menuExtras_)
         b->setEnabled(true);
     logo_->show();
+    for (QWidget* c : besideLogo_)
+        c->show();
     state_.PlaylistChanged = false;
 }
 
@@ -45,24 +78,32 @@ void Navigator::disableMainMenu() {
     for (QWidget* b : menuButtons_ + menuExtras_)
         b->setEnabled(false);
     logo_->hide();
+    for (QWidget* c : besideLogo_)
+        c->hide();
 }
 
 void Navigator::showMainMenu() {
+    show(Screen::MainMenu);
+    enableMainMenu();
+    // Before the screen that closes is hidden, so that the focus does not wander meanwhile.
+    focusBack(Screen::MainMenu);
     hide(Screen::NewPlaylist);
     hide(Screen::DeletePlaylist);
     hide(Screen::ModifyPlaylist);
-    show(Screen::MainMenu);
-    enableMainMenu();
 }
 
 void Navigator::openOverMenu(Screen panel) {
     show(panel);
+    // A disabled button gives the focus to the next, which is disabled in turn: the panel
+    // takes it first.
+    focusFirst(panel);
     disableMainMenu();
 }
 
 void Navigator::closeOverMenu(Screen panel) {
-    hide(panel);
     enableMainMenu();
+    focusBack(Screen::MainMenu);
+    hide(panel);
 }
 
 }  // namespace vellaro

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
+#include <QPointer>
 #include <array>
 
 class QWidget;
@@ -31,13 +33,15 @@ enum class Screen {
 // folder may use it; the window hands each screen over once it is made.
 class Navigator {
   public:
-    explicit Navigator(RunState& state) : state_(state) {}
+    explicit Navigator(RunState& state);
 
     void add(Screen screen, QWidget* widget) { screens_[index(screen)] = widget; }
     // What enabling and disabling the main menu switches: its buttons and the logo.
     void setMainMenuControls(QList<QWidget*> buttons, QWidget* logo);
     // A control beyond the menu's own buttons, switched with them all the same.
     void switchWithMainMenu(QWidget* control) { menuExtras_.append(control); }
+    // A control in the logo's place, which gives way with the logo to a panel over the menu.
+    void hideWithLogo(QWidget* control) { besideLogo_.append(control); }
 
     void show(Screen screen);
     void hide(Screen screen);
@@ -54,17 +58,29 @@ class Navigator {
     void openOverMenu(Screen panel);
     void closeOverMenu(Screen panel);
 
+    // The keyboard goes to a screen that is shown: to its first control when it opens afresh,
+    // to the control it had last (the one that opened the screen now closed) when it comes back.
+    void focusFirst(Screen screen);
+    void focusBack(Screen screen);
+
     const QList<QWidget*>& mainMenuButtons() const { return menuButtons_; }
 
   private:
+    static constexpr std::size_t kScreens = static_cast<std::size_t>(Screen::SessionReport) + 1;
     static std::size_t index(Screen screen) { return static_cast<std::size_t>(screen); }
     QWidget* widget(Screen screen) const { return screens_[index(screen)]; }
+    // Each screen keeps the control that had the focus in it last.
+    void focusMoved(QWidget* now);
 
     RunState& state_;
-    std::array<QWidget*, static_cast<std::size_t>(Screen::SessionReport) + 1> screens_{};
+    std::array<QWidget*, kScreens> screens_{};
+    std::array<QPointer<QWidget>, kScreens> lastFocus_{};
     QList<QWidget*> menuButtons_;
     QList<QWidget*> menuExtras_;
+    QList<QWidget*> besideLogo_;
     QWidget* logo_ = nullptr;
+    // Ends the watch on the focus with the navigator.
+    QObject watch_;
 };
 
 }  // namespace vellaro

@@ -30,6 +30,12 @@ bool isChoiceKey(int key) {
 }  // namespace
 
 void ListBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
+        event->accept();
+        if (!event->isAutoRepeat() && selectedRow() >= 0)
+            Q_EMIT removalByKey();
+        return;
+    }
     // Space first selects the current line, as the list does with it.
     QListWidget::keyPressEvent(event);
     if (isChoiceKey(event->key()) && !event->isAutoRepeat())

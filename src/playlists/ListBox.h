@@ -19,6 +19,8 @@ class ListBox : public QListWidget {
     void doubleClickedAnywhere();
     // Enter or Space let go on the list while a line is selected: the keyboard's double-click.
     void chosenByKey();
+    // Delete or Backspace pressed on the list while a line is selected.
+    void removalByKey();
 
   protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "base/Controls.h"
+#include "base/Focus.h"
 #include "base/Navigator.h"
 #include "base/PanelPlacement.h"
 #include "base/RunState.h"
@@ -84,12 +85,14 @@ PlaylistEditor::PlaylistEditor(RunState& state, Navigator& navigator, MessageBox
     LabShowName = makeLabel(hold, "LabShowName", QString(), {1815, 240, 5370, 300}, Qt::white);
     LabInstructions = makeLabel(
         hold, "LabInstructions",
-        QStringLiteral("To add songs, open the file manager of your desktop (often called "
-                       "\"Files\") and navigate to the folder where your music resides. "
-                       "DRAG & DROP the files to the box below.  "
-                       "To remove the file, DOUBLE CLICK on the file in the box.  Valid files are "
-                       "songs and movies: .mp3, .wav, .wma, .mid, .flac, .ogg, .opus, .m4a, "
-                       ".mp4, .mkv, .webm, .avi, .mpg, .wmv and more"),
+        QStringLiteral(
+            "To add songs, open the file manager of your desktop (often called "
+            "\"Files\") and navigate to the folder where your music resides. "
+            "DRAG & DROP the files to the box below.  "
+            "To remove the file, DOUBLE CLICK on the file in the box.  From the keyboard, "
+            "select it and press Delete.  Valid files are "
+            "songs and movies: .mp3, .wav, .wma, .mid, .flac, .ogg, .opus, .m4a, "
+            ".mp4, .mkv, .webm, .avi, .mpg, .wmv and more"),
         {315, 600, 6870, 1380}, Qt::cyan);
     for (QLabel* label : {LabDispPlaylist, LabShowName, LabInstructions})
         setPoints(label, kLabelPoints);
@@ -114,7 +117,7 @@ PlaylistEditor::PlaylistEditor(RunState& state, Navigator& navigator, MessageBox
         makeButton(this, "CmdPlayCancel", QStringLiteral("Cancel"), {5280, 7665, 2700, 615});
 
     // In the free space the older controls leave: beside "Move Song Down" and between the two
-    // buttons that close the editor. Made last, so the older controls keep their tab order.
+    // buttons that close the editor.
     CmdAddSongs =
         makeButton(hold, "CmdAddSongs", QStringLiteral("Add Songs..."), {4155, 6240, 1170, 495});
     CmdAddFolder =
@@ -123,11 +126,16 @@ PlaylistEditor::PlaylistEditor(RunState& state, Navigator& navigator, MessageBox
     CmdExportPlaylist = makeButton(this, "CmdExportPlaylist", QStringLiteral("Export Playlist..."),
                                    {3300, 8325, 1860, 405});
 
+    // Row by row, as the screen reads.
+    setTabChain({PlayList, CmdMoveUp, CmdMoveDown, CmdAddSongs, CmdClear, CmdPlaylistSave,
+                 CmdAddFolder, CmdPlayCancel, CmdExportPlaylist});
+
     connect(CmdAddSongs, &QPushButton::clicked, this, &PlaylistEditor::chooseSongs);
     connect(CmdAddFolder, &QPushButton::clicked, this, &PlaylistEditor::chooseFolder);
     connect(CmdExportPlaylist, &QPushButton::clicked, this, &PlaylistEditor::exportToFile);
     connect(PlayList, &FileDropListBox::filesDropped, this, &PlaylistEditor::addDroppedFiles);
     connect(PlayList, &ListBox::doubleClickedAnywhere, this, &PlaylistEditor::removeChosen);
+    connect(PlayList, &ListBox::removalByKey, this, &PlaylistEditor::removeChosen);
     connect(CmdMoveUp, &QPushButton::clicked, this, [this] { moveChosen(-1); });
     connect(CmdMoveDown, &QPushButton::clicked, this, [this] { moveChosen(+1); });
     connect(CmdClear, &QPushButton::clicked, this, &PlaylistEditor::clearList);

@@ -86,7 +86,6 @@ void NewPlaylistPanel::open() {
     TextNewPlaylistName->clear();
     place();
     navigator_.openOverMenu(screen_);
-    TextNewPlaylistName->setFocus();
 }
 
 void NewPlaylistPanel::submit() {
@@ -131,7 +130,6 @@ void ModifyPlaylistPanel::open() {
         return;
     }
     navigator_.openOverMenu(screen_);
-    ListModname->setFocus();
 }
 
 void ModifyPlaylistPanel::editChosen() {
@@ -187,8 +185,7 @@ void CopyPlaylistPanel::open() {
         tell(QStringLiteral("No playlists were found to copy"));
         return;
     }
-    navigator_.disableMainMenu();
-    navigator_.show(screen_);
+    navigator_.openOverMenu(screen_);
 }
 
 void CopyPlaylistPanel::copyChosen() {
@@ -234,9 +231,7 @@ void DeletePlaylistPanel::open() {
         tell(QStringLiteral("No playlists were found to delete"));
         return;
     }
-    navigator_.disableMainMenu();
-    navigator_.show(screen_);
-    ListDeletePlaylist->setFocus();
+    navigator_.openOverMenu(screen_);
 }
 
 void DeletePlaylistPanel::deleteChosen() {

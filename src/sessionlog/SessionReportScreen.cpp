@@ -1,5 +1,6 @@
 #include "sessionlog/SessionReportScreen.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "base/Focus.h"
 #include "platform/FileChooser.h"
 #include "platform/MessageBoxes.h"
 #include "platform/SafeSave.h"
@@ -23,8 +25,9 @@ namespace vellaro {
 
 namespace {
 
-QPushButton* button(const QString& caption, QWidget* parent) {
+QPushButton* button(const char* name, const QString& caption, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
     b->setAutoDefault(false);
     return b;
 }
@@ -59,7 +62,14 @@ SessionReportScreen::SessionReportScreen(const QString& logFolder, SessionLogSwi
     OptDay = new QRadioButton(QStringLiteral("Day"), this);
     OptWeek = new QRadioButton(QStringLiteral("Week up to"), this);
     OptWeek->setChecked(true);
+    auto* span = new QButtonGroup(this);
+    span->addButton(OptDay);
+    span->addButton(OptWeek);
+    tabToCheckedChoice(span);
+    OptDay->setObjectName(QStringLiteral("OptDay"));
+    OptWeek->setObjectName(QStringLiteral("OptWeek"));
     DateReport = new QDateEdit(this);
+    DateReport->setObjectName(QStringLiteral("DateReport"));
     DateReport->setCalendarPopup(true);
     DateReport->setDisplayFormat(QStringLiteral("ddd d MMM yyyy"));
     DateReport->setAccessibleName(QStringLiteral("Day of the report"));
@@ -67,9 +77,9 @@ SessionReportScreen::SessionReportScreen(const QString& logFolder, SessionLogSwi
     top->addWidget(OptWeek);
     top->addWidget(DateReport);
     top->addStretch(1);
-    CmdSavePdf = button(QStringLiteral("Save as PDF..."), this);
-    CmdSaveCsv = button(QStringLiteral("Save as CSV..."), this);
-    CmdBack = button(QStringLiteral("Back"), this);
+    CmdSavePdf = button("CmdSavePdf", QStringLiteral("Save as PDF..."), this);
+    CmdSaveCsv = button("CmdSaveCsv", QStringLiteral("Save as CSV..."), this);
+    CmdBack = button("CmdBack", QStringLiteral("Back"), this);
     top->addWidget(CmdSavePdf);
     top->addWidget(CmdSaveCsv);
     top->addWidget(CmdBack);
@@ -77,7 +87,8 @@ SessionReportScreen::SessionReportScreen(const QString& logFolder, SessionLogSwi
 
     auto* bottom = new QHBoxLayout;
     CheckLogEnabled = new QCheckBox(QStringLiteral("Keep a session log"), this);
-    CmdClearLog = button(QStringLiteral("Clear the log..."), this);
+    CheckLogEnabled->setObjectName(QStringLiteral("CheckLogEnabled"));
+    CmdClearLog = button("CmdClearLog", QStringLiteral("Clear the log..."), this);
     LabLogProblem = new QLabel(this);
     LabLogProblem->setWordWrap(true);
     LabLogProblem->setStyleSheet(QStringLiteral("color: rgb(180, 0, 0)"));

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "base/Controls.h"
+#include "base/Focus.h"
 #include "base/Twips.h"
 #include "platform/MessageBoxes.h"
 #include "settings/AppConfig.h"
@@ -64,12 +65,7 @@ void ConfigScreen::open() {
     config_.load();
     for (ConfigSection* section : sections_)
         section->load(config_);
-    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
-        if (isAncestorOf(w) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
-            w->setFocus(Qt::TabFocusReason);
-            break;
-        }
-    }
+    focusFirstControl(this);
 }
 
 void ConfigScreen::keyPressEvent(QKeyEvent* event) {

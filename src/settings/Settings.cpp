@@ -131,6 +131,7 @@ void Settings::openSettings() {
     loadOptions();
     navigator_.hide(Screen::MainMenu);
     navigator_.showCentred(Screen::Settings);
+    navigator_.focusFirst(Screen::Settings);
 }
 
 void Settings::saveAndCloseSettings() {

@@ -13,6 +13,7 @@
 
 #include "base/CarerChord.h"
 #include "base/Controls.h"
+#include "base/Focus.h"
 #include "base/Twips.h"
 #include "platform/MessageBoxes.h"
 #include "settings/Options.h"
@@ -69,6 +70,7 @@ void alignSliderWithScale(QSlider* slider, const QLabel* scale, int top, int hei
 QButtonGroup* makeGroupOfOptions(QObject* owner) {
     auto* g = new QButtonGroup(owner);
     g->setExclusive(true);
+    tabToCheckedChoice(g);
     return g;
 }
 
@@ -99,6 +101,18 @@ SettingsScreen::SettingsScreen(const QString& appDir, MessageBoxes& messages, QW
     buildControlButtons();
     buildSynth();
     buildSmallGroups();
+    // The two buttons over it all, then column by column from the top, as the screen reads;
+    // the program's own buttons where they stand.
+    QList<QWidget*> chain{CmdGlobalSave, CmdGlobalCancel};
+    for (qint16 i = 1; i <= kSkinCount; ++i)
+        chain.append(OptSkin[i]);
+    chain += {OptAccessMode[1], OptAccessMode[2], SliderScanSeconds, OptAccessMode[3],
+              OptAccessMode[4], OptAccessMode[5], cmdAddSeconds,     CmdSubtractSeconds};
+    for (int i = 1; i <= 6; ++i)
+        chain.append(CheckControlBut[i]);
+    chain += {CmdDisplaySound,   OptSynth[0],     OptSynth[1],     CmdTestSpeech, CmdInstallSpeech,
+              CmdSwitchSettings, OptAuditScan[1], OptAuditScan[2], OptRandom[0],  OptRandom[1]};
+    setTabChain(chain);
     hide();
 }
 

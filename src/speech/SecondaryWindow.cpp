@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "base/Focus.h"
 #include "base/Twips.h"
 
 namespace vellaro {
@@ -26,7 +27,9 @@ void SecondaryWindow::open() {
     const double left = centredOffset(pixelsToTwips(screen.width()), pixelsToTwips(width()));
     const double top = centredOffset(pixelsToTwips(screen.height()), pixelsToTwips(height()));
     move(screen.x() + twipsToPixels(left), screen.y() + twipsToPixels(top));
+    pressButtonsWithReturn(this);
     show();
+    focusFirstControl(this);
     if (main_)
         main_->hide();
 }

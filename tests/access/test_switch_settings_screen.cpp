@@ -11,6 +11,7 @@
 #include "FakeClock.h"
 #include "FakeJoysticks.h"
 #include "Fakes.h"
+#include "FileBytes.h"
 #include "access/SwitchMonitor.h"
 #include "access/SwitchSettingsScreen.h"
 #include "settings/AppConfig.h"
@@ -35,7 +36,10 @@ struct Screen {
     FakeMessageBoxes messages;
     SwitchSettingsScreen screen{config, monitor, joysticks, clock, messages, nullptr};
 
-    Screen() {
+    // `file`: vellaro.conf as the screen finds it.
+    explicit Screen(const QByteArray& file = {}) {
+        if (!file.isEmpty())
+            writeFile(config.path(), file);
         config.load();
         screen.open();
     }
@@ -135,6 +139,54 @@ class SwitchSettingsScreenTest : public QObject {
         QCOMPARE(saved.switches().Switch2Buttons, (QList<int>{2, 3}));
         QVERIFY(saved.sound().DuckUnderSpeech);
         QVERIFY(s.messages.shown.isEmpty());
+    }
+
+    // One key or button for both switches could never choose: learning refuses it.
+    void theOtherSwitchsKeyIsNotLearned_data() {
+        QTest::addColumn<int>("learning");
+        QTest::addColumn<bool>("key");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("switch 2's key for switch 1")
+            << 1 << true << int(Qt::Key_Return)
+            << "Return is switch 2's already, so it cannot be switch 1's: not learned.";
+        QTest::newRow("switch 1's button for switch 2")
+            << 2 << false << 1
+            << "joystick button 1 is switch 1's already, so it cannot be switch 2's: not learned.";
+    }
+    void theOtherSwitchsKeyIsNotLearned() {
+        QFETCH(int, learning);
+        QFETCH(bool, key);
+        QFETCH(int, code);
+        QFETCH(QString, told);
+        Screen s;
+        const QString keys[] = {s.screen.LabSwitchKeys[0]->text(),
+                                s.screen.LabSwitchKeys[1]->text()};
+        QTest::mouseClick(s.screen.CmdLearn[learning - 1], Qt::LeftButton);
+        for (bool down : {true, false})
+            key ? s.key(code, down) : s.button(code, down);
+        QCOMPARE(s.screen.LabLearning->text(), told);
+        QCOMPARE(s.screen.LabSwitchKeys[0]->text(), keys[0]);
+        QCOMPARE(s.screen.LabSwitchKeys[1]->text(), keys[1]);
+        // The teaching press is no test press; the learning is over.
+        QCOMPARE(s.screen.ListPresses->count(), 0);
+        s.press(code == 1 ? Qt::Key_Space : code, 10);
+        QCOMPARE(s.screen.ListPresses->count(), 1);
+    }
+
+    void oneKeyNamedForBothIsSwitchOnesAndTold() {
+        Screen s("[switches]\nSwitch1Keys=Space\nSwitch2Keys=Space\n");
+        QCOMPARE(s.screen.LabSwitchKeys[0]->text(), QStringLiteral("Space, joystick button 1"));
+        QCOMPARE(s.screen.LabSwitchKeys[1]->text(),
+                 QStringLiteral("Return, Enter, joystick button 2"));
+        QCOMPARE(s.screen.LabLearning->text(),
+                 QStringLiteral("Space is named for both switches in vellaro.conf: switch 1 keeps "
+                                "it, and switch 2 has its default again, as shown. Save keeps "
+                                "this."));
+        s.press(Qt::Key_Return, 10);
+        QCOMPARE(s.row(), QStringLiteral("Switch 2 (Return): held 10 ms, taken"));
+        QTest::mouseClick(s.screen.CmdSwitchSave, Qt::LeftButton);
+        QCOMPARE(s.config.switches().Switch2Keys, (QStringList{"Return", "Enter"}));
     }
 
     void cancelKeepsTheFile() {

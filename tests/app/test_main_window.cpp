@@ -227,11 +227,18 @@ class MainWindowTest : public QObject {
             QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
         QVERIFY(w->FrameMainMenu->ImLogo->isHidden());
         QCOMPARE(w->state().PlaylistChanged, true);
+        // The program's two buttons in the logo's place give way with it to the panel there.
+        QWidget* besideLogo[] = {w->FrameMainMenu->CmdSessionReport,
+                                 w->FrameMainMenu->CmdImportPlaylist};
+        for (QWidget* b : besideLogo)
+            QVERIFY(b->isHidden());
 
         w->enableMainMenu();
         for (QWidget* b : buttons)
             QVERIFY(b->isEnabled());
         QVERIFY(w->FrameMainMenu->ImLogo->isVisible());
+        for (QWidget* b : besideLogo)
+            QVERIFY(b->isVisible());
         QCOMPARE(w->state().PlaylistChanged, false);
     }
 

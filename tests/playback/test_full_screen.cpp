@@ -1,6 +1,7 @@
 // Full-screen mode on fakes: the user's screens cover the screen and refuse a close request, the
 // carer's chord cuts the session short from wherever it stands and frames the window, and a
 // movie may fill the whole player.
+#include <QApplication>
 #include <QPushButton>
 #include <QtTest>
 
@@ -64,6 +65,8 @@ class FullScreenTest : public QObject {
         QVERIFY(!f.w->isFullScreen());
         QVERIFY(f.w->FrameMainMenu->isVisible());
         QVERIFY(f.w->FrameMainMenu->CmdPlayAll->isEnabled());
+        // The keyboard is back where the session began, not on a player's picture.
+        QCOMPARE(QApplication::focusWidget(), f.w->FrameMainMenu->CmdPlayAll);
         QVERIFY(f.w->framePickPlaylist->isHidden());
         QVERIFY(f.w->FramePlayer->isHidden());
         QVERIFY(f.player().FramePaused->isHidden());

@@ -62,7 +62,8 @@ class PlaylistEditorTest : public QObject {
                  QStringLiteral("To add songs, open the file manager of your desktop (often "
                                 "called \"Files\") and navigate to the folder where your music "
                                 "resides. DRAG & DROP the files to the box below.  To remove the "
-                                "file, DOUBLE CLICK on the file in the box.  Valid files are "
+                                "file, DOUBLE CLICK on the file in the box.  From the keyboard, "
+                                "select it and press Delete.  Valid files are "
                                 "songs and movies: .mp3, .wav, .wma, .mid, .flac, .ogg, .opus, "
                                 ".m4a, .mp4, .mkv, .webm, .avi, .mpg, .wmv and more"));
         QVERIFY(ed->LabInstructions->heightForWidth(ed->LabInstructions->width()) <=
@@ -413,15 +414,35 @@ class PlaylistEditorTest : public QObject {
         QCOMPARE(e.changed(), qint16(0));
     }
 
-    void doubleClickRemovesTheEntry() {
+    // The keyboard removes the entry as a double-click does, without asking.
+    void removingAnEntry_data() {
+        QTest::addColumn<int>("key");  // 0 for a double-click
+        QTest::newRow("double-click") << 0;
+        QTest::newRow("Delete") << int(Qt::Key_Delete);
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace);
+    }
+    void removingAnEntry() {
+        QFETCH(int, key);
         Editing e;
-        dropFiles(e.editor->PlayList, {"/m/a.mp3", "/m/b.mp3", "/m/a.mp3"});
+        FileDropListBox* list = e.editor->PlayList;
+        dropFiles(list, {"/m/a.mp3", "/m/b.mp3", "/m/a.mp3"});
         e.window->state().PlaylistChanged = false;
-        doubleClickBlank(e.editor->PlayList);  // nothing selected: nothing happens
+        // On the row, or with nothing selected (a double-click below the rows).
+        auto remove = [&](int row) {
+            if (key != 0) {
+                list->setCurrentRow(row);
+                QTest::keyClick(list, Qt::Key(key));
+            } else if (row < 0) {
+                doubleClickBlank(list);
+            } else {
+                doubleClickRow(list, row);
+            }
+        };
+        remove(-1);
         QCOMPARE(e.entries().size(), 3);
         QCOMPARE(e.changed(), qint16(0));
 
-        doubleClickRow(e.editor->PlayList, 2);
+        remove(2);
         QCOMPARE(e.entries(), (QStringList{"/m/a.mp3", "/m/b.mp3"}));
         QCOMPARE(e.changed(), qint16(1));
         QVERIFY(e.rig.messages.texts().isEmpty());
