@@ -13,7 +13,6 @@
 #include "platform/FileChooser.h"
 #include "platform/MessageBoxes.h"
 #include "platform/SafeSave.h"
-#include "sessionlog/LogFiles.h"
 #include "sessionlog/LogReader.h"
 #include "sessionlog/ReportSeams.h"
 #include "sessionlog/ReportText.h"
@@ -155,10 +154,10 @@ void SessionReportScreen::clearLog() {
     const MessageAnswer answer = messages_.show(
         QStringLiteral("Remove every day of the session log? The reports of those days cannot "
                        "be made again."),
-        MessageButtons::OkCancel);
+        MessageButtons::OkCancelDefaultCancel);
     if (answer != MessageAnswer::Ok)
         return;
-    const QString problem = clearLogs(folder_);
+    const QString problem = log_.clearLog();
     if (!problem.isEmpty())
         messages_.show(problem);
     refresh();

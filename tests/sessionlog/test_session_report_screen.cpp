@@ -22,6 +22,7 @@
 #include "Fakes.h"
 #include "FileBytes.h"
 #include "platform/FileChooser.h"
+#include "sessionlog/LogFiles.h"
 #include "sessionlog/ReportSeams.h"
 #include "sessionlog/ReportText.h"
 #include "sessionlog/ReportView.h"
@@ -47,11 +48,16 @@ class FakeChooser final : public FileChooser {
 
 class FakeLogSwitch final : public SessionLogSwitch {
   public:
+    explicit FakeLogSwitch(QString folder) : folder_(std::move(folder)) {}
     bool logEnabled() const override { return enabled; }
     void setLogEnabled(bool on) override { enabled = on; }
+    QString clearLog() override { return clearLogs(folder_); }
     QString logProblem() const override { return problem; }
     bool enabled = true;
     QString problem;
+
+  private:
+    QString folder_;
 };
 
 struct ScreenRig {
@@ -73,7 +79,7 @@ struct ScreenRig {
     const QString kFixture = QStringLiteral(VELLARO_TEST_DATA "/logs");
     QTemporaryDir dir;
     QString folder = dir.path() + "/logs";
-    FakeLogSwitch log;
+    FakeLogSwitch log{folder};
     FakeMessageBoxes messages;
     FakeChooser chooser;
     SessionReportScreen screen{folder, log, messages, chooser, [] { return QDate(2026, 3, 7); },
@@ -174,10 +180,11 @@ class SessionReportScreenTest : public QObject {
 
     void clearingAsksFirst() {
         ScreenRig rig;
-        rig.messages.answers = {MessageAnswer::Cancel};
+        // Unanswered, the box takes its default: a reflex Enter keeps the log.
         rig.screen.CmdClearLog->click();
         QCOMPARE(QDir(rig.folder).entryList(QDir::Files).size(), 2);
-        QCOMPARE(rig.messages.shown.at(0).buttons, MessageButtons::OkCancel);
+        QCOMPARE(rig.messages.shown.at(0).buttons, MessageButtons::OkCancelDefaultCancel);
+        rig.messages.answers = {MessageAnswer::Ok};
         rig.screen.CmdClearLog->click();
         QCOMPARE(QDir(rig.folder).entryList(QDir::Files).size(), 0);
         QCOMPARE(rig.screen.view()->LabSummary->text(),
