@@ -171,9 +171,9 @@ class FakeSpeechEngine final : public SpeechEngine {
                            QStringLiteral("Plain English"),
                            {QStringLiteral("Plain English"), QStringLiteral("Deutsch"),
                             QStringLiteral("Schwiizertüütsch")},
-                           {{QStringLiteral("Plain English"), {QStringLiteral("en")}},
-                            {QStringLiteral("Deutsch"), {QStringLiteral("de")}},
-                            {QStringLiteral("Schwiizertüütsch"), {QStringLiteral("de-CH")}}},
+                           {{QStringLiteral("Plain English"), {{QStringLiteral("en")}}},
+                            {QStringLiteral("Deutsch"), {{QStringLiteral("de")}}},
+                            {QStringLiteral("Schwiizertüütsch"), {{QStringLiteral("de-CH")}}}},
                            QStringLiteral("fake-voices")};
     QStringList spoken;
     // The voice each text of `spoken` was spoken with.
