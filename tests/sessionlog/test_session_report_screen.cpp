@@ -17,12 +17,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QValueAxis>
 #include <QtTest>
+#include <memory>
+#include <optional>
 
 #include "Fakes.h"
 #include "FileBytes.h"
+#include "FileSizeLimit.h"
+#include "PdfText.h"
 #include "platform/FileChooser.h"
 #include "sessionlog/LogFiles.h"
+#include "sessionlog/ReportCharts.h"
+#include "sessionlog/ReportNumbers.h"
 #include "sessionlog/ReportSeams.h"
 #include "sessionlog/ReportText.h"
 #include "sessionlog/ReportView.h"
@@ -126,7 +133,8 @@ class SessionReportScreenTest : public QObject {
         // The entry listened to longest is drawn at the top.
         auto* names =
             static_cast<QBarCategoryAxis*>(v->ChartListening->chart()->axes(Qt::Vertical).at(0));
-        QCOMPARE(names->categories(), (QStringList{"in_the_garden.mp3", "big_top.mp3"}));
+        QCOMPARE(names->categories(),
+                 (QStringList{"in_the_garden.mp3 (33 s)", "big_top.mp3 (2 min 50 s)"}));
         QCOMPARE(v->ChartPresses->chart()->series().size(), 2);
 
         const QString shot = qEnvironmentVariable("VELLARO_SCREENSHOT");
@@ -150,14 +158,43 @@ class SessionReportScreenTest : public QObject {
         QCOMPARE(v->ChartPresses->chart()->series().size(), 0);
     }
 
+    // A session of a minute is one point: it shows as a point, inside the plot, not on its edge.
+    void aOneMinuteSessionShowsItsPoint() {
+        Report r;
+        SessionSummary s;
+        s.takenPerMinute = {4};
+        s.droppedPerMinute = {0};
+        r.sessions = {s};
+        const std::unique_ptr<QChart> chart(pressesPerMinuteChart(r));
+        auto* line = static_cast<QLineSeries*>(chart->series().at(0));
+        QVERIFY(line->pointsVisible());
+        QVERIFY(line->markerSize() >= 5);
+        auto* x = static_cast<QValueAxis*>(chart->axes(Qt::Horizontal).at(0));
+        QVERIFY(x->min() < line->at(0).x() && line->at(0).x() < x->max());
+    }
+
+    // The PDF holds the report's words as text (each chart's too) and the table of sessions,
+    // on two pages; each save says where it went.
     void savesThePdfAndTheCsv() {
         ScreenRig rig;
         const QString pdf =
             qEnvironmentVariable("VELLARO_REPORT_PDF", rig.dir.path() + "/report.pdf");
         rig.chooser.answer = pdf;
         rig.screen.CmdSavePdf->click();
-        QVERIFY(fileBytes(pdf).startsWith("%PDF-"));
-        QVERIFY(fileBytes(pdf).size() > 10000);
+        const QByteArray bytes = fileBytes(pdf);
+        QVERIFY(bytes.startsWith("%PDF-"));
+        QCOMPARE(pdfPageCount(bytes), 2);
+        const QString text = pdfText(bytes);
+        const Report& r = rig.screen.report();
+        for (const QString& phrase :
+             {rangeText(r), QStringLiteral("Presses per minute"),
+              QStringLiteral("Highlight to press: 13 choices of a highlighted item"),
+              QStringLiteral("Suggested scan period: 2 s (set now: 3 s)."),
+              undoWarningText(r.undo).left(40), QStringLiteral("Sessions"),
+              QStringLiteral("2026-03-02 09:30"), QStringLiteral("2 min 07 s"),
+              QStringLiteral("Favourites"), QStringLiteral("Step scanning"),
+              QStringLiteral("What is recorded:")})
+            QVERIFY2(text.contains(phrase), qPrintable(phrase + "\n--- not in ---\n" + text));
         const QString csv = rig.dir.path() + "/report.csv";
         rig.chooser.answer = csv;
         rig.screen.CmdSaveCsv->click();
@@ -165,17 +202,48 @@ class SessionReportScreenTest : public QObject {
         QCOMPARE(rig.chooser.suggestions,
                  (QStringList{QDir::homePath() + "/vellaro-report-2026-03-01-to-2026-03-07.pdf",
                               QDir::homePath() + "/vellaro-report-2026-03-01-to-2026-03-07.csv"}));
-        QCOMPARE(rig.messages.shown.size(), 0);
+        QCOMPARE(rig.messages.texts(), (QStringList{"The report was saved as " + pdf + ".",
+                                                    "The report was saved as " + csv + "."}));
 
-        // Cancelled: nothing written, nothing said. A place that takes no file: the carer is told.
+        // Cancelled: nothing written, nothing said.
+        rig.messages.shown.clear();
         rig.chooser.answer.clear();
         rig.screen.CmdSaveCsv->click();
-        rig.chooser.answer = rig.dir.path();
         rig.screen.CmdSavePdf->click();
-        rig.screen.CmdSaveCsv->click();
-        QCOMPARE(rig.messages.shown.size(), 2);
-        QVERIFY(rig.messages.shown[0].text.startsWith("The report could not be saved as "));
-        QVERIFY(rig.messages.shown[1].text.startsWith("The report could not be saved: "));
+        QCOMPARE(rig.messages.shown.size(), 0);
+    }
+
+    // A save that fails leaves the file that was there whole, and the carer is told why.
+    void aFailedSaveKeepsTheOldFile_data() {
+        QTest::addColumn<bool>("pdf");
+        QTest::addColumn<QString>("place");  // "full" for a full disk
+        QTest::newRow("PDF, a full disk") << true << "full";
+        QTest::newRow("CSV, a full disk") << false << "full";
+        QTest::newRow("PDF, a folder that is gone") << true << "gone/report.pdf";
+        QTest::newRow("PDF, a folder as the name") << true << ".";
+    }
+    void aFailedSaveKeepsTheOldFile() {
+        QFETCH(bool, pdf);
+        QFETCH(QString, place);
+        ScreenRig rig;
+        const QString old = rig.dir.path() + (pdf ? "/old.pdf" : "/old.csv");
+        writeFile(old, "the report saved last week\n");
+        const bool full = place == "full";
+        rig.chooser.answer = full ? old : rig.dir.path() + '/' + place;
+        {
+            // As root no folder refuses a file: a limit below the report's size stands in.
+            std::optional<FileSizeLimit> disk;
+            if (full)
+                disk.emplace(100);
+            (pdf ? rig.screen.CmdSavePdf : rig.screen.CmdSaveCsv)->click();
+        }
+        QCOMPARE(fileBytes(old), QByteArray("the report saved last week\n"));
+        QCOMPARE(rig.messages.shown.size(), 1);
+        QVERIFY2(rig.messages.shown[0].text.startsWith("The report could not be saved: "),
+                 qPrintable(rig.messages.shown[0].text));
+        // Nothing left behind beside it.
+        QCOMPARE(QDir(rig.dir.path()).entryList(QDir::Files),
+                 QStringList{QFileInfo(old).fileName()});
     }
 
     void clearingAsksFirst() {
