@@ -272,7 +272,9 @@ void Vellaro::buildPanels() {
     menuButtons.append(FrameMainMenu->CmdImportPlaylist);
     menuButtons.append(FrameSettings->CmdTestSpeech);
     menuButtons.append(FrameSettings->CmdInstallSpeech);
-    navigator_.setMainMenuControls(menuButtons, FrameMainMenu->ImLogo);
+    navigator_.setMainMenuControls(
+        menuButtons,
+        {FrameMainMenu->ImLogo, FrameMainMenu->CmdSessionReport, FrameMainMenu->CmdImportPlaylist});
     navigator_.hide(Screen::MainMenu);
 }
 

@@ -34,8 +34,9 @@ class Navigator {
     explicit Navigator(RunState& state) : state_(state) {}
 
     void add(Screen screen, QWidget* widget) { screens_[index(screen)] = widget; }
-    // What enabling and disabling the main menu switches: its buttons and the logo.
-    void setMainMenuControls(QList<QWidget*> buttons, QWidget* logo);
+    // What enabling and disabling the main menu switches: its buttons, and what stands where
+    // the panels open over it (the logo and the buttons under it), which they hide.
+    void setMainMenuControls(QList<QWidget*> buttons, QList<QWidget*> underPanels);
     // A control beyond the menu's own buttons, switched with them all the same.
     void switchWithMainMenu(QWidget* control) { menuExtras_.append(control); }
 
@@ -64,7 +65,7 @@ class Navigator {
     std::array<QWidget*, static_cast<std::size_t>(Screen::SessionReport) + 1> screens_{};
     QList<QWidget*> menuButtons_;
     QList<QWidget*> menuExtras_;
-    QWidget* logo_ = nullptr;
+    QList<QWidget*> underPanels_;
 };
 
 }  // namespace vellaro

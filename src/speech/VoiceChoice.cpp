@@ -1,5 +1,7 @@
 #include "speech/VoiceChoice.h"
 
+#include <algorithm>
+
 namespace vellaro {
 
 namespace {
@@ -44,6 +46,13 @@ QString chooseVoice(const QString& wanted, const SpeechEngineInfo& engine, const
         if (const QString voice = voiceOfLanguage(tag, engine); !voice.isEmpty())
             return voice;
     return {};
+}
+
+QStringList voicesByName(QStringList voices) {
+    std::sort(voices.begin(), voices.end(), [](const QString& a, const QString& b) {
+        return QString::localeAwareCompare(a, b) < 0;
+    });
+    return voices;
 }
 
 }  // namespace vellaro
