@@ -61,7 +61,7 @@ class Pages {
         y_ += height + kGap;
     }
 
-    // Moves on past `height`, on a new page when it does not fit on this one.
+    // A new page when `height` does not fit in what is left of this one.
     void fit(double height) {
         if (height > room() && y_ > area_.top())
             newPage();
@@ -106,6 +106,7 @@ void drawSessionTable(Pages& pages, const Report& r) {
     const QStringList header = sessionTableHeader();
     // Widths by what the columns hold: the playlists' names take the most.
     const QList<double> shares{1.4, 1.1, 0.8, 2.2, 1.5, 0.9, 0.9, 0.9, 0.9};
+    Q_ASSERT(shares.size() == header.size());
     double total = 0;
     for (double share : shares)
         total += share;

@@ -30,6 +30,7 @@
 #include "sessionlog/LogFiles.h"
 #include "sessionlog/ReportCharts.h"
 #include "sessionlog/ReportNumbers.h"
+#include "sessionlog/ReportPdf.h"
 #include "sessionlog/ReportSeams.h"
 #include "sessionlog/ReportText.h"
 #include "sessionlog/ReportView.h"
@@ -211,6 +212,29 @@ class SessionReportScreenTest : public QObject {
         rig.screen.CmdSaveCsv->click();
         rig.screen.CmdSavePdf->click();
         QCOMPARE(rig.messages.shown.size(), 0);
+    }
+
+    // A table longer than a page goes on over the next ones, each with its header, and nothing
+    // is drawn on a page of its own after it but what follows the table.
+    void aLongTableRunsOverPagesWithItsHeader() {
+        Report r;
+        r.first = r.last = QDate(2026, 3, 2);
+        for (int i = 0; i < 80; ++i) {
+            SessionSummary s;
+            s.started = QDateTime(QDate(2026, 3, 2), QTime(8, 0)).addSecs(i * 60);
+            s.mode = 1;
+            s.seconds = 50;
+            s.playlists = {QStringLiteral("Playlist %1").arg(i)};
+            r.sessions.append(s);
+        }
+        const QByteArray bytes = reportPdf(r, QStringLiteral("What is recorded: nothing."));
+        const QString text = pdfText(bytes);
+        const int tablePages = int(text.count(QStringLiteral("Started")));
+        QVERIFY2(tablePages >= 2, qPrintable(QString::number(tablePages)));
+        QCOMPARE(pdfPageCount(bytes), 1 + tablePages);
+        QVERIFY(text.contains(QStringLiteral("Playlist 0\n")));
+        QVERIFY(text.contains(QStringLiteral("Playlist 79\n")));
+        QVERIFY(text.contains(QStringLiteral("What is recorded: nothing.")));
     }
 
     // A save that fails leaves the file that was there whole, and the carer is told why.
