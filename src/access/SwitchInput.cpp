@@ -28,6 +28,10 @@ LoggedSwitch SwitchInput::loggedSwitch(int key) const {
     }
 }
 
+std::size_t SwitchInput::loggedIndex(int switchNumber) {
+    return static_cast<std::size_t>(switchNumber == 1 ? LoggedSwitch::Tab : LoggedSwitch::Select);
+}
+
 void SwitchInput::logPress(LoggedSwitch which, bool taken) {
     std::optional<bool>& down = pressTaken_[static_cast<std::size_t>(which)];
     if (down)
@@ -94,8 +98,13 @@ void SwitchInput::apply(const std::vector<SwitchEvent>& events) {
                     acted_ = true;
                 }
                 break;
-            case SwitchEventKind::Pressed:
             case SwitchEventKind::Released:
+                // Too short for the acceptance time, or a repeat: the press changed nothing.
+                if (e.verdict != PressVerdict::Taken)
+                    if (std::optional<bool>& down = pressTaken_[loggedIndex(e.switchNumber)]; down)
+                        *down = false;
+                break;
+            case SwitchEventKind::Pressed:
                 break;
         }
     }
@@ -142,8 +151,8 @@ void SwitchInput::buttonDown(int button) {
 void SwitchInput::buttonUp(int button) {
     observe(RawSwitchEvent::Source::Button, button, false);
     if (const int sw = keys_.switchOfButton(button); sw != 0) {
-        logRelease(sw == 1 ? LoggedSwitch::Tab : LoggedSwitch::Select);
         apply(filter_.up(sw, clock_.now()));
+        logRelease(sw == 1 ? LoggedSwitch::Tab : LoggedSwitch::Select);
     }
 }
 
@@ -195,9 +204,11 @@ bool SwitchInput::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyRelease:
             // Every key-up re-arms, also one that a box took: the Enter that raised a box comes up
             // inside it, and the next switch press must count.
+            // The log hears of it after the filter has said whether the press counted.
             if (const auto* key = static_cast<const QKeyEvent*>(event); !key->isAutoRepeat()) {
-                logRelease(loggedSwitch(key->key()));
+                const LoggedSwitch which = loggedSwitch(key->key());
                 keyUp(key->key());
+                logRelease(which);
             }
             break;
         case QEvent::MouseButtonPress:

@@ -83,6 +83,7 @@ class SwitchInput final : public QObject, public SwitchMonitor, public TimedInpu
     LoggedSwitch loggedSwitch(int key) const;
     void logPress(LoggedSwitch which, bool taken);
     void logRelease(LoggedSwitch which);
+    static std::size_t loggedIndex(int switchNumber);
 
     RunState& state_;
     const Clock& clock_;

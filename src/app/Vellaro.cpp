@@ -275,16 +275,15 @@ void Vellaro::buildPanels() {
     navigator_.add(Screen::DeletePlaylist, FrameDeletePlaylist);
     navigator_.add(Screen::SessionReport, FrameSessionReport);
     navigator_.switchWithMainMenu(FrameMainMenu->CmdSessionReport);
-    // They stand where the panels over the menu open, and would show through as dimmed strips.
-    navigator_.hideWithLogo(FrameMainMenu->CmdSessionReport);
-    navigator_.hideWithLogo(FrameMainMenu->CmdImportPlaylist);
     QList<QWidget*> menuButtons;
     for (QPushButton* b : FrameMainMenu->tabOrder())
         menuButtons.append(b);
     menuButtons.append(FrameMainMenu->CmdImportPlaylist);
     menuButtons.append(FrameSettings->CmdTestSpeech);
     menuButtons.append(FrameSettings->CmdInstallSpeech);
-    navigator_.setMainMenuControls(menuButtons, FrameMainMenu->ImLogo);
+    navigator_.setMainMenuControls(
+        menuButtons,
+        {FrameMainMenu->ImLogo, FrameMainMenu->CmdSessionReport, FrameMainMenu->CmdImportPlaylist});
     navigator_.hide(Screen::MainMenu);
 }
 

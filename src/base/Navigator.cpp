@@ -38,9 +38,9 @@ void Navigator::focusBack(Screen screen) {
         focusFirst(screen);
 }
 
-void Navigator::setMainMenuControls(QList<QWidget*> buttons, QWidget* logo) {
+void Navigator::setMainMenuControls(QList<QWidget*> buttons, QList<QWidget*> underPanels) {
     menuButtons_ = std::move(buttons);
-    logo_ = logo;
+    underPanels_ = std::move(underPanels);
 }
 
 void Navigator::show(Screen screen) {
@@ -68,18 +68,17 @@ void Navigator::recentre() {
 void Navigator::enableMainMenu() {
     for (QWidget* b : menuButtons_ + menuExtras_)
         b->setEnabled(true);
-    logo_->show();
-    for (QWidget* c : besideLogo_)
-        c->show();
+    for (QWidget* w : underPanels_)
+        w->show();
     state_.PlaylistChanged = false;
 }
 
 void Navigator::disableMainMenu() {
     for (QWidget* b : menuButtons_ + menuExtras_)
         b->setEnabled(false);
-    logo_->hide();
-    for (QWidget* c : besideLogo_)
-        c->hide();
+    // Greyed, they would still show around the panel that opens in their place.
+    for (QWidget* w : underPanels_)
+        w->hide();
 }
 
 void Navigator::showMainMenu() {

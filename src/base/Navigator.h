@@ -36,12 +36,11 @@ class Navigator {
     explicit Navigator(RunState& state);
 
     void add(Screen screen, QWidget* widget) { screens_[index(screen)] = widget; }
-    // What enabling and disabling the main menu switches: its buttons and the logo.
-    void setMainMenuControls(QList<QWidget*> buttons, QWidget* logo);
+    // What enabling and disabling the main menu switches: its buttons, and what stands where
+    // the panels open over it (the logo and the buttons under it), which they hide.
+    void setMainMenuControls(QList<QWidget*> buttons, QList<QWidget*> underPanels);
     // A control beyond the menu's own buttons, switched with them all the same.
     void switchWithMainMenu(QWidget* control) { menuExtras_.append(control); }
-    // A control in the logo's place, which gives way with the logo to a panel over the menu.
-    void hideWithLogo(QWidget* control) { besideLogo_.append(control); }
 
     void show(Screen screen);
     void hide(Screen screen);
@@ -77,8 +76,7 @@ class Navigator {
     std::array<QPointer<QWidget>, kScreens> lastFocus_{};
     QList<QWidget*> menuButtons_;
     QList<QWidget*> menuExtras_;
-    QList<QWidget*> besideLogo_;
-    QWidget* logo_ = nullptr;
+    QList<QWidget*> underPanels_;
     // Ends the watch on the focus with the navigator.
     QObject watch_;
 };

@@ -4,7 +4,9 @@
 
 namespace vellaro {
 
-enum class MessageButtons { Ok, OkCancel };
+// A confirmation's default button is OK, so the select switch answers it; one that destroys
+// what cannot be made again defaults to Cancel, so a reflex Enter keeps it.
+enum class MessageButtons { Ok, OkCancel, OkCancelDefaultCancel };
 enum class MessageAnswer { Ok, Cancel };
 
 inline const QString kAppTitle = QStringLiteral("vellaro");

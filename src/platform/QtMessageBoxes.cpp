@@ -33,8 +33,9 @@ MessageAnswer QtMessageBoxes::show(const QString& text, MessageButtons buttons,
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         box.setEscapeButton(QMessageBox::Cancel);
     }
-    // Enter is the select switch: it answers OK.
-    box.setDefaultButton(QMessageBox::Ok);
+    // Enter is the select switch: it answers OK, unless OK would destroy something.
+    box.setDefaultButton(buttons == MessageButtons::OkCancelDefaultCancel ? QMessageBox::Cancel
+                                                                          : QMessageBox::Ok);
     return box.exec() == QMessageBox::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }
 

@@ -103,28 +103,32 @@ PlaylistEditor::PlaylistEditor(RunState& state, Navigator& navigator, MessageBox
     // The instructions are too long for a name; they describe the list instead.
     PlayList->setAccessibleName(QStringLiteral("Songs in the playlist"));
     PlayList->setAccessibleDescription(LabInstructions->text());
-    CmdMoveUp =
-        makeButton(hold, "CmdMoveUp", QStringLiteral("Move Song Up"), {315, 6240, 1800, 495});
-    CmdMoveDown =
-        makeButton(hold, "CmdMoveDown", QStringLiteral("Move Song Down"), {2295, 6240, 1800, 495});
-    CmdClear =
-        makeButton(hold, "CmdClear", QStringLiteral("Clear Playlist"), {5385, 6240, 1800, 495});
+    // The row under the list holds four buttons of one width, "Clear Playlist" at the right;
+    // "Add Songs..." takes the third place.
+    constexpr int kRowTop = 6240, kRowWidth = 1620, kRowStep = 1750;
+    CmdMoveUp = makeButton(hold, "CmdMoveUp", QStringLiteral("Move Song Up"),
+                           {315, kRowTop, kRowWidth, 495});
+    CmdMoveDown = makeButton(hold, "CmdMoveDown", QStringLiteral("Move Song Down"),
+                             {315 + kRowStep, kRowTop, kRowWidth, 495});
+    CmdClear = makeButton(hold, "CmdClear", QStringLiteral("Clear Playlist"),
+                          {315 + 3 * kRowStep, kRowTop, kRowWidth, 495});
 
-    // "&&" shows one plain ampersand and marks no access key.
+    // "&&" shows one plain ampersand and marks no access key. Raised a little from the foot,
+    // so that the row under them keeps a margin from the window's edge.
+    constexpr int kFootTop = 7545;
     CmdPlaylistSave = makeButton(this, "CmdPlaylistSave", QStringLiteral("Save Playlist && Exit"),
-                                 {480, 7665, 2700, 615});
+                                 {480, kFootTop, 2700, 615});
     CmdPlayCancel =
-        makeButton(this, "CmdPlayCancel", QStringLiteral("Cancel"), {5280, 7665, 2700, 615});
+        makeButton(this, "CmdPlayCancel", QStringLiteral("Cancel"), {5280, kFootTop, 2700, 615});
 
-    // In the free space the older controls leave: beside "Move Song Down" and between the two
-    // buttons that close the editor.
-    CmdAddSongs =
-        makeButton(hold, "CmdAddSongs", QStringLiteral("Add Songs..."), {4155, 6240, 1170, 495});
-    CmdAddFolder =
-        makeButton(this, "CmdAddFolder", QStringLiteral("Add Folder..."), {3300, 7665, 1860, 615});
-    // Under "Add Folder...", in the strip the closing buttons leave at the foot.
+    // In the row under the list, third of four.
+    CmdAddSongs = makeButton(hold, "CmdAddSongs", QStringLiteral("Add Songs..."),
+                             {315 + 2 * kRowStep, kRowTop, kRowWidth, 495});
+    // Between the two buttons that close the editor, and under it.
+    CmdAddFolder = makeButton(this, "CmdAddFolder", QStringLiteral("Add Folder..."),
+                              {3300, kFootTop, 1860, 615});
     CmdExportPlaylist = makeButton(this, "CmdExportPlaylist", QStringLiteral("Export Playlist..."),
-                                   {3300, 8325, 1860, 405});
+                                   {3300, kFootTop + 705, 1860, 405});
 
     // Row by row, as the screen reads.
     setTabChain({PlayList, CmdMoveUp, CmdMoveDown, CmdAddSongs, CmdClear, CmdPlaylistSave,

@@ -38,6 +38,10 @@ void LogSetting::setLogEnabled(bool enabled) {
     saveLogEnabled(appDir_, enabled);
 }
 
+QString LogSetting::clearLog() {
+    return log_.clear();
+}
+
 QString LogSetting::logProblem() const {
     return log_.problem();
 }

@@ -22,6 +22,7 @@ class LogSetting final : public SessionLogSwitch {
     LogSetting(SessionLog& log, QString appDir) : log_(log), appDir_(std::move(appDir)) {}
     bool logEnabled() const override;
     void setLogEnabled(bool enabled) override;
+    QString clearLog() override;
     QString logProblem() const override;
 
   private:

@@ -48,8 +48,13 @@ QList<QDate> loggedDays(const QString& folder) {
 }
 
 void removeExpiredLogs(const QString& folder, const QDate& today) {
-    for (const QString& name : logFiles(folder))
-        if (logDayExpired(logFileDay(name), today))
+    const QStringList names = logFiles(folder);
+    // A clock set far ahead would make every day look old: ages count from the newest day
+    // logged too, whichever is earlier.
+    // The names sort by day, so the last is the newest.
+    const QDate reference = names.isEmpty() ? today : qMin(today, logFileDay(names.last()));
+    for (const QString& name : names)
+        if (logDayExpired(logFileDay(name), reference))
             QFile::remove(folder + QLatin1Char('/') + name);
 }
 

@@ -18,7 +18,8 @@ bool logDayExpired(const QDate& day, const QDate& today);
 
 // The days that have a log file, oldest first.
 QList<QDate> loggedDays(const QString& folder);
-// Removes the files whose day has expired. Files that are not the log's stay.
+// Removes the files whose day has expired, by `today` and by the newest day logged, whichever
+// is earlier, so a clock set wrong never removes history. Files that are not the log's stay.
 void removeExpiredLogs(const QString& folder, const QDate& today);
 // Removes every file of the log. Returns "" when done, otherwise why not.
 QString clearLogs(const QString& folder);

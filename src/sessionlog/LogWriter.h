@@ -18,6 +18,10 @@ class LogWriter {
     // False once the writer has failed.
     bool append(const QDate& day, const QByteArray& line);
 
+    // Lets go of the day's file: the next line opens it anew, so a file that was removed in
+    // between (the log was cleared) is made again instead of being written unseen.
+    void close() { file_.close(); }
+
     bool failed() const { return !problem_.isEmpty(); }
     QString problem() const { return problem_; }
 

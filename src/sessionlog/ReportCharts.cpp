@@ -10,6 +10,7 @@
 #include <QPieSeries>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 #include "sessionlog/ReportNumbers.h"
 #include "sessionlog/ReportText.h"
@@ -67,7 +68,9 @@ QChart* pressesPerMinuteChart(const Report& r) {
         const SessionSummary& s = r.sessions[i];
         auto* line = new QLineSeries;
         line->setName(s.started.toString(QStringLiteral("ddd d MMM HH:mm")));
-        line->setPointsVisible(s.takenPerMinute.size() < 3);
+        // A session of a minute or two is a point or two: each minute shows as a point.
+        line->setPointsVisible(true);
+        line->setMarkerSize(7);
         for (qsizetype m = 0; m < s.takenPerMinute.size(); ++m) {
             line->append(double(m + 1), s.takenPerMinute[m]);
             most = qMax(most, s.takenPerMinute[m]);
@@ -77,8 +80,10 @@ QChart* pressesPerMinuteChart(const Report& r) {
         line->attachAxis(x);
         line->attachAxis(y);
     }
-    x->setRange(1, qMax(2, longest));
-    wholeTicks(x, qMax(2, longest) - 1);
+    // Half a minute beyond the first and the last, so no point lies on the plot's edge.
+    x->setRange(0.5, longest + 0.5);
+    wholeTicks(x, longest);
+    x->setTickAnchor(1);
     y->setRange(0, most);
     wholeTicks(y, most);
     chart->legend()->setVisible(!r.sessions.isEmpty());
@@ -88,7 +93,8 @@ QChart* pressesPerMinuteChart(const Report& r) {
 QChart* reactionTimeChart(const Report& r) {
     QChart* chart =
         newChart(r.reactions.isEmpty() ? QStringLiteral("Highlight to press: no choices")
-                                       : QStringLiteral("Highlight to press, %1 choices, median %2")
+                                       : QStringLiteral("Highlight to press: %1 choices of a "
+                                                        "highlighted item, median %2")
                                              .arg(r.reactions.size())
                                              .arg(secondsText(r.medianReaction)));
     auto* set = new QBarSet(QStringLiteral("choices"));
@@ -156,25 +162,33 @@ QChart* scanCyclesChart(const Report& r) {
 }
 
 QChart* listeningChart(const Report& r) {
-    QChart* chart = newChart(QStringLiteral("Listening, minutes per entry"));
-    auto* set = new QBarSet(QStringLiteral("minutes"));
+    QChart* chart = newChart(QStringLiteral("Listening time per entry"));
+    // Seconds while every entry played under two minutes, then whole minutes: never a
+    // fraction of a minute.
+    const double longest = r.listening.isEmpty() ? 0 : r.listening.first().second;
+    const bool inMinutes = longest >= 120;
+    const double unit = inMinutes ? 60 : 1;
+    auto* set = new QBarSet(inMinutes ? QStringLiteral("minutes") : QStringLiteral("seconds"));
     QStringList names;
     double most = 0;
     // Longest at the top: a horizontal bar chart draws its first category at the bottom.
     const qsizetype count = qMin<qsizetype>(kListedEntries, r.listening.size());
     for (qsizetype i = count - 1; i >= 0; --i) {
-        const double minutes = r.listening[i].second / 60;
-        set->append(minutes);
-        names.append(r.listening[i].first);
-        most = qMax(most, minutes);
+        const double value = r.listening[i].second / unit;
+        set->append(value);
+        names.append(r.listening[i].first + QStringLiteral(" (") +
+                     durationText(r.listening[i].second) + QLatin1Char(')'));
+        most = qMax(most, value);
     }
     auto* bars = new QHorizontalBarSeries;
     bars->append(set);
     chart->addSeries(bars);
     auto* y = new QBarCategoryAxis;
     y->append(names);
-    auto* x = valueAxis(QStringLiteral("minutes"), most, false);
-    x->applyNiceNumbers();
+    auto* x = valueAxis(set->label(), most, true);
+    const int span = qMax(1, int(std::ceil(most)));
+    x->setRange(0, span);
+    wholeTicks(x, span);
     chart->addAxis(y, Qt::AlignLeft);
     chart->addAxis(x, Qt::AlignBottom);
     bars->attachAxis(x);

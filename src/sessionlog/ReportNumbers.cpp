@@ -10,8 +10,6 @@ namespace vellaro {
 
 namespace {
 
-constexpr qint16 kTimedScan = 2;
-
 bool choosingSwitch(const LoggedPress& p) {
     // The select switch chooses in every mode; a pointer press chooses on a touch screen. The
     // tab switch only moves the highlight.
@@ -157,7 +155,7 @@ Report buildReport(const QList<LoggedSession>& sessions, const QDate& first, con
         r.reactions.append(reactions);
         for (const LoggedEntry& e : s.entries)
             listening[e.name] += e.played;
-        if (s.settings.mode != kTimedScan)
+        if (s.settings.mode != kTimedScanMode)
             continue;
         timedReactions.append(reactions);
         acceptSeconds = qMax(acceptSeconds, s.settings.acceptMs / 1000.0);

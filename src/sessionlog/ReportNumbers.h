@@ -11,6 +11,9 @@
 
 namespace vellaro {
 
+// The access mode whose scan steps by the scan period.
+inline constexpr int kTimedScanMode = 2;
+
 // The reaction-time histogram: bins of a quarter second from 0 to 5 s, then one for longer.
 inline constexpr double kReactionBinSeconds = 0.25;
 inline constexpr int kReactionBins = 21;

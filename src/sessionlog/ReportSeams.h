@@ -10,6 +10,8 @@ class SessionLogSwitch {
     virtual ~SessionLogSwitch() = default;
     virtual bool logEnabled() const = 0;
     virtual void setLogEnabled(bool enabled) = 0;
+    // Removes every day of the log. "" when done, otherwise why not.
+    virtual QString clearLog() = 0;
     // Why the log stopped writing in this run, or "".
     virtual QString logProblem() const = 0;
 };

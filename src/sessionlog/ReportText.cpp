@@ -11,7 +11,11 @@ QString number(double value, int decimals = 2) {
 }
 
 QByteArray csvField(const QString& text) {
+    // A spreadsheet runs a cell that begins with one of these as a formula: a song named
+    // "=HYPERLINK(...)" must stay a name.
     QByteArray utf8 = text.toUtf8();
+    if (!utf8.isEmpty() && QByteArray("=+-@").contains(utf8.front()))
+        utf8.prepend('\'');
     if (!utf8.contains(',') && !utf8.contains('"') && !utf8.contains('\n') && !utf8.contains('\r'))
         return utf8;
     utf8.replace("\"", "\"\"");
@@ -67,18 +71,61 @@ QString secondsText(double seconds) {
     return number(seconds) + QStringLiteral(" s");
 }
 
+QString durationText(double seconds) {
+    const qint64 whole = qMax<qint64>(0, qRound64(seconds));
+    const QChar zero = QLatin1Char('0');
+    if (whole < 60)
+        return QStringLiteral("%1 s").arg(whole);
+    if (whole < 3600)
+        return QStringLiteral("%1 min %2 s").arg(whole / 60).arg(whole % 60, 2, 10, zero);
+    return QStringLiteral("%1 h %2 min").arg(whole / 3600).arg(whole / 60 % 60, 2, 10, zero);
+}
+
+QString rangeText(const Report& r) {
+    const QString format = QStringLiteral("dddd d MMMM yyyy");
+    return r.first == r.last ? QStringLiteral("Session Report for %1").arg(r.first.toString(format))
+                             : QStringLiteral("Session Report from %1 to %2")
+                                   .arg(r.first.toString(format), r.last.toString(format));
+}
+
+QString summaryText(const Report& r) {
+    if (r.sessions.isEmpty())
+        return QStringLiteral("No sessions were logged in these days.");
+    double seconds = 0;
+    int taken = 0, dropped = 0, choices = 0;
+    for (const SessionSummary& s : r.sessions) {
+        seconds += s.seconds;
+        taken += s.pressesTaken;
+        dropped += s.pressesDropped;
+        choices += s.choices;
+    }
+    return QStringLiteral(
+               "%1 sessions, %2 in all, %3 presses counted (%4 ignored), %5 choices made "
+               "(playlists, buttons, answers and the ends of pauses).")
+        .arg(r.sessions.size())
+        .arg(durationText(seconds))
+        .arg(taken)
+        .arg(dropped)
+        .arg(choices);
+}
+
+QString scanPeriodText(const SessionSummary& s) {
+    // Only timed scanning steps by the period; in the other modes it is a setting unused.
+    return s.mode == kTimedScanMode ? QString::number(s.scanSeconds) : QString();
+}
+
 QString suggestionText(const ScanSuggestion& s) {
     if (!s.made) {
         return QStringLiteral(
-                   "No scan period is suggested: %1 choices in timed scanning, at least %2 "
-                   "are needed.")
+                   "No scan period is suggested: %1 choices of a highlighted item in timed "
+                   "scanning, at least %2 are needed.")
             .arg(s.reactions)
             .arg(kFewestReactionsForASuggestion);
     }
     return QStringLiteral(
-               "Suggested scan period: %1 s (set now: %2 s). From %3 choices in timed "
-               "scanning: mean reaction time %4 / 0.65 = %5, plus the acceptance time %6, "
-               "gives %7, rounded up to whole seconds.")
+               "Suggested scan period: %1 s (set now: %2 s). From %3 choices of a "
+               "highlighted item in timed scanning: mean reaction time %4 / 0.65 = %5, plus "
+               "the acceptance time %6, gives %7, rounded up to whole seconds.")
         .arg(s.seconds)
         .arg(s.currentSeconds)
         .arg(s.reactions)
@@ -90,8 +137,8 @@ QString undoWarningText(const UndoCheck& undo) {
     if (!undo.warn)
         return {};
     return QStringLiteral(
-               "%1 of %2 choices in timed scanning were followed at once by Skip or Previous: "
-               "the scan may be too fast.")
+               "%1 of %2 choices of a player button in timed scanning were followed at once "
+               "by Skip or Previous: the scan may be too fast.")
         .arg(undo.undone)
         .arg(undo.choices);
 }
@@ -103,6 +150,11 @@ QString cyclesText(const Report& r) {
         .arg(r.cyclesWithoutPress)
         .arg(r.cycles)
         .arg(qRound(100.0 * r.cyclesWithoutPress / r.cycles));
+}
+
+QString timedScanningText(const Report& r) {
+    return QStringLiteral("Timed scanning. ") + suggestionText(r.suggestion) + QLatin1Char(' ') +
+           cyclesText(r);
 }
 
 QString privacyText(const QString& logFolder) {
@@ -117,23 +169,35 @@ QString privacyText(const QString& logFolder) {
         .arg(logFolder);
 }
 
+QStringList sessionTableHeader() {
+    return {QStringLiteral("Started"),       QStringLiteral("Length"),
+            QStringLiteral("Seconds"),       QStringLiteral("Playlists"),
+            QStringLiteral("Access mode"),   QStringLiteral("Scan period (s)"),
+            QStringLiteral("Presses taken"), QStringLiteral("Presses dropped"),
+            QStringLiteral("Choices made")};
+}
+
+QStringList sessionTableRow(const SessionSummary& s) {
+    return {stamp(s.started),
+            durationText(s.seconds),
+            QString::number(qRound64(s.seconds)),
+            s.playlists.join(QStringLiteral("; ")),
+            accessModeName(s.mode),
+            scanPeriodText(s),
+            QString::number(s.pressesTaken),
+            QString::number(s.pressesDropped),
+            QString::number(s.choices)};
+}
+
 QByteArray reportCsv(const Report& r) {
     Csv csv;
     csv.table(QStringLiteral("Vellaro session report"),
               {QStringLiteral("From"), QStringLiteral("To")});
     csv.row({r.first.toString(Qt::ISODate), r.last.toString(Qt::ISODate)});
 
-    csv.table(QStringLiteral("Sessions"),
-              {QStringLiteral("Started"), QStringLiteral("Minutes"), QStringLiteral("Playlists"),
-               QStringLiteral("Access mode"), QStringLiteral("Scan period (s)"),
-               QStringLiteral("Presses taken"), QStringLiteral("Presses dropped"),
-               QStringLiteral("Choices")});
-    for (const SessionSummary& s : r.sessions) {
-        csv.row({stamp(s.started), number(s.seconds / 60), s.playlists.join(QStringLiteral("; ")),
-                 accessModeName(s.mode), QString::number(s.scanSeconds),
-                 QString::number(s.pressesTaken), QString::number(s.pressesDropped),
-                 QString::number(s.choices)});
-    }
+    csv.table(QStringLiteral("Sessions"), sessionTableHeader());
+    for (const SessionSummary& s : r.sessions)
+        csv.row(sessionTableRow(s));
 
     csv.table(QStringLiteral("Presses per minute"),
               {QStringLiteral("Session started"), QStringLiteral("Minute"),
@@ -144,7 +208,8 @@ QByteArray reportCsv(const Report& r) {
                      QString::number(s.droppedPerMinute[m])});
 
     csv.table(QStringLiteral("Reaction time"),
-              {QStringLiteral("From (s)"), QStringLiteral("To (s)"), QStringLiteral("Choices")});
+              {QStringLiteral("From (s)"), QStringLiteral("To (s)"),
+               QStringLiteral("Choices of a highlighted item")});
     for (int i = 0; i < kReactionBins; ++i) {
         const bool open = i == kReactionBins - 1;
         csv.row({number(i * kReactionBinSeconds),
@@ -158,14 +223,15 @@ QByteArray reportCsv(const Report& r) {
               {QStringLiteral("Cycles"), QStringLiteral("Without a press")});
     csv.row({QString::number(r.cycles), QString::number(r.cyclesWithoutPress)});
 
-    csv.table(QStringLiteral("Listening"), {QStringLiteral("Entry"), QStringLiteral("Minutes")});
+    csv.table(QStringLiteral("Listening"),
+              {QStringLiteral("Entry"), QStringLiteral("Seconds"), QStringLiteral("Time")});
     for (const auto& [name, seconds] : r.listening)
-        csv.row({name, number(seconds / 60)});
+        csv.row({name, QString::number(qRound64(seconds)), durationText(seconds)});
 
     const ScanSuggestion& s = r.suggestion;
     csv.table(
         QStringLiteral("Scan period for timed scanning"),
-        {QStringLiteral("Reaction times"), QStringLiteral("Mean reaction (s)"),
+        {QStringLiteral("Choices of a highlighted item"), QStringLiteral("Mean reaction (s)"),
          QStringLiteral("Acceptance time (s)"), QStringLiteral("Mean / 0.65 + acceptance (s)"),
          QStringLiteral("Suggested (s)"), QStringLiteral("Set now (s)")});
     csv.row({QString::number(s.reactions), s.made ? number(s.meanReaction, 3) : QString(),
@@ -173,8 +239,8 @@ QByteArray reportCsv(const Report& r) {
              s.made ? QString::number(s.seconds) : QString(), QString::number(s.currentSeconds)});
 
     csv.table(QStringLiteral("Undo after a choice in timed scanning"),
-              {QStringLiteral("Choices"), QStringLiteral("Followed at once by Skip or Previous"),
-               QStringLiteral("Warning")});
+              {QStringLiteral("Choices of a player button"),
+               QStringLiteral("Followed at once by Skip or Previous"), QStringLiteral("Warning")});
     csv.row({QString::number(r.undo.choices), QString::number(r.undo.undone),
              r.undo.warn ? QStringLiteral("yes") : QStringLiteral("no")});
     return csv.bytes();

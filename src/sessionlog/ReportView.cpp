@@ -1,12 +1,9 @@
 #include "sessionlog/ReportView.h"
 
 #include <QChartView>
-#include <QFileInfo>
 #include <QGridLayout>
-#include <QImage>
 #include <QLabel>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QVBoxLayout>
 
 #include "sessionlog/ReportCharts.h"
@@ -31,27 +28,6 @@ QLabel* textLabel(QWidget* parent) {
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     return label;
-}
-
-QString summary(const Report& r) {
-    if (r.sessions.isEmpty())
-        return QStringLiteral("No sessions were logged in these days.");
-    double seconds = 0;
-    int taken = 0, dropped = 0, choices = 0;
-    for (const SessionSummary& s : r.sessions) {
-        seconds += s.seconds;
-        taken += s.pressesTaken;
-        dropped += s.pressesDropped;
-        choices += s.choices;
-    }
-    return QStringLiteral(
-               "%1 sessions, %2 minutes in all, %3 presses counted (%4 ignored), "
-               "%5 choices.")
-        .arg(r.sessions.size())
-        .arg(qRound(seconds / 60))
-        .arg(taken)
-        .arg(dropped)
-        .arg(choices);
 }
 
 }  // namespace
@@ -93,12 +69,8 @@ ReportView::ReportView(QWidget* parent) : QWidget(parent) {
 }
 
 void ReportView::setReport(const Report& r, const QString& privacy) {
-    const QString format = QStringLiteral("dddd d MMMM yyyy");
-    LabRange->setText(r.first == r.last
-                          ? QStringLiteral("Session Report for %1").arg(r.first.toString(format))
-                          : QStringLiteral("Session Report from %1 to %2")
-                                .arg(r.first.toString(format), r.last.toString(format)));
-    LabSummary->setText(summary(r));
+    LabRange->setText(rangeText(r));
+    LabSummary->setText(summaryText(r));
     // A view owns its chart only until it is given the next one.
     for (auto [view, chart] : {std::pair{ChartPresses, pressesPerMinuteChart(r)},
                                std::pair{ChartReactions, reactionTimeChart(r)},
@@ -108,8 +80,7 @@ void ReportView::setReport(const Report& r, const QString& privacy) {
         view->setChart(chart);
         delete old;
     }
-    LabSuggestion->setText(QStringLiteral("Timed scanning. ") + suggestionText(r.suggestion) +
-                           QStringLiteral(" ") + cyclesText(r));
+    LabSuggestion->setText(timedScanningText(r));
     const QString warning = undoWarningText(r.undo);
     LabWarning->setText(warning);
     LabWarning->setVisible(!warning.isEmpty());
@@ -129,33 +100,6 @@ void ReportView::fitTextHeights() {
         label->setFixedHeight(qMax(0, label->heightForWidth(qMax(100, width() - 16))));
     // At once, so a PDF made straight after shows the new texts in their places.
     layout()->activate();
-}
-
-QString ReportView::savePdf(const QString& path) {
-    // Drawn as a picture three times as sharp as the screen's: drawn straight onto the PDF,
-    // the charts' legends lose all but their first entry.
-    constexpr int kSharpness = 3;
-    QImage picture(size() * kSharpness, QImage::Format_RGB32);
-    picture.setDevicePixelRatio(kSharpness);
-    picture.fill(Qt::white);
-    render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
-
-    QPdfWriter pdf(path);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageOrientation(QPageLayout::Landscape);
-    pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-    pdf.setTitle(LabRange->text());
-    pdf.setCreator(QStringLiteral("Vellaro"));
-    QPainter painter;
-    if (!painter.begin(&pdf))
-        return QStringLiteral("The report could not be saved as ") + QFileInfo(path).fileName();
-    const QRect page = painter.viewport();
-    const QSize fitted = size().scaled(page.size(), Qt::KeepAspectRatio);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(QPoint(0, 0), fitted), picture);
-    if (!painter.end())
-        return QStringLiteral("The report could not be saved as ") + QFileInfo(path).fileName();
-    return {};
 }
 
 }  // namespace vellaro

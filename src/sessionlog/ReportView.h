@@ -9,7 +9,7 @@ namespace vellaro {
 
 struct Report;
 
-// The report as shown and as printed: the range, the summary, the four charts, the suggested
+// The report as shown: the range, the summary, the four charts, the suggested
 // scan period with its warning, and what the log records.
 class ReportView final : public QWidget {
     Q_OBJECT
@@ -17,8 +17,6 @@ class ReportView final : public QWidget {
     explicit ReportView(QWidget* parent);
 
     void setReport(const Report& report, const QString& privacy);
-    // Writes the view as it is drawn to a one-page landscape PDF. "" when saved, else why not.
-    QString savePdf(const QString& path);
 
     QLabel* LabRange;
     QLabel* LabSummary;

@@ -35,6 +35,11 @@ void SessionLog::write(const LogLine& line) {
     writer_.append(day_, line.finish());
 }
 
+QString SessionLog::clear() {
+    writer_.close();
+    return clearLogs(folder_);
+}
+
 bool SessionLog::takeProblemNotice() {
     if (writer_.problem().isEmpty() || noticeTaken_)
         return false;
@@ -50,6 +55,8 @@ void SessionLog::sessionStarted(const SessionSettings& s) {
     const QDateTime wall = wall_();
     day_ = wall.date();
     removeExpiredLogs(folder_, day_);
+    // The file the last session wrote may be gone since (cleared, or removed by hand).
+    writer_.close();
     inSession_ = true;
     downAt_.fill(-1);
     highlightWhere_.clear();

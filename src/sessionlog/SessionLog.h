@@ -25,6 +25,10 @@ class SessionLog final : public SessionRecorder {
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool enabled() const { return enabled_; }
 
+    // Removes every day of the log; the next session starts a new file. "" when done,
+    // otherwise why not.
+    QString clear();
+
     // Why the log stopped writing, or "".
     QString problem() const { return writer_.problem(); }
     // True the first time it is asked after the log stopped writing, so the carer is told once.

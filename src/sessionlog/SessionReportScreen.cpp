@@ -15,8 +15,8 @@
 #include "platform/FileChooser.h"
 #include "platform/MessageBoxes.h"
 #include "platform/SafeSave.h"
-#include "sessionlog/LogFiles.h"
 #include "sessionlog/LogReader.h"
+#include "sessionlog/ReportPdf.h"
 #include "sessionlog/ReportSeams.h"
 #include "sessionlog/ReportText.h"
 #include "sessionlog/ReportView.h"
@@ -145,9 +145,7 @@ void SessionReportScreen::savePdf() {
         QStringLiteral("PDF (*.pdf)"));
     if (choice.path.isEmpty())
         return;
-    const QString problem = view_->savePdf(choice.path);
-    if (!problem.isEmpty())
-        messages_.show(problem);
+    save(choice.path, reportPdf(report_, privacyText(QDir::toNativeSeparators(folder_))));
 }
 
 void SessionReportScreen::saveCsv() {
@@ -156,20 +154,26 @@ void SessionReportScreen::saveCsv() {
         QStringLiteral("CSV (*.csv)"));
     if (choice.path.isEmpty())
         return;
-    const QString problem =
-        saveFileSafely(choice.path, reportCsv(report_), QStringLiteral("The report"));
-    if (!problem.isEmpty())
-        messages_.show(problem);
+    save(choice.path, reportCsv(report_));
+}
+
+void SessionReportScreen::save(const QString& path, const QByteArray& bytes) {
+    // Through a temporary file: a full disk or a folder that takes no file leaves the old one.
+    const QString problem = saveFileSafely(path, bytes, QStringLiteral("The report"));
+    messages_.show(
+        problem.isEmpty()
+            ? QStringLiteral("The report was saved as %1.").arg(QDir::toNativeSeparators(path))
+            : problem);
 }
 
 void SessionReportScreen::clearLog() {
     const MessageAnswer answer = messages_.show(
         QStringLiteral("Remove every day of the session log? The reports of those days cannot "
                        "be made again."),
-        MessageButtons::OkCancel);
+        MessageButtons::OkCancelDefaultCancel);
     if (answer != MessageAnswer::Ok)
         return;
-    const QString problem = clearLogs(folder_);
+    const QString problem = log_.clearLog();
     if (!problem.isEmpty())
         messages_.show(problem);
     refresh();

@@ -52,6 +52,8 @@ class SessionReportScreen final : public QFrame {
     void savePdf();
     void saveCsv();
     void clearLog();
+    // Saves the bytes and tells the carer where, or why not.
+    void save(const QString& path, const QByteArray& bytes);
     QString suggestedPath(const QString& extension) const;
 
     QString folder_;

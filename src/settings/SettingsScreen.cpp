@@ -67,6 +67,16 @@ void alignSliderWithScale(QSlider* slider, const QLabel* scale, int top, int hei
     slider->setGeometry(first - handle / 2, top, last - first + handle, height);
 }
 
+// The thumbnails' places are fixed, and a desktop font taller than the design's puts the frame
+// under the caption across the first one: the caption's font shrinks until it clears `top`.
+void fitCaptionAbove(QGroupBox* group, int top) {
+    QFont font = group->font();
+    while (group->contentsRect().top() > top && font.pointSizeF() > 4) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        group->setFont(font);
+    }
+}
+
 QButtonGroup* makeGroupOfOptions(QObject* owner) {
     auto* g = new QButtonGroup(owner);
     g->setExclusive(true);
@@ -132,6 +142,7 @@ void SettingsScreen::buildSkins() {
             makeOption<QRadioButton>(FrameSkins, "OptSkin", skinGroup, i, QString(), 0, 0, 255);
         OptSkin[i]->setAccessibleName(QStringLiteral("Skin %1").arg(i));
     }
+    fitCaptionAbove(FrameSkins, ImSkin[1]->y());
 }
 
 void SettingsScreen::buildAccessModes() {
@@ -252,17 +263,24 @@ void SettingsScreen::buildSynth() {
 }
 
 void SettingsScreen::buildSmallGroups() {
-    // In the free space between the speech and the auditory scanning groups.
+    // In the free space between the speech and the auditory scanning groups, clear of both.
     CmdSwitchSettings = makeButton(this, "CmdSwitchSettings", QStringLiteral("Switch Settings..."),
-                                   {6150, 5715, 3495, 270});
-    // In the free space under the buttons group, and along the bottom edge.
+                                   {6150, 5745, 3495, 210});
+    // In the free space under the buttons group, and along the bottom edge: the strips are
+    // narrow, so the buttons keep only a small margin from the groups around them.
     CmdDisplaySound =
         makeButton(this, "CmdDisplaySound", QStringLiteral("Display and Sound Settings..."),
-                   {6150, 2258, 3495, 255});
+                   {6150, 2280, 3495, 210});
     LabelCarerChord =
         makeLabel(this, "LabelCarerChord",
                   QStringLiteral("To leave full-screen mode: %1.").arg(CarerChord::text()), 2400,
-                  7785, 7230, 225);
+                  7800, 7230, 210);
+    // The strip under the groups is a line high: a smaller font keeps the line off the
+    // groups and off the panel's edge.
+    QFont small = dialogFont();
+    small.setPointSizeF(small.pointSizeF() * 7 / 8);
+    LabelCarerChord->setFont(small);
+    LabelCarerChord->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     paintText(LabelCarerChord, Qt::white);
     FrameAuditScan = makeGroup(this, "FrameAuditScan", QStringLiteral("Auditory Scanning"), 6150,
                                6000, 3495, 630);

@@ -56,11 +56,11 @@ GstBuffer* toBuffer(const Samples& samples, int rate) {
 
 // The voice's languages: each a priority byte, the tag and a terminating zero, until a zero
 // priority.
-QStringList languagesOf(const espeak_VOICE& voice) {
-    QStringList languages;
+QList<VoiceLanguage> languagesOf(const espeak_VOICE& voice) {
+    QList<VoiceLanguage> languages;
     for (const char* entry = voice.languages; entry && *entry;) {
         const char* tag = entry + 1;
-        languages.append(QString::fromUtf8(tag));
+        languages.append({QString::fromUtf8(tag), static_cast<unsigned char>(*entry)});
         entry = tag + std::strlen(tag) + 1;
     }
     return languages;

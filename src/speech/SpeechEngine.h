@@ -9,13 +9,21 @@ namespace vellaro {
 inline constexpr int kSpeaking = 1;
 inline constexpr int kSpeechIdle = 0;
 
+// A language a voice speaks: a BCP 47 tag ("en-gb", "en") and how well the voice suits it,
+// 1 for the voice to take first; several voices speak "en", and one of them is plain English.
+struct VoiceLanguage {
+    QString tag;
+    int priority = 5;
+    bool operator==(const VoiceLanguage&) const = default;
+};
+
 // What a carer needs to know to put a speech engine right.
 struct SpeechEngineInfo {
     QString name;        // the engine and its version: "eSpeak NG 1.51"
     QString voice;       // the voice it speaks with; "" when none works
     QStringList voices;  // every voice installed, by name
-    // Each voice's languages as BCP 47 tags ("en-gb", "en"), the closest first.
-    QHash<QString, QStringList> voiceLanguages;
+    // Each voice's languages, the closest first.
+    QHash<QString, QList<VoiceLanguage>> voiceLanguages;
     QString voicesPackage;  // the Debian package that installs the voices
 };
 

@@ -12,6 +12,7 @@
 #include "base/Twips.h"
 #include "platform/MessageBoxes.h"
 #include "speech/SpeechEngine.h"
+#include "speech/VoiceChoice.h"
 
 namespace vellaro {
 
@@ -89,7 +90,7 @@ SpeechInstallWindow::SpeechInstallWindow(QWidget& main, std::function<void()> cl
     Label40 = makeLabel(f, "Label40", engineText(engine), 360, 1110, 5910, 720);
     ListVoices = new QListWidget(f);
     placeControl(ListVoices, "ListVoices", {405, 1860, 5820, 930});
-    ListVoices->addItems(engine.voices);
+    ListVoices->addItems(voicesByName(engine.voices));
     ListVoices->setAccessibleName(QStringLiteral("Installed voices"));
     ListVoices->setVisible(!engine.voices.isEmpty());
 

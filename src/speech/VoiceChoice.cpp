@@ -1,5 +1,7 @@
 #include "speech/VoiceChoice.h"
 
+#include <algorithm>
+
 namespace vellaro {
 
 namespace {
@@ -9,13 +11,21 @@ QString tagOf(QString name) {
     return name.replace(QLatin1Char('_'), QLatin1Char('-')).trimmed().toLower();
 }
 
+// The voice that suits the language best; the engine's order decides between equals. By the
+// order alone "en" would take whichever English voice is named first ("English (Caribbean)").
 QString voiceOfLanguage(const QString& tag, const SpeechEngineInfo& engine) {
+    QString best;
+    int bestPriority = 0;
     for (const QString& voice : engine.voices) {
-        for (const QString& language : engine.voiceLanguages.value(voice))
-            if (tagOf(language) == tag)
-                return voice;
+        for (const VoiceLanguage& language : engine.voiceLanguages.value(voice)) {
+            if (tagOf(language.tag) != tag ||
+                (!best.isEmpty() && language.priority >= bestPriority))
+                continue;
+            best = voice;
+            bestPriority = language.priority;
+        }
     }
-    return {};
+    return best;
 }
 
 }  // namespace
@@ -36,6 +46,13 @@ QString chooseVoice(const QString& wanted, const SpeechEngineInfo& engine, const
         if (const QString voice = voiceOfLanguage(tag, engine); !voice.isEmpty())
             return voice;
     return {};
+}
+
+QStringList voicesByName(QStringList voices) {
+    std::sort(voices.begin(), voices.end(), [](const QString& a, const QString& b) {
+        return QString::localeAwareCompare(a, b) < 0;
+    });
+    return voices;
 }
 
 }  // namespace vellaro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "speech/SpeechEngine.h"
 
@@ -11,5 +12,9 @@ namespace vellaro {
 // QLocale names it, "de_DE"), else an English one. "" when none of these is installed, which
 // leaves the engine's own voice.
 QString chooseVoice(const QString& wanted, const SpeechEngineInfo& engine, const QString& locale);
+
+// The voices as the carer looks them up: by name, in the desktop's order of letters (the engine
+// lists them by language code, Aragonese before Arabic).
+QStringList voicesByName(QStringList voices);
 
 }  // namespace vellaro

@@ -6,7 +6,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
-#include <algorithm>
 
 #include "base/Controls.h"
 #include "base/Twips.h"
@@ -26,7 +25,9 @@ VoiceSection::VoiceSection(SpeechEngine& engine, std::function<QString()> sample
     setObjectName(QStringLiteral("FrameVoice"));
     setAccessibleName(QStringLiteral("Voice"));
     setFont(dialogFont());
-    setGeometry(twipsRect(555, kTop, 4395, 300));
+    // The panel's whole width but a margin: the box must show "Desktop's language: " and a
+    // voice's name whole.
+    setGeometry(twipsRect(285, kTop, 4950, 300));
 
     LabelVoice = makeLabel(this, "LabelVoice", QStringLiteral("&Voice:"), 0, 30, 480, 270);
     LabelVoice->setWordWrap(false);
@@ -34,10 +35,9 @@ VoiceSection::VoiceSection(SpeechEngine& engine, std::function<QString()> sample
     ListVoices = new QComboBox(this);
     ListVoices->setObjectName(QStringLiteral("ListVoices"));
     ListVoices->setAccessibleName(QStringLiteral("Voice"));
-    ListVoices->setGeometry(twipsRect(480, 0, 2760, 300));
+    ListVoices->setGeometry(twipsRect(525, 0, 3570, 300));
     LabelVoice->setBuddy(ListVoices);
-    CmdHearVoice =
-        makeButton(this, "CmdHearVoice", QStringLiteral("Hear it"), {3315, 0, 1080, 300});
+    CmdHearVoice = makeButton(this, "CmdHearVoice", QStringLiteral("Hear it"), {4155, 0, 795, 300});
     connect(CmdHearVoice, &QPushButton::clicked, this, &VoiceSection::hearVoice);
 }
 
@@ -56,12 +56,7 @@ void VoiceSection::load(const AppConfig& config) {
     ListVoices->addItem(desktops.isEmpty() ? QStringLiteral("Desktop's language")
                                            : QStringLiteral("Desktop's language: ") + desktops,
                         QString());
-    // By name, so that the carer finds a voice by its first letters.
-    QStringList voices = info.voices;
-    std::sort(voices.begin(), voices.end(), [](const QString& a, const QString& b) {
-        return QString::localeAwareCompare(a, b) < 0;
-    });
-    for (const QString& voice : voices)
+    for (const QString& voice : voicesByName(info.voices))
         ListVoices->addItem(voice, voice);
     // The row is narrow; the open list shows the long names whole.
     ListVoices->view()->setMinimumWidth(

@@ -63,7 +63,7 @@ settings_x=$(((15360 - 10020) / 2)) settings_y=$(((11520 - 8025) / 2))
 xdotool mousemove $(((2745 + 480 + 555 + 1177) / 15)) $(((1867 + 840 + 855 + 247) / 15)) click 1
 sleep 0.5
 grab fullscreen-settings
-xdotool mousemove $(((settings_x + 6150 + 1747) / 15)) $(((settings_y + 2258 + 127) / 15)) click 1
+xdotool mousemove $(((settings_x + 6150 + 1747) / 15)) $(((settings_y + 2280 + 105) / 15)) click 1
 sleep 0.5
 xdotool mousemove 1023 767
 grab fullscreen-display-settings

@@ -35,8 +35,8 @@ gst-launch-1.0 -q $(tone 880) ! audioconvert ! avenc_aac ! mp4mux \
 # group (360, 2745) at (195, 375); the editor stands at the window's corner.
 play_button=($(((2745 + 480 + 555 + 1177) / 15)) $(((1867 + 840 + 240) / 15)))
 new_button=($(((2745 + 480 + 360 + 195 + 1177) / 15)) $(((1867 + 840 + 2745 + 375) / 15)))
-add_folder_button=($(((3300 + 930) / 15)) $((7665 / 15)))
-save_button=($(((480 + 1350) / 15)) $((7665 / 15)))
+add_folder_button=($(((3300 + 930) / 15)) $((7545 / 15)))
+save_button=($(((480 + 1350) / 15)) $((7545 / 15)))
 editor=(10 300 "64 0 0")
 
 focused() {  # X Y: the focus frame's blue lies on that edge, give or take a pixel or three

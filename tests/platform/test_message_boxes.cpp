@@ -72,25 +72,34 @@ class MessageBoxesTest : public QObject {
     // never reaches the switches.
     void answeredOverTheRaisingWindow_data() {
         QTest::addColumn<QString>("from");
-        QTest::addColumn<bool>("confirmation");
+        QTest::addColumn<MessageButtons>("buttons");
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("ok");
         for (const char* from : {"main window", "test window", "install window"}) {
             QTest::addRow("%s, OK box, Enter", from)
-                << from << false << int(Qt::Key_Return) << true;
-            QTest::addRow("%s, OK box, Space", from) << from << false << int(Qt::Key_Space) << true;
+                << from << MessageButtons::Ok << int(Qt::Key_Return) << true;
+            QTest::addRow("%s, OK box, Space", from)
+                << from << MessageButtons::Ok << int(Qt::Key_Space) << true;
             QTest::addRow("%s, OK box, Escape", from)
-                << from << false << int(Qt::Key_Escape) << true;
+                << from << MessageButtons::Ok << int(Qt::Key_Escape) << true;
         }
-        QTest::newRow("confirmation, Enter")
-            << "main window" << true << int(Qt::Key_Return) << true;
-        QTest::newRow("confirmation, Space") << "main window" << true << int(Qt::Key_Space) << true;
+        const auto ask = MessageButtons::OkCancel;
+        QTest::newRow("confirmation, Enter") << "main window" << ask << int(Qt::Key_Return) << true;
+        QTest::newRow("confirmation, Space") << "main window" << ask << int(Qt::Key_Space) << true;
         QTest::newRow("confirmation, Escape")
-            << "main window" << true << int(Qt::Key_Escape) << false;
+            << "main window" << ask << int(Qt::Key_Escape) << false;
+        // A box that would destroy something takes Enter and Space for Cancel.
+        const auto destroy = MessageButtons::OkCancelDefaultCancel;
+        QTest::newRow("destroying, Enter")
+            << "main window" << destroy << int(Qt::Key_Return) << false;
+        QTest::newRow("destroying, Space")
+            << "main window" << destroy << int(Qt::Key_Space) << false;
+        QTest::newRow("destroying, Escape")
+            << "main window" << destroy << int(Qt::Key_Escape) << false;
     }
     void answeredOverTheRaisingWindow() {
         QFETCH(QString, from);
-        QFETCH(bool, confirmation);
+        QFETCH(MessageButtons, buttons);
         QFETCH(int, key);
         QFETCH(bool, ok);
         RealBoxes r;
@@ -100,9 +109,8 @@ class MessageBoxesTest : public QObject {
 
         SeenBox seen;
         answerAndLook(key, seen);
-        const MessageAnswer answer = r.w->platform().messages.show(
-            QStringLiteral("A question"),
-            confirmation ? MessageButtons::OkCancel : MessageButtons::Ok);
+        const MessageAnswer answer =
+            r.w->platform().messages.show(QStringLiteral("A question"), buttons);
         QCOMPARE(answer, ok ? MessageAnswer::Ok : MessageAnswer::Cancel);
         QCOMPARE(seen.parent.data(), window);
         QVERIFY(seen.overParent);

@@ -17,6 +17,7 @@
 #include "sessionlog/LogReader.h"
 #include "sessionlog/ReportNumbers.h"
 #include "sessionlog/SessionReportScreen.h"
+#include "skins/PlayerScreen.h"
 
 using namespace vellaro;
 using namespace vellaro::test;
@@ -117,6 +118,76 @@ class LoggedSessionTest : public QObject {
         QCOMPARE(set.ignoreRepeatMs, 300);
         QCOMPARE(set.firstStepDelayMs, 1500);
         QCOMPARE(set.holdGraceMs, 250);
+    }
+
+    // Presses that the switch filter drops are logged as not taken, whatever dropped them.
+    void pressesTheFilterDropsAreNotTaken_data() {
+        QTest::addColumn<QByteArray>("filters");
+        QTest::addColumn<QList<QPointF>>("presses");  // Space down and up, from the start
+        QTest::addColumn<QList<bool>>("taken");
+        QTest::newRow("held past the acceptance time")
+            << QByteArray("AcceptMs=120") << QList<QPointF>{{1.0, 1.2}} << QList<bool>{true};
+        QTest::newRow("shorter than the acceptance time")
+            << QByteArray("AcceptMs=120") << QList<QPointF>{{1.0, 1.05}, {1.5, 1.7}}
+            << QList<bool>{false, true};
+        QTest::newRow("too soon after a counted press")
+            << QByteArray("IgnoreRepeatMs=300") << QList<QPointF>{{1.0, 1.1}, {1.2, 1.3}}
+            << QList<bool>{true, false};
+    }
+    void pressesTheFilterDropsAreNotTaken() {
+        QFETCH(QByteArray, filters);
+        QFETCH(QList<QPointF>, presses);
+        QFETCH(QList<bool>, taken);
+        SessionFixture f(sessionOptions(1));
+        writeFile(f.rig.appDir + "/vellaro.conf", "[switches]\n" + filters + "\n");
+        f.w = f.rig.makeWindow();
+        f.w->showAndActivate();
+        f.addPlaylist("A", {"a.mp3"});
+        // Held long enough for any acceptance time: the picker's line is taken.
+        f.at(kPicked, [] { keyDown(Qt::Key_Return); });
+        f.at(kPicked + 0.2, [] { keyUp(Qt::Key_Return); });
+        for (const QPointF& p : presses) {
+            f.at(p.x(), [] { keyDown(Qt::Key_Space); });
+            f.at(p.y(), [] { keyUp(Qt::Key_Space); });
+        }
+        QVERIFY(!f.play(3));
+
+        const QList<LoggedSession> sessions = todaysSessions(f);
+        QCOMPARE(sessions.size(), 1);
+        QList<bool> logged;
+        for (const LoggedPress& p : sessions[0].presses)
+            if (p.which == QLatin1String("tab"))
+                logged.append(p.taken);
+        QCOMPARE(logged, taken);
+        const Report r = buildReport(sessions, QDate::currentDate(), QDate::currentDate());
+        QCOMPARE(r.sessions[0].pressesDropped, int(taken.count(false)));
+        QCOMPARE(r.sessions[0].pressesTaken, int(taken.count(true)) + 1);
+    }
+
+    // The day's file stays open between sessions: after a clear, the next session must make a
+    // new one, not write on into the removed file, and the report must show it.
+    void aSessionAfterTheLogIsClearedIsLoggedAndReported() {
+        SessionFixture f(sessionOptions(3));
+        f.addPlaylist("A", {"a.mp3"});
+        f.takeFirstLine();
+        f.at(1.0, [&] { click(f.player().PicButQuit); });
+        QVERIFY(f.play(20));
+        QCOMPARE(todaysSessions(f).size(), 1);
+
+        f.w->FrameMainMenu->CmdSessionReport->click();
+        f.rig.messages.answers = {MessageAnswer::Ok};
+        f.w->FrameSessionReport->CmdClearLog->click();
+        QVERIFY(todaysSessions(f).isEmpty());
+        f.w->FrameSessionReport->CmdBack->click();
+
+        f.at(f.elapsed() + kPicked, [] { tapKey(Qt::Key_Return); });
+        f.at(f.elapsed() + 1.0, [&] { click(f.player().PicButQuit); });
+        QVERIFY(f.play(20));
+        const QList<LoggedSession> sessions = todaysSessions(f);
+        QCOMPARE(sessions.size(), 1);
+        QVERIFY(sessions[0].ended);
+        f.w->FrameMainMenu->CmdSessionReport->click();
+        QCOMPARE(f.w->FrameSessionReport->report().sessions.size(), 1);
     }
 
     // As root no permission keeps a file from being written: a limit of no bytes stands in

@@ -2,6 +2,7 @@
 // whose session was cut off) and tables of the rules behind the histogram, the suggested scan
 // period, the undo warning and the scan cycles.
 #include <QtTest>
+#include <algorithm>
 
 #include "sessionlog/LogReader.h"
 #include "sessionlog/ReportNumbers.h"
@@ -112,20 +113,77 @@ class ReportNumbersTest : public QObject {
         for (const QByteArray& row : {
                  QByteArray("From,To\r"),
                  QByteArray("2026-03-01,2026-03-07\r"),
-                 QByteArray("Started,Minutes,Playlists,Access mode,Scan period (s),Presses taken,"
-                            "Presses dropped,Choices\r"),
-                 QByteArray("2026-03-02 09:30,2.11,Favourites,Timed scanning,3,11,1,11\r"),
-                 QByteArray("2026-03-04 16:00,1.33,\"Tom, \"\"Anna\"\"\",Step scanning,3,4,0,2\r"),
+                 QByteArray("Started,Length,Seconds,Playlists,Access mode,Scan period (s),"
+                            "Presses taken,Presses dropped,Choices made\r"),
+                 QByteArray(
+                     "2026-03-02 09:30,2 min 07 s,127,Favourites,Timed scanning,3,11,1,11\r"),
+                 // Step scanning does not step by the period: it has none.
+                 QByteArray(
+                     "2026-03-04 16:00,1 min 20 s,80,\"Tom, \"\"Anna\"\"\",Step scanning,,4,0,"
+                     "2\r"),
                  QByteArray("2026-03-02 09:30,1,7,1\r"),
                  QByteArray("0.25,0.50,1\r"),
                  QByteArray("5.00,,1\r"),
                  QByteArray("Median (s),1.000,13\r"),
                  QByteArray("9,2\r"),
-                 QByteArray("big_top.mp3,2.83\r"),
+                 QByteArray("big_top.mp3,170,2 min 50 s\r"),
                  QByteArray("11,0.991,0.200,1.724,2,3\r"),
                  QByteArray("10,5,yes\r"),
              })
             QVERIFY2(rows.contains(row), row.constData());
+    }
+
+    // A name a spreadsheet would run as a formula gets an apostrophe before it.
+    void theCsvKeepsFormulasOut_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("cell");
+        QTest::newRow("=") << "=HYPERLINK(\"http://x\")"
+                           << QByteArray("\"'=HYPERLINK(\"\"http://x\"\")\"");
+        QTest::newRow("= with a pipe") << "=cmd|' /C calc'!A0" << QByteArray("'=cmd|' /C calc'!A0");
+        QTest::newRow("+") << "+1 song" << QByteArray("'+1 song");
+        QTest::newRow("-") << "-2.mp3" << QByteArray("'-2.mp3");
+        QTest::newRow("@") << "@SUM(A1)" << QByteArray("'@SUM(A1)");
+        QTest::newRow("one inside") << "a=b+c.mp3" << QByteArray("a=b+c.mp3");
+        QTest::newRow("a comma too") << "=1,2" << QByteArray("\"'=1,2\"");
+    }
+    void theCsvKeepsFormulasOut() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, cell);
+        LoggedSession s = sessionInMode(1);
+        s.entries.append({0, name, "song", 30});
+        s.playlists = {name};
+        const QList<QByteArray> rows = reportCsv(reportOf({s})).split('\n');
+        QVERIFY2(rows.contains(cell + ",30,30 s\r"), cell.constData());
+        QVERIFY2(std::any_of(rows.begin(), rows.end(),
+                             [&](const QByteArray& row) { return row.contains("," + cell + ","); }),
+                 "the playlists' cell");
+    }
+
+    void durations_data() {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("under a second") << 0.4 << "0 s";
+        QTest::newRow("seconds") << 12.6 << "13 s";
+        QTest::newRow("a minute") << 59.6 << "1 min 00 s";
+        QTest::newRow("minutes") << 187.0 << "3 min 07 s";
+        QTest::newRow("an hour") << 3725.0 << "1 h 02 min";
+    }
+    void durations() {
+        QFETCH(double, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(durationText(seconds), text);
+    }
+
+    // Choices are counted four ways; each figure says which.
+    void eachCountOfChoicesSaysWhatItCounts() {
+        const Report r =
+            buildReport(readSessionLogs(kFixture, QDate(2026, 3, 1), QDate(2026, 3, 7)),
+                        QDate(2026, 3, 1), QDate(2026, 3, 7));
+        QVERIFY2(summaryText(r).contains("13 choices made (playlists, buttons, answers"),
+                 qPrintable(summaryText(r)));
+        QVERIFY(suggestionText(r.suggestion).contains("From 11 choices of a highlighted item"));
+        QVERIFY(undoWarningText(r.undo).startsWith("5 of 10 choices of a player button"));
+        QVERIFY(summaryText(r).contains("3 min 27 s in all"));
     }
 
     void aDayWithoutTimedScanning() {

@@ -382,15 +382,46 @@ class SessionLogTest : public QObject {
         QCOMPARE(logDayExpired(day, today), expired);
     }
 
+    // Ages count from today or the newest day logged, whichever is earlier: a clock that jumps
+    // ahead removes no history, and one that is behind removes less.
+    void aWrongClockRemovesNoHistory_data() {
+        QTest::addColumn<QList<int>>("days");  // files, in days from kDay
+        QTest::addColumn<int>("today");        // the wall clock, in days from kDay
+        QTest::addColumn<QList<int>>("kept");
+        const QList<int> tenDays{-9, -8, -7, -6, -5, -4, -3, -2, -1, 0};
+        QTest::newRow("the right clock") << tenDays << 1 << tenDays;
+        QTest::newRow("the clock 400 days ahead") << tenDays << 400 << tenDays;
+        QTest::newRow("a day really old goes") << QList<int>{-400, 0} << 1 << QList<int>{0};
+        QTest::newRow("ahead, a day old by the newest still goes")
+            << QList<int>{-400, 0} << 400 << QList<int>{0};
+        QTest::newRow("the clock behind") << QList<int>{-400, 0} << -200 << QList<int>{-400, 0};
+    }
+    void aWrongClockRemovesNoHistory() {
+        QFETCH(QList<int>, days);
+        QFETCH(int, today);
+        QFETCH(QList<int>, kept);
+        LogRig rig;
+        QVERIFY(QDir().mkpath(rig.folder));
+        for (int d : days)
+            writeFile(rig.folder + '/' + logFileName(kDay.addDays(d)), "x\n");
+        removeExpiredLogs(rig.folder, kDay.addDays(today));
+        QList<QDate> expected;
+        for (int d : kept)
+            expected.append(kDay.addDays(d));
+        QCOMPARE(loggedDays(rig.folder), expected);
+    }
+
     // A session's start removes the expired days; clearing removes every day; other files stay.
     void oldDaysGoAtAStartAndClearingTakesOnlyTheLog() {
         LogRig rig;
         QVERIFY(QDir().mkpath(rig.folder));
-        for (const char* name : {"2025-03-01.jsonl", "2025-03-02.jsonl", "notes.txt",
-                                 "2025-13-01.jsonl", "2020-01-01.jsonl.bak"})
+        // Yesterday's is the newest: a year before it, 2025-03-01, is kept.
+        for (const char* name : {"2025-02-28.jsonl", "2025-03-01.jsonl", "2026-03-01.jsonl",
+                                 "notes.txt", "2025-13-01.jsonl", "2020-01-01.jsonl.bak"})
             writeFile(rig.folder + '/' + name, "x\n");
         runScript(rig.log, rig.clock, {"0|start|1", "1|end"});
-        QCOMPARE(loggedDays(rig.folder), (QList<QDate>{QDate(2025, 3, 2), kDay}));
+        QCOMPARE(loggedDays(rig.folder),
+                 (QList<QDate>{QDate(2025, 3, 1), QDate(2026, 3, 1), kDay}));
         QCOMPARE(clearLogs(rig.folder), QString());
         QCOMPARE(QDir(rig.folder).entryList(QDir::Files),
                  (QStringList{"2020-01-01.jsonl.bak", "2025-13-01.jsonl", "notes.txt"}));

@@ -17,11 +17,20 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QValueAxis>
 #include <QtTest>
+#include <memory>
+#include <optional>
 
 #include "Fakes.h"
 #include "FileBytes.h"
+#include "FileSizeLimit.h"
+#include "PdfText.h"
 #include "platform/FileChooser.h"
+#include "sessionlog/LogFiles.h"
+#include "sessionlog/ReportCharts.h"
+#include "sessionlog/ReportNumbers.h"
+#include "sessionlog/ReportPdf.h"
 #include "sessionlog/ReportSeams.h"
 #include "sessionlog/ReportText.h"
 #include "sessionlog/ReportView.h"
@@ -47,11 +56,16 @@ class FakeChooser final : public FileChooser {
 
 class FakeLogSwitch final : public SessionLogSwitch {
   public:
+    explicit FakeLogSwitch(QString folder) : folder_(std::move(folder)) {}
     bool logEnabled() const override { return enabled; }
     void setLogEnabled(bool on) override { enabled = on; }
+    QString clearLog() override { return clearLogs(folder_); }
     QString logProblem() const override { return problem; }
     bool enabled = true;
     QString problem;
+
+  private:
+    QString folder_;
 };
 
 struct ScreenRig {
@@ -73,7 +87,7 @@ struct ScreenRig {
     const QString kFixture = QStringLiteral(VELLARO_TEST_DATA "/logs");
     QTemporaryDir dir;
     QString folder = dir.path() + "/logs";
-    FakeLogSwitch log;
+    FakeLogSwitch log{folder};
     FakeMessageBoxes messages;
     FakeChooser chooser;
     SessionReportScreen screen{folder, log, messages, chooser, [] { return QDate(2026, 3, 7); },
@@ -120,7 +134,8 @@ class SessionReportScreenTest : public QObject {
         // The entry listened to longest is drawn at the top.
         auto* names =
             static_cast<QBarCategoryAxis*>(v->ChartListening->chart()->axes(Qt::Vertical).at(0));
-        QCOMPARE(names->categories(), (QStringList{"in_the_garden.mp3", "big_top.mp3"}));
+        QCOMPARE(names->categories(),
+                 (QStringList{"in_the_garden.mp3 (33 s)", "big_top.mp3 (2 min 50 s)"}));
         QCOMPARE(v->ChartPresses->chart()->series().size(), 2);
 
         const QString shot = qEnvironmentVariable("VELLARO_SCREENSHOT");
@@ -144,14 +159,43 @@ class SessionReportScreenTest : public QObject {
         QCOMPARE(v->ChartPresses->chart()->series().size(), 0);
     }
 
+    // A session of a minute is one point: it shows as a point, inside the plot, not on its edge.
+    void aOneMinuteSessionShowsItsPoint() {
+        Report r;
+        SessionSummary s;
+        s.takenPerMinute = {4};
+        s.droppedPerMinute = {0};
+        r.sessions = {s};
+        const std::unique_ptr<QChart> chart(pressesPerMinuteChart(r));
+        auto* line = static_cast<QLineSeries*>(chart->series().at(0));
+        QVERIFY(line->pointsVisible());
+        QVERIFY(line->markerSize() >= 5);
+        auto* x = static_cast<QValueAxis*>(chart->axes(Qt::Horizontal).at(0));
+        QVERIFY(x->min() < line->at(0).x() && line->at(0).x() < x->max());
+    }
+
+    // The PDF holds the report's words as text (each chart's too) and the table of sessions,
+    // on two pages; each save says where it went.
     void savesThePdfAndTheCsv() {
         ScreenRig rig;
         const QString pdf =
             qEnvironmentVariable("VELLARO_REPORT_PDF", rig.dir.path() + "/report.pdf");
         rig.chooser.answer = pdf;
         rig.screen.CmdSavePdf->click();
-        QVERIFY(fileBytes(pdf).startsWith("%PDF-"));
-        QVERIFY(fileBytes(pdf).size() > 10000);
+        const QByteArray bytes = fileBytes(pdf);
+        QVERIFY(bytes.startsWith("%PDF-"));
+        QCOMPARE(pdfPageCount(bytes), 2);
+        const QString text = pdfText(bytes);
+        const Report& r = rig.screen.report();
+        for (const QString& phrase :
+             {rangeText(r), QStringLiteral("Presses per minute"),
+              QStringLiteral("Highlight to press: 13 choices of a highlighted item"),
+              QStringLiteral("Suggested scan period: 2 s (set now: 3 s)."),
+              undoWarningText(r.undo).left(40), QStringLiteral("Sessions"),
+              QStringLiteral("2026-03-02 09:30"), QStringLiteral("2 min 07 s"),
+              QStringLiteral("Favourites"), QStringLiteral("Step scanning"),
+              QStringLiteral("What is recorded:")})
+            QVERIFY2(text.contains(phrase), qPrintable(phrase + "\n--- not in ---\n" + text));
         const QString csv = rig.dir.path() + "/report.csv";
         rig.chooser.answer = csv;
         rig.screen.CmdSaveCsv->click();
@@ -159,25 +203,80 @@ class SessionReportScreenTest : public QObject {
         QCOMPARE(rig.chooser.suggestions,
                  (QStringList{QDir::homePath() + "/vellaro-report-2026-03-01-to-2026-03-07.pdf",
                               QDir::homePath() + "/vellaro-report-2026-03-01-to-2026-03-07.csv"}));
-        QCOMPARE(rig.messages.shown.size(), 0);
+        QCOMPARE(rig.messages.texts(), (QStringList{"The report was saved as " + pdf + ".",
+                                                    "The report was saved as " + csv + "."}));
 
-        // Cancelled: nothing written, nothing said. A place that takes no file: the carer is told.
+        // Cancelled: nothing written, nothing said.
+        rig.messages.shown.clear();
         rig.chooser.answer.clear();
         rig.screen.CmdSaveCsv->click();
-        rig.chooser.answer = rig.dir.path();
         rig.screen.CmdSavePdf->click();
-        rig.screen.CmdSaveCsv->click();
-        QCOMPARE(rig.messages.shown.size(), 2);
-        QVERIFY(rig.messages.shown[0].text.startsWith("The report could not be saved as "));
-        QVERIFY(rig.messages.shown[1].text.startsWith("The report could not be saved: "));
+        QCOMPARE(rig.messages.shown.size(), 0);
+    }
+
+    // A table longer than a page goes on over the next ones, each with its header, and nothing
+    // is drawn on a page of its own after it but what follows the table.
+    void aLongTableRunsOverPagesWithItsHeader() {
+        Report r;
+        r.first = r.last = QDate(2026, 3, 2);
+        for (int i = 0; i < 80; ++i) {
+            SessionSummary s;
+            s.started = QDateTime(QDate(2026, 3, 2), QTime(8, 0)).addSecs(i * 60);
+            s.mode = 1;
+            s.seconds = 50;
+            s.playlists = {QStringLiteral("Playlist %1").arg(i)};
+            r.sessions.append(s);
+        }
+        const QByteArray bytes = reportPdf(r, QStringLiteral("What is recorded: nothing."));
+        const QString text = pdfText(bytes);
+        const int tablePages = int(text.count(QStringLiteral("Started")));
+        QVERIFY2(tablePages >= 2, qPrintable(QString::number(tablePages)));
+        QCOMPARE(pdfPageCount(bytes), 1 + tablePages);
+        QVERIFY(text.contains(QStringLiteral("Playlist 0\n")));
+        QVERIFY(text.contains(QStringLiteral("Playlist 79\n")));
+        QVERIFY(text.contains(QStringLiteral("What is recorded: nothing.")));
+    }
+
+    // A save that fails leaves the file that was there whole, and the carer is told why.
+    void aFailedSaveKeepsTheOldFile_data() {
+        QTest::addColumn<bool>("pdf");
+        QTest::addColumn<QString>("place");  // "full" for a full disk
+        QTest::newRow("PDF, a full disk") << true << "full";
+        QTest::newRow("CSV, a full disk") << false << "full";
+        QTest::newRow("PDF, a folder that is gone") << true << "gone/report.pdf";
+        QTest::newRow("PDF, a folder as the name") << true << ".";
+    }
+    void aFailedSaveKeepsTheOldFile() {
+        QFETCH(bool, pdf);
+        QFETCH(QString, place);
+        ScreenRig rig;
+        const QString old = rig.dir.path() + (pdf ? "/old.pdf" : "/old.csv");
+        writeFile(old, "the report saved last week\n");
+        const bool full = place == "full";
+        rig.chooser.answer = full ? old : rig.dir.path() + '/' + place;
+        {
+            // As root no folder refuses a file: a limit below the report's size stands in.
+            std::optional<FileSizeLimit> disk;
+            if (full)
+                disk.emplace(100);
+            (pdf ? rig.screen.CmdSavePdf : rig.screen.CmdSaveCsv)->click();
+        }
+        QCOMPARE(fileBytes(old), QByteArray("the report saved last week\n"));
+        QCOMPARE(rig.messages.shown.size(), 1);
+        QVERIFY2(rig.messages.shown[0].text.startsWith("The report could not be saved: "),
+                 qPrintable(rig.messages.shown[0].text));
+        // Nothing left behind beside it.
+        QCOMPARE(QDir(rig.dir.path()).entryList(QDir::Files),
+                 QStringList{QFileInfo(old).fileName()});
     }
 
     void clearingAsksFirst() {
         ScreenRig rig;
-        rig.messages.answers = {MessageAnswer::Cancel};
+        // Unanswered, the box takes its default: a reflex Enter keeps the log.
         rig.screen.CmdClearLog->click();
         QCOMPARE(QDir(rig.folder).entryList(QDir::Files).size(), 2);
-        QCOMPARE(rig.messages.shown.at(0).buttons, MessageButtons::OkCancel);
+        QCOMPARE(rig.messages.shown.at(0).buttons, MessageButtons::OkCancelDefaultCancel);
+        rig.messages.answers = {MessageAnswer::Ok};
         rig.screen.CmdClearLog->click();
         QCOMPARE(QDir(rig.folder).entryList(QDir::Files).size(), 0);
         QCOMPARE(rig.screen.view()->LabSummary->text(),

@@ -210,13 +210,17 @@ void EspeakSpeechEngineTest::infoNamesTheEngineAndItsVoices() {
 void EspeakSpeechEngineTest::speaksWithTheVoiceSetByName() {
     EspeakSpeechEngine engine;
     const SpeechEngineInfo info = engine.info();
+    // The engine starts with its plain English voice.
     const QString english = info.voice;
-    QVERIFY(info.voiceLanguages.value(english).contains(QStringLiteral("en")));
+    QVERIFY(info.voiceLanguages.value(english).contains(VoiceLanguage{QStringLiteral("en"), 2}));
     const QString german = chooseVoice(QString(), info, QStringLiteral("de_DE"));
     QCOMPARE(german, QStringLiteral("German"));
     QVERIFY2(chooseVoice(QString(), info, QStringLiteral("en_US")).contains(u"America"),
              qPrintable(chooseVoice(QString(), info, QStringLiteral("en_US"))));
-    QVERIFY(chooseVoice(QString(), info, QStringLiteral("C")).startsWith(u"English"));
+    // Several voices speak "en"; the C locale and an English without a voice of its own take the
+    // plain one, not the first by name ("English (Caribbean)").
+    QCOMPARE(chooseVoice(QString(), info, QStringLiteral("C")), english);
+    QCOMPARE(chooseVoice(QString(), info, QStringLiteral("en_IE")), english);
 
     engine.setVoice(german);
     QCOMPARE(engine.info().voice, german);

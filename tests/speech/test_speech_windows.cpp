@@ -130,38 +130,49 @@ class SpeechWindowsTest : public QObject {
         QTest::addColumn<QString>("voice");
         QTest::addColumn<QStringList>("voices");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("listed");  // by name, as the carer looks them up
         const QString start =
             QStringLiteral("Vellaro speaks with the Fake Speech 2.0 speech engine, ");
         const QString package = QStringLiteral("Its voices come in the package fake-voices. ");
         QTest::newRow("speaks") << "Plain English" << QStringList{"Plain English", "Deutsch"}
                                 << start + "in the voice Plain English.  " + package +
-                                       "These 2 voices are installed on this computer:";
+                                       "These 2 voices are installed on this computer:"
+                                << QStringList{"Deutsch", "Plain English"};
+        // The engine lists them by language code: an, ar, bg.
+        QTest::newRow("by name, not by code")
+            << "Bulgarian" << QStringList{"Aragonese", "Arabic", "Bulgarian"}
+            << start + "in the voice Bulgarian.  " + package +
+                   "These 3 voices are installed on this computer:"
+            << QStringList{"Arabic", "Aragonese", "Bulgarian"};
         QTest::newRow("its voice is missing")
             << QString() << QStringList{"Deutsch"}
             << start +
                    "but its voice is not installed on this computer, so Vellaro cannot "
                    "speak.  " +
-                   package + "This voice is installed on this computer:";
+                   package + "This voice is installed on this computer:"
+            << QStringList{"Deutsch"};
         QTest::newRow("no voice at all")
             << QString() << QStringList()
             << start +
                    "but its voice is not installed on this computer, so Vellaro cannot "
                    "speak.  " +
-                   package + "No voice of it is installed on this computer.";
+                   package + "No voice of it is installed on this computer."
+            << QStringList();
     }
     void installWindowNamesTheEngineAndItsVoices() {
         QFETCH(QString, voice);
         QFETCH(QStringList, voices);
         QFETCH(QString, text);
+        QFETCH(QStringList, listed);
         OnSettings o;
         o.rig.speech.about.voice = voice;
         o.rig.speech.about.voices = voices;
         auto* i = openWindow<SpeechInstallWindow>(*o.w);
         QCOMPARE(i->Label40->text(), text);
-        QStringList listed;
+        QStringList shown;
         for (int row = 0; row < i->ListVoices->count(); ++row)
-            listed.append(i->ListVoices->item(row)->text());
-        QCOMPARE(listed, voices);
+            shown.append(i->ListVoices->item(row)->text());
+        QCOMPARE(shown, listed);
         QCOMPARE(i->ListVoices->isVisible(), !voices.isEmpty());
         i->close();
     }

@@ -15,6 +15,7 @@
 #include "settings/AppConfig.h"
 #include "settings/SettingsScreen.h"
 #include "speech/SpeechTestWindow.h"
+#include "speech/VoiceChoice.h"
 #include "speech/VoiceSection.h"
 
 using namespace vellaro;
@@ -106,6 +107,34 @@ class VoiceTest : public QObject {
         QCOMPARE(s.rig.speech.spoken.last(), QStringLiteral("this is a test"));
         QCOMPARE(s.rig.speech.spokenWith.last(), voice);
         test->close();
+    }
+
+    // Several voices speak a language; the one that suits it best is taken, whatever its name's
+    // place (the engine lists them by name).
+    void theVoiceThatSuitsTheLanguageBest_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("voice");
+        QTest::newRow("C") << "C"
+                           << "English (Great Britain)";
+        QTest::newRow("a region without a voice") << "en_IE"
+                                                  << "English (Great Britain)";
+        QTest::newRow("a region with one") << "en_US"
+                                           << "English (America)";
+        QTest::newRow("no voice of the language") << "fr_FR"
+                                                  << "English (Great Britain)";
+    }
+    void theVoiceThatSuitsTheLanguageBest() {
+        QFETCH(QString, locale);
+        QFETCH(QString, voice);
+        // As the engine lists its English voices, each language with its priority.
+        SpeechEngineInfo engine;
+        engine.voices = {"English (America)", "English (Caribbean)", "English (Great Britain)",
+                         "English (Scotland)"};
+        engine.voiceLanguages = {{"English (America)", {{"en-us", 2}, {"en", 3}}},
+                                 {"English (Caribbean)", {{"en-029", 5}, {"en", 10}}},
+                                 {"English (Great Britain)", {{"en-gb", 2}, {"en", 2}}},
+                                 {"English (Scotland)", {{"en-gb-scotland", 5}, {"en", 4}}}};
+        QCOMPARE(chooseVoice(QString(), engine, locale), voice);
     }
 
     // The strip under the two buttons was free: the row lies inside the panel and on none of

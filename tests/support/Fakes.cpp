@@ -14,8 +14,12 @@ MessageAnswer FakeMessageBoxes::show(const QString& text, MessageButtons buttons
     shown.append({text, buttons, title});
     if (real)
         return real->show(text, buttons, title);
-    if (buttons == MessageButtons::Ok || answers.isEmpty())
+    if (buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;
+    // Unanswered, a box takes its default button, as Enter would.
+    if (answers.isEmpty())
+        return buttons == MessageButtons::OkCancelDefaultCancel ? MessageAnswer::Cancel
+                                                                : MessageAnswer::Ok;
     return answers.takeFirst();
 }
 

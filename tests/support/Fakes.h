@@ -39,7 +39,8 @@ struct ShownMessage {
     QString title;
 };
 
-// Records every message box and answers from a queue (OK when the queue is empty).
+// Records every message box and answers from a queue; when the queue is empty, with the
+// default button (OK, or Cancel for a box whose default is Cancel).
 class FakeMessageBoxes final : public MessageBoxes {
   public:
     MessageAnswer show(const QString& text, MessageButtons buttons, const QString& title) override;
@@ -170,9 +171,9 @@ class FakeSpeechEngine final : public SpeechEngine {
                            QStringLiteral("Plain English"),
                            {QStringLiteral("Plain English"), QStringLiteral("Deutsch"),
                             QStringLiteral("Schwiizertüütsch")},
-                           {{QStringLiteral("Plain English"), {QStringLiteral("en")}},
-                            {QStringLiteral("Deutsch"), {QStringLiteral("de")}},
-                            {QStringLiteral("Schwiizertüütsch"), {QStringLiteral("de-CH")}}},
+                           {{QStringLiteral("Plain English"), {{QStringLiteral("en")}}},
+                            {QStringLiteral("Deutsch"), {{QStringLiteral("de")}}},
+                            {QStringLiteral("Schwiizertüütsch"), {{QStringLiteral("de-CH")}}}},
                            QStringLiteral("fake-voices")};
     QStringList spoken;
     // The voice each text of `spoken` was spoken with.

@@ -83,6 +83,7 @@ class NoMessages final : public MessageBoxes {
 class LogOn final : public SessionLogSwitch {
     bool logEnabled() const override { return true; }
     void setLogEnabled(bool) override {}
+    QString clearLog() override { return {}; }
     QString logProblem() const override { return {}; }
 };
 
