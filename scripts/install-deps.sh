@@ -5,7 +5,7 @@ set -euo pipefail
 
 build_pkgs=(build-essential cmake pkg-config clang-format qt6-base-dev qt6-qpa-plugins
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev libpulse-dev libespeak-ng-dev
-  libfluidsynth-dev libmp3lame-dev libcdio-dev libevdev-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev
+  libfluidsynth-dev libmp3lame-dev libcdio-dev libevdev-dev libxcb1-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev
   dpkg-dev file)
 run_pkgs=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-pulseaudio gstreamer1.0-alsa

@@ -31,6 +31,7 @@
 #include "media/MediaPlayerControl.h"
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
+#include "platform/FrameExtentsWatch.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramExit.h"
 #include "platform/ShellOpen.h"
@@ -133,6 +134,9 @@ Vellaro::Vellaro(const Platform& platform, AppConfig config)
     for (QWidget* screen :
          QList<QWidget*>{FrameMainMenu, FrameSettings, FrameEditor, FrameSessionReport})
         pressButtonsWithReturn(screen);
+    // Out of full screen the window manager frames the window where it stands, often without
+    // moving it: the new frame is the only sign.
+    new FrameExtentsWatch(*this, [this] { keepFillingScreen(); });
     // The pictures of the screens behind the main menu wait for their first paint; just after
     // the menu's own they are made ready, so that the first screen opened need not wait.
     new AfterFirstPaint(*FrameMainMenu, [this] {
@@ -408,6 +412,9 @@ void Vellaro::fillScreen() {
         filledWithFrame_.reset();
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // Without a window manager (a kiosk started by xinit) the full-screen state is only a
+        // word: the window keeps the size it asks for, so it asks for the screen's.
+        setGeometry(QGuiApplication::primaryScreen()->geometry());
         showFullScreen();
         return;
     }

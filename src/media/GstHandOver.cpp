@@ -62,9 +62,8 @@ bool GstHandOver::reset() {
     armed_ = false;
     ++releases_;
     loadedBegun_ = false;
-    begun_.clear();
     changed_.notify_all();
-    return !std::exchange(handed_, QString()).isEmpty();
+    return forgetHandOver();
 }
 
 bool GstHandOver::waitingForPlay() {
@@ -72,37 +71,76 @@ bool GstHandOver::waitingForPlay() {
     return waitingForPlay_;
 }
 
-std::optional<QString> GstHandOver::takeStarted() {
+std::optional<GstClockTime> GstHandOver::heardAt() {
     const std::lock_guard lock(mutex_);
-    if (begun_.isEmpty())
+    return reached_.isEmpty() ? std::nullopt : heardAt_;
+}
+
+std::optional<QString> GstHandOver::takeBegun(GstClockTime runningTime) {
+    const std::lock_guard lock(mutex_);
+    if (reached_.isEmpty() || !heardAt_ || runningTime < *heardAt_)
         return std::nullopt;
-    return std::exchange(begun_, QString());
+    heardAt_.reset();
+    return std::exchange(reached_, QString());
+}
+
+bool GstHandOver::reachedUnheard() {
+    const std::lock_guard lock(mutex_);
+    return !reached_.isEmpty();
 }
 
 GstPadProbeReturn GstHandOver::onSinkEvent(GstPad*, GstPadProbeInfo* info, gpointer self) {
-    if (GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) != GST_EVENT_STREAM_START)
-        return GST_PAD_PROBE_OK;
+    GstEvent* event = GST_PAD_PROBE_INFO_EVENT(info);
     auto& handOver = *static_cast<GstHandOver*>(self);
-    bool begun = false;
+    bool placed = false;
     {
         const std::lock_guard lock(handOver.mutex_);
-        if (handOver.loadedBegun_ && !handOver.handed_.isEmpty()) {
-            handOver.begun_ = std::exchange(handOver.handed_, QString());
-            begun = true;
+        switch (GST_EVENT_TYPE(event)) {
+            case GST_EVENT_STREAM_START:
+                if (handOver.loadedBegun_ && !handOver.handed_.isEmpty()) {
+                    handOver.reached_ = std::exchange(handOver.handed_, QString());
+                    handOver.heardAt_.reset();
+                    handOver.awaitingSegment_ = true;
+                }
+                handOver.loadedBegun_ = true;
+                break;
+            case GST_EVENT_SEGMENT:
+                if (std::exchange(handOver.awaitingSegment_, false)) {
+                    // The file follows on in running time: its start plays when the pipeline's
+                    // clock, less its base time, comes to this.
+                    const GstSegment* segment = nullptr;
+                    gst_event_parse_segment(event, &segment);
+                    const GstClockTime at =
+                        gst_segment_to_running_time(segment, GST_FORMAT_TIME, segment->start);
+                    // A segment that cannot be placed: heard at once, as nothing else says.
+                    handOver.heardAt_ = GST_CLOCK_TIME_IS_VALID(at) ? at : 0;
+                    placed = true;
+                }
+                break;
+            default:
+                break;
         }
-        handOver.loadedBegun_ = true;
     }
     // The bus tells the owner; the playbin's own stream start does not always come.
-    if (begun)
-        gst_element_post_message(
-            handOver.playbin_, gst_message_new_application(GST_OBJECT(handOver.playbin_),
-                                                           gst_structure_new_empty(kBegunMessage)));
+    if (placed)
+        gst_element_post_message(handOver.playbin_, gst_message_new_application(
+                                                        GST_OBJECT(handOver.playbin_),
+                                                        gst_structure_new_empty(kReachedMessage)));
     return GST_PAD_PROBE_OK;
 }
 
 bool GstHandOver::dropPending() {
     const std::lock_guard lock(mutex_);
-    return !std::exchange(handed_, QString()).isEmpty();
+    return forgetHandOver();
+}
+
+bool GstHandOver::forgetHandOver() {
+    const bool pending = !handed_.isEmpty() || !reached_.isEmpty();
+    handed_.clear();
+    reached_.clear();
+    heardAt_.reset();
+    awaitingSegment_ = false;
+    return pending;
 }
 
 void GstHandOver::onAboutToFinish(GstElement* playbin, gpointer self) {

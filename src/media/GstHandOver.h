@@ -12,11 +12,14 @@ namespace vellaro {
 // ("about-to-finish"), so that it plays on without a gap. Everything else runs on the owner's
 // thread. After a hand-over the streaming thread waits a little for the owner to name the one
 // after: a short file runs out again before the owner has heard that it began.
+// A file handed over reaches the sound output a moment before it is heard (the output's
+// buffers, about 150 ms): it has begun only once the pipeline's running time reaches its
+// first sample.
 class GstHandOver {
   public:
     // The name of the application message posted on the playbin's bus when a file handed over
-    // has begun; takeStarted() then gives it.
-    static constexpr const char* kBegunMessage = "vellaro-next-began";
+    // has reached the sound output; heardAt() then tells when it will be heard.
+    static constexpr const char* kReachedMessage = "vellaro-next-reached";
 
     // `audioSink`: where the playbin's sound goes, whose stream starts tell the files apart.
     GstHandOver(GstElement* playbin, GstElement* audioSink);
@@ -37,8 +40,13 @@ class GstHandOver {
     // A streaming thread waits for the play to hand over: the loaded file ran out as it
     // prerolled.
     bool waitingForPlay();
-    // The file handed over, once its stream has reached the sound output; given once.
-    std::optional<QString> takeStarted();
+    // The running time at which the file handed over is heard, once it has reached the output.
+    std::optional<GstClockTime> heardAt();
+    // The file handed over, once `runningTime` has reached heardAt(); given once.
+    std::optional<QString> takeBegun(GstClockTime runningTime);
+    // A file handed over has reached the output and is not heard yet: what is heard is the
+    // end of the one before.
+    bool reachedUnheard();
     // Forgets a hand-over whose file never began (it failed). True when there was one.
     bool dropPending();
 
@@ -46,6 +54,8 @@ class GstHandOver {
     static void onAboutToFinish(GstElement* playbin, gpointer self);
     static GstPadProbeReturn onSinkEvent(GstPad* pad, GstPadProbeInfo* info, gpointer self);
     void handOver(GstElement* playbin);
+    // Under the lock: what was handed over goes. True when something had been.
+    bool forgetHandOver();
 
     GstElement* playbin_;
     gulong handler_ = 0;
@@ -57,8 +67,10 @@ class GstHandOver {
     int releases_ = 0;  // a streaming thread waiting since an earlier count gives up
     // The file named next; none while the owner has not named the one after a hand-over.
     std::optional<QString> next_ = QString();
-    QString handed_;  // given to the playbin, not yet begun
-    QString begun_;   // handed over and begun, not yet taken
+    QString handed_;                       // given to the playbin, not yet at the output
+    QString reached_;                      // at the output, not yet heard or not yet taken
+    std::optional<GstClockTime> heardAt_;  // the running time of reached_'s first sample
+    bool awaitingSegment_ = false;         // reached_'s segment, which places it, is to come
     // The loaded file's sound has reached the output: a file without sound is not followed,
     // as nothing would tell when its follower begins.
     bool loadedBegun_ = false;

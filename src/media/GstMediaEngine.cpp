@@ -229,9 +229,8 @@ gboolean GstMediaEngine::Pipeline::onBusMessage(GstBus*, GstMessage* message, gp
             pipeline.owner.onEndOfStream();
             break;
         case GST_MESSAGE_APPLICATION:
-            if (gst_message_has_name(message, GstHandOver::kBegunMessage))
-                if (const auto handed = pipeline.handOver.takeStarted())
-                    pipeline.owner.onHandedOver(*handed);
+            if (gst_message_has_name(message, GstHandOver::kReachedMessage))
+                pipeline.owner.checkHeard();
             break;
         case GST_MESSAGE_ERROR: {
             const MediaError kind = pipeline.sort(message);
@@ -274,6 +273,9 @@ GstMediaEngine::GstMediaEngine()
     QObject::connect(&fade_, &QTimer::timeout, [this] { fadeStep(); });
     endCheck_.setSingleShot(true);
     QObject::connect(&endCheck_, &QTimer::timeout, [this] { watchTheEnd(); });
+    heardCheck_.setSingleShot(true);
+    heardCheck_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&heardCheck_, &QTimer::timeout, [this] { checkHeard(); });
 }
 
 // The playbin is made at the first file, so that the window shows before GStreamer starts.
@@ -313,6 +315,7 @@ void GstMediaEngine::setFileName(const QString& path) {
     pipeline_->unload();
     error_ = path.isEmpty() ? MediaError::None : pipeline_->load(path);
     loaded_ = !path.isEmpty() && error_ == MediaError::None;
+    heardDuration_ = loaded_ ? playbinDuration() : 0;
     loadedAt_.start();
     takeEntryGain();
     if (loaded_ && pipeline_->withoutSoundOutput())
@@ -346,6 +349,8 @@ void GstMediaEngine::play() {
         return onFailure(refused);
     state_ = kPlayStatePlaying;
     pipeline_->handOver.arm();
+    // A pause between a follower's arrival at the output and its first sound.
+    checkHeard();
     if (endWatched_) {
         endCheckAt_ = -1;
         endCheck_.start(kFirstEndCheckMs);
@@ -361,6 +366,7 @@ void GstMediaEngine::pause() {
     }
     pipeline_->handOver.release();
     endCheck_.stop();  // nothing ends while paused, and nothing wakes for it
+    heardCheck_.stop();
     const MediaError refused = pipeline_->go(GST_STATE_PAUSED);
     if (refused != MediaError::None)
         return onFailure(refused);
@@ -441,15 +447,28 @@ void GstMediaEngine::applyLevel() {
 }
 
 double GstMediaEngine::position() const {
+    if (!loaded_)
+        return 0;
+    // The playbin already answers for the follower: what is heard is the end of this file.
+    if (pipeline_->handOver.reachedUnheard())
+        return heardDuration_;
     gint64 at = 0;
-    if (!loaded_ || !gst_element_query_position(pipeline_->playbin.get(), GST_FORMAT_TIME, &at))
+    if (!gst_element_query_position(pipeline_->playbin.get(), GST_FORMAT_TIME, &at))
         return 0;
     return double(at) / GST_SECOND;
 }
 
 double GstMediaEngine::duration() const {
+    if (!loaded_)
+        return 0;
+    if (pipeline_->handOver.reachedUnheard())
+        return heardDuration_;
+    return playbinDuration();
+}
+
+double GstMediaEngine::playbinDuration() const {
     gint64 length = 0;
-    if (!loaded_ || !gst_element_query_duration(pipeline_->playbin.get(), GST_FORMAT_TIME, &length))
+    if (!gst_element_query_duration(pipeline_->playbin.get(), GST_FORMAT_TIME, &length))
         return 0;
     return double(length) / GST_SECOND;
 }
@@ -505,9 +524,32 @@ void GstMediaEngine::stopWatchingTheEnd() {
     endWatched_ = false;
 }
 
+void GstMediaEngine::checkHeard() {
+    heardCheck_.stop();
+    if (!pipeline_ || state_ != kPlayStatePlaying)
+        return;
+    const std::optional<GstClockTime> heardAt = pipeline_->handOver.heardAt();
+    GstElement* playbin = pipeline_->playbin.get();
+    GstClock* clock = heardAt ? gst_element_get_clock(playbin) : nullptr;
+    if (!clock)
+        return;
+    // What plays now: the clock of the sound output less the time the pipeline started at.
+    const GstClockTime now = gst_clock_get_time(clock);
+    gst_object_unref(clock);
+    const GstClockTime base = gst_element_get_base_time(playbin);
+    const GstClockTime running = now > base ? now - base : 0;
+    if (const auto begun = pipeline_->handOver.takeBegun(running)) {
+        onHandedOver(*begun);
+        return;
+    }
+    const auto wait = GstClockTimeDiff(*heardAt - running);
+    heardCheck_.start(int(GST_TIME_AS_MSECONDS(wait)) + 1);
+}
+
 void GstMediaEngine::onHandedOver(const QString& path) {
     fileName_ = path;
     ++handOvers_;
+    heardDuration_ = playbinDuration();
     atEnd_ = false;
     loadedAt_.start();
     takeEntryGain();
@@ -559,6 +601,7 @@ void GstMediaEngine::reopen() {
     if (error_ != MediaError::None)
         return onFailure(error_);
     loaded_ = true;
+    heardDuration_ = playbinDuration();
     loadedAt_.start();
     takeEntryGain();
     atEnd_ = false;

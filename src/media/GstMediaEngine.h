@@ -43,6 +43,8 @@ class GstMediaEngine final : public MediaEngine {
     void onEndOfStream();
     // The next file began where the loaded one ran out.
     void onHandedOver(const QString& path);
+    // A file handed over is taken as begun once it is heard, not when it reaches the output.
+    void checkHeard();
     // Ends the file gone on to once all of it has been heard, as the playbin may not say so.
     void watchTheEnd();
     // The file's end is left to the playbin again.
@@ -58,6 +60,8 @@ class GstMediaEngine final : public MediaEngine {
     // The stream's volume: the level, the entry's gain and the duck together.
     void applyLevel();
     void makePipeline();
+    // The length of the file the playbin now plays; 0 where not known.
+    double playbinDuration() const;
 
     std::unique_ptr<Pipeline> pipeline_;
     VideoOutput* videoOutput_ = nullptr;
@@ -73,6 +77,10 @@ class GstMediaEngine final : public MediaEngine {
     QElapsedTimer loadedAt_;  // since the preroll set up the server's stream
     QTimer outputCheck_;
     QTimer endCheck_;
+    QTimer heardCheck_;
+    // The length of the file heard, taken when it was loaded or gone on to: the time line shows
+    // its end until its follower is heard.
+    double heardDuration_ = 0;
     bool endWatched_ = false;  // gone on to: its end is watched while it plays
     double endCheckAt_ = -1;   // the position at the last check
     // The fade of a duck: the level in decibels goes from `fadeFrom_` to `fadeTo_`.

@@ -29,13 +29,13 @@ constexpr double kHeard = 0.01;  // the quietest fixture, the MIDI tune, records
 // Every fixture lasts about a second; a file still playing after this will never end.
 constexpr int kEndsWithinMs = 5000;
 
-// A steady 440 Hz sine of `seconds`, 16-bit mono at 22050 Hz, long enough to measure levels in.
-QByteArray sineWav(double seconds, double amplitude = 12000) {
+// A steady sine of `seconds`, 16-bit mono at 22050 Hz, long enough to measure levels in.
+QByteArray sineWav(double seconds, double amplitude = 12000, double hz = 440) {
     const int rate = 22050;
     const auto samples = static_cast<quint32>(seconds * rate);
     QByteArray pcm;
     for (quint32 i = 0; i < samples; ++i) {
-        const auto v = static_cast<qint16>(amplitude * std::sin(2 * M_PI * 440 * i / rate));
+        const auto v = static_cast<qint16>(amplitude * std::sin(2 * M_PI * hz * i / rate));
         pcm.append(reinterpret_cast<const char*>(&v), 2);
     }
     auto u32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
@@ -45,10 +45,10 @@ QByteArray sineWav(double seconds, double amplitude = 12000) {
            u32(static_cast<quint32>(pcm.size())) + pcm;
 }
 
-void writeSine(const QString& path, double seconds, double amplitude = 12000) {
+void writeSine(const QString& path, double seconds, double amplitude = 12000, double hz = 440) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(sineWav(seconds, amplitude));
+    file.write(sineWav(seconds, amplitude, hz));
 }
 
 double decibels(double level, double reference) {
@@ -115,6 +115,8 @@ class GstMediaEngineTest : public QObject {
     void levelledSongsComeOutAlike();
     void goesOnToTheNextFileWithoutAGap_data();
     void goesOnToTheNextFileWithoutAGap();
+    void theFileGoneOnToIsTheOneHeard_data();
+    void theFileGoneOnToIsTheOneHeard();
     void badFilesNeverPlay_data();
     void badFilesNeverPlay();
     void pathWithUriCharactersPlays();
@@ -656,6 +658,67 @@ void GstMediaEngineTest::goesOnToTheNextFileWithoutAGap() {
     // A 440 Hz sine passes zero once in a sample or two at this rate; a gap is longer.
     const double quiet = recorder_->longestQuietSeconds(from, to, 0.01f);
     QVERIFY2(quiet < 0.001, qPrintable(QString::number(quiet)));
+}
+
+// What the player shows and what Skip, Replay and Previous act on come from the file that the
+// engine names: around a hand-over it must name the file heard at the sink, which plays the
+// end of the old file for a moment after the playbin has moved on to the new one.
+void GstMediaEngineTest::theFileGoneOnToIsTheOneHeard_data() {
+    QTest::addColumn<int>("step");      // from the entry the engine names: Skip +1, Replay 0, ...
+    QTest::addColumn<int>("offsetMs");  // from the change heard at the sink
+    QTest::addColumn<int>("hz");        // what must be heard after the action
+    QTest::newRow("Skip before the change") << 1 << -100 << 880;
+    QTest::newRow("Skip after the change") << 1 << 200 << 1100;
+    QTest::newRow("Replay before the change") << 0 << -100 << 660;
+    QTest::newRow("Replay after the change") << 0 << 200 << 880;
+    QTest::newRow("Previous before the change") << -1 << -100 << 1100;
+    QTest::newRow("Previous after the change") << -1 << 200 << 660;
+}
+
+void GstMediaEngineTest::theFileGoneOnToIsTheOneHeard() {
+    QFETCH(int, step);
+    QFETCH(int, offsetMs);
+    QFETCH(int, hz);
+    constexpr double kSeconds = 1.2;
+    QTemporaryDir dir;
+    QStringList songs;
+    for (const int tone : {660, 880, 1100}) {
+        songs.append(dir.filePath(QStringLiteral("%1.wav").arg(tone)));
+        writeSine(songs.last(), kSeconds, 12000, tone);
+    }
+    // Even after a case that failed half way, the sink is quiet first.
+    engine_.stop();
+    QTest::qWait(kSinkDrainMs);
+    const qsizetype from = recorder_->position();
+    const int handOversBefore = engine_.handOvers();
+    engine_.setNextFileName(songs[1]);
+    engine_.setFileName(songs[0]);
+    engine_.play();
+    QVERIFY(QTest::qWaitFor([&] { return recorder_->secondsUntilLoud(from, 0.05f) >= 0; }, 3000));
+    const qsizetype change =
+        from + qsizetype((recorder_->secondsUntilLoud(from, 0.05f) + kSeconds + offsetMs / 1000.0) *
+                         SinkRecorder::kRate);
+    QVERIFY(QTest::qWaitFor([&] { return recorder_->position() >= change; }, 5000));
+    const qsizetype at = recorder_->position();
+
+    // The recorder follows the sink a little late: before the change, the old tone was heard.
+    const bool gone = engine_.handOvers() != handOversBefore;
+    QCOMPARE(gone, offsetMs > 0);
+    QCOMPARE(engine_.fileName(), songs[gone ? 1 : 0]);
+    const double position = engine_.position();
+    QVERIFY2(gone ? position < 0.5 : position > kSeconds - 0.5,
+             qPrintable(QString::number(position)));
+
+    // The action, as the play session takes it: from the entry named, stopped, then loaded.
+    const int named = gone ? 1 : 0;
+    engine_.stop();
+    engine_.setFileName(songs[(named + step + 3) % 3]);
+    engine_.play();
+    QTest::qWait(600);
+    const double heard =
+        recorder_->frequency(at + SinkRecorder::kRate / 4, at + SinkRecorder::kRate / 2);
+    engine_.stop();
+    QVERIFY2(std::abs(heard - hz) < hz * 0.05, qPrintable(QStringLiteral("%1 Hz").arg(heard)));
 }
 
 void GstMediaEngineTest::badFilesNeverPlay_data() {

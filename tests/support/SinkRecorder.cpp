@@ -83,6 +83,14 @@ double SinkRecorder::secondsUntilLoud(qsizetype from, float threshold) {
     return -1.0;
 }
 
+double SinkRecorder::frequency(qsizetype from, qsizetype to) {
+    to = qMin(to, position());
+    int rises = 0;
+    for (qsizetype i = from + 1; i < to; ++i)
+        rises += samples()[i - 1] < 0 && samples()[i] >= 0;
+    return to > from ? rises * double(kRate) / double(to - from) : 0.0;
+}
+
 void recordTestSink(std::unique_ptr<SinkRecorder>& recorder) {
     const QString sink = qEnvironmentVariable("VELLARO_TEST_SINK");
     QVERIFY2(!sink.isEmpty(), "run this test under tests/with-sound-server.sh");

@@ -34,6 +34,8 @@ class SinkRecorder {
     double longestQuietSeconds(qsizetype from, qsizetype to, float threshold);
     // Seconds from `from` to the first sample louder than the threshold; -1 when none is yet.
     double secondsUntilLoud(qsizetype from, float threshold);
+    // The pitch of a steady tone between the positions, from its rising zero crossings.
+    double frequency(qsizetype from, qsizetype to);
 
   private:
     const float* samples() const { return reinterpret_cast<const float*>(data_.constData()); }
