@@ -62,6 +62,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     opening.opened();
     QCoreApplication::setApplicationName(QStringLiteral("vellaro"));
+    // The desktop entry's id, by which a Wayland compositor finds the window's name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VELLARO_APP_ID));
     EventTrace::installFromEnvironment();
 
     const QString programDir = QCoreApplication::applicationDirPath();

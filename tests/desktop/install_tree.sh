@@ -26,22 +26,54 @@ $(diff <(echo "$expected") <(echo "$got") || true)"
 cmp -s "$prefix/share/vellaro/aobj_options.cfg" "$here/../../assets/aobj_options.cfg" ||
   fail "the settings file is not the committed one"
 
-desktop-file-validate "$prefix/share/applications/vellaro.desktop" | grep -v '^.*: hint:' &&
-  fail "desktop entry has errors or warnings"
-grep -qx 'Categories=AudioVideo;Player;Accessibility;' "$prefix/share/applications/vellaro.desktop" ||
-  fail "desktop entry's categories"
-appstreamcli validate --no-net "$prefix/share/metainfo/vellaro.metainfo.xml" >"$work/as.log" 2>&1 ||
+# One reverse-DNS id names the desktop entry, the metainfo and the icon; both files validate
+# with not even a hint.
+id=com.orvane.vellaro
+desktop=$prefix/share/applications/$id.desktop
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+desktop-file-validate "$desktop" >"$work/desktop.log" 2>&1 || true
+[ -s "$work/desktop.log" ] && { cat "$work/desktop.log" >&2; fail "desktop entry is not clean"; }
+grep -qx "Icon=$id" "$desktop" || fail "desktop entry's icon"
+grep -qx "Exec=vellaro" "$desktop" || fail "desktop entry's command"
+appstreamcli validate --pedantic --no-net "$metainfo" >"$work/as.log" 2>&1 ||
   { cat "$work/as.log" >&2; fail "metainfo does not validate"; }
+grep -q '^[EWIP]: ' "$work/as.log" && { cat "$work/as.log" >&2; fail "metainfo has notes"; }
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+  fail "metainfo's launchable"
+grep -q '<content_rating type="oars-' "$metainfo" || fail "no content rating"
+[ "$(grep -c '<screenshot[ >]' "$metainfo")" -ge 1 ] || fail "no screenshots"
+
+# A release entry for each version of the Debian changelog, with its day, none before the
+# copyright's first year; the newest is the build's version.
+changes=$(dpkg-parsechangelog -l "$here/../../packaging/changelog" --format rfc822 --all |
+  sed -n 's/^\(Version\|Date\): //p' | paste - - |
+  while IFS=$'\t' read -r v d; do echo "${v%-*} $(date -u -d "$d" +%F)"; done)
+releases=$(grep -o '<release version="[^"]*" date="[^"]*"' "$metainfo" |
+  sed 's/.*version="\([^"]*\)" date="\([^"]*\)"/\1 \2/')
+[ "$releases" = "$changes" ] || fail "metainfo releases ($releases) are not the changelog's ($changes)"
+version=$(sed -n 's/^project(vellaro VERSION \([0-9.]*\).*/\1/p' "$here/../../CMakeLists.txt")
+[ "$(head -n1 <<<"$releases" | cut -d' ' -f1)" = "$version" ] || fail "newest release is not $version"
+year=$(sed -n 's/^Copyright: \([0-9]*\).*/\1/p' "$here/../../packaging/copyright" | sort -n | head -n1)
+while read -r _ day; do
+  [ "${day%%-*}" -ge "$year" ] || fail "release dated $day, before the copyright year $year"
+done <<<"$releases"
 
 icons=$prefix/share/icons/hicolor
-grep -q '<svg' "$icons/scalable/apps/vellaro.svg" || fail "no scalable icon"
+grep -q '<svg' "$icons/scalable/apps/$id.svg" || fail "no scalable icon"
 for n in 16 22 24 32 48 64 128 256; do
-  file "$icons/${n}x${n}/apps/vellaro.png" | grep -q "PNG image data, $n x $n," ||
-    fail "icon ${n}x${n}: $(file "$icons/${n}x${n}/apps/vellaro.png")"
+  file "$icons/${n}x${n}/apps/$id.png" | grep -q "PNG image data, $n x $n," ||
+    fail "icon ${n}x${n}: $(file "$icons/${n}x${n}/apps/$id.png")"
 done
 
-man -l "$prefix/share/man/man1/vellaro.1" 2>&1 | grep -q 'switch accessible music' ||
-  fail "man page does not render"
+man -l "$prefix/share/man/man1/vellaro.1.gz" >"$work/man.txt" 2>&1 || fail "man page does not render"
+for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES ENVIRONMENT; do
+  grep -qx "$section" "$work/man.txt" || fail "man page has no $section"
+done
+# FILES names every folder the program uses.
+for path in /usr/share/vellaro/ '$XDG_DATA_HOME/vellaro/' '$XDG_CONFIG_HOME/vellaro/vellaro.conf' \
+  '$XDG_STATE_HOME/vellaro/' '$XDG_CACHE_HOME/vellaro/vellaro_levels.txt'; do
+  grep -qF -- "$path" "$work/man.txt" || fail "man page's FILES lacks $path"
+done
 
 # The installed program started with XDG folders under $home. The prefix stays writable on
 # purpose: the installed layout, not the permissions, makes it read its shipped files in place.
