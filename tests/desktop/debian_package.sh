@@ -86,6 +86,27 @@ program=$root/usr/bin/vellaro
 cmp -s "$root/usr/share/vellaro/aobj_gong.wav" "$build/app/aobj_gong.wav" || fail "gong differs"
 man -l "$root/usr/share/man/man1/vellaro.1.gz" 2>&1 | grep -q '^OPTIONS' || fail "man page"
 
+# An upgrade from the single package of 1.0.0, which held the shipped files itself: dpkg hands
+# them to vellaro-data instead of refusing to overwrite them (with --auto-deconfigure, as apt
+# runs it, for the Breaks that goes with the Replaces).
+old=$work/old
+mkdir -p "$old/DEBIAN" "$old/usr/share/vellaro" "$old/usr/bin"
+printf 'Package: vellaro\nVersion: 1.0.0\nArchitecture: %s\nMaintainer: x <x@x.invalid>\nDescription: x\n' \
+  "$(dpkg --print-architecture)" >"$old/DEBIAN/control"
+cp "$build/app/aobj_gong.wav" "$old/usr/share/vellaro/"
+: >"$old/usr/bin/vellaro"
+dpkg-deb --root-owner-group -b "$old" "$work/old.deb" >/dev/null
+upgraded=$work/upgraded
+mkdir -p "$upgraded/var/lib/dpkg/info" "$upgraded/var/lib/dpkg/updates"
+: >"$upgraded/var/lib/dpkg/status"
+dpkg --root="$upgraded" --force-depends --force-script-chrootless -i "$work/old.deb" \
+  >"$work/dpkg-old.log" 2>&1 || { cat "$work/dpkg-old.log" >&2; fail "dpkg -i of the old package"; }
+dpkg --root="$upgraded" --force-depends --force-script-chrootless --auto-deconfigure \
+  -i "$data" "$deb" \
+  >"$work/dpkg-upgrade.log" 2>&1 || { cat "$work/dpkg-upgrade.log" >&2; fail "upgrade from 1.0.0"; }
+dpkg --root="$upgraded" -S /usr/share/vellaro/aobj_gong.wav | grep -q '^vellaro-data:' ||
+  fail "the gong does not belong to vellaro-data after the upgrade"
+
 # Stripped, with its symbols in the -dbgsym package under its build id; hardened.
 file "$program" | grep -q ', stripped' || fail "the program is not stripped: $(file "$program")"
 id=$(readelf -n "$program" | sed -n 's/.*Build ID: *//p')
