@@ -3,7 +3,7 @@
 # screen in a framed window: the main menu after the start, and the player on the first skin
 # with a shipped song under the bar animation, step scanning on Pause. The release puts OUTDIR's
 # files at the metainfo's screenshot address.
-# Usage: tools/screenshots/metainfo.sh [BUILD_DIR] [OUTDIR]   (needs ImageMagick's import)
+# Usage: tools/screenshots/metainfo.sh [BUILD_DIR] [OUTDIR]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(realpath "${1:-build}")
@@ -12,12 +12,12 @@ out=$(realpath -m "${2:-$build/screenshots/metainfo}")
 if [ -z "${VELLARO_TEST_SINK:-}" ]; then
   exec "$here/../../tests/with-sound-server.sh" "$0" "$build" "$out"
 fi
-command -v import >/dev/null || { echo "ImageMagick's import is needed" >&2; exit 1; }
 
 # shellcheck source=tests/lib.sh
 source "$here/../../tests/lib.sh"
 make_work metainfo-shots
 mkdir -p "$out"
+shots=$out   # where grab writes its PNGs
 start_xvfb
 
 names=$(grep -o '<image[^>]*>[^<]*' "$here/../../packaging/vellaro.metainfo.xml" | sed 's#.*/##')
@@ -35,7 +35,7 @@ for name in main-menu.png player.png; do
       sleep 2   # the player opens and the bars rise
       ;;
   esac
-  import -window root "$out/$name"
+  grab "${name%.png}"
   echo "$out/$name"
 done
 kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=""
