@@ -99,7 +99,7 @@ QList<MigrationStep> planMigration(const AppFolders& folders) {
             if (named.absolutePath() != dataPath || !QFileInfo(shipped).isFile())
                 continue;
             if (copies.contains(named.fileName()) || !named.exists()) {
-                entry = QDir(shipped).absolutePath();
+                entry = QFileInfo(shipped).absoluteFilePath();
                 changed = true;
             }
         }

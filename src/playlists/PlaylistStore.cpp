@@ -310,7 +310,7 @@ QString PlaylistStore::createDefaultPlaylists() const {
             continue;
         QStringList entries;
         for (const QString& song : starter.songs)
-            entries.append(QDir(folders_.find(song)).absolutePath());
+            entries.append(QFileInfo(folders_.find(song)).absoluteFilePath());
         const QString failure = saveFileSafely(
             path, formatPlaylist(entries), quoted(QStringLiteral("The playlist"), starter.name));
         if (firstFailure.isEmpty())
