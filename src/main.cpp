@@ -11,7 +11,9 @@
 #include "access/EvdevJoysticks.h"
 #include "app/AfterFirstPaint.h"
 #include "app/AppDirectory.h"
+#include "app/CommandLine.h"
 #include "app/EventTrace.h"
+#include "app/LayoutMigration.h"
 #include "app/MainMenuPanel.h"
 #include "app/ScreenCheck.h"
 #include "app/Vellaro.h"
@@ -43,6 +45,15 @@ int main(int argc, char** argv) {
     // resident size grew with each new thread through a loop of short movies.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLineAnswer answer = readCommandLine(arguments);
+    if (answer.action != CommandLineAnswer::Run) {
+        std::fputs(qPrintable(answer.text),
+                   answer.action == CommandLineAnswer::Print ? stdout : stderr);
+        return answer.exitStatus;
+    }
     if (auto missing = missingDisplayMessage()) {
         std::fputs(qPrintable(*missing), stderr);
         return 1;
@@ -51,17 +62,20 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     opening.opened();
     QCoreApplication::setApplicationName(QStringLiteral("vellaro"));
+    // The desktop entry's id, by which a Wayland compositor finds the window's name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VELLARO_APP_ID));
     EventTrace::installFromEnvironment();
 
     const QString programDir = QCoreApplication::applicationDirPath();
-    const QString appDir = applicationDirectory(
-        programDir, QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
-        QFileInfo(programDir).isWritable(), qEnvironmentVariable("XDG_DATA_HOME"),
-        QDir::homePath());
+    const AppFolders folders = applicationFolders(
+        programDir, QFileInfo(programDir).isWritable(),
+        [](const char* name) { return qEnvironmentVariable(name); }, QDir::homePath());
+    migrateEarlierLayout(folders);
+    folders.make();
 
     // Read once at start, here, and handed to the window. The factor is the program's one for
     // every twip, so it is set before any screen is made.
-    AppConfig config(appDir);
+    AppConfig config(folders);
     config.load();
     if (config.display().ScaleToFit) {
         const QScreen* screen = QGuiApplication::primaryScreen();
@@ -77,7 +91,7 @@ int main(int argc, char** argv) {
     DesktopShellOpen shell;
     ProcessExit exit;
     GstMediaEngine media;
-    media.setLevelCacheFile(appDir + QStringLiteral("/vellaro_levels.txt"));
+    media.setLevelCacheFile(folders.cache + u'/' + AppFolders::levelCacheFileName());
     GstMediaProbe probe;
     EspeakSpeechEngine speech;
     PulseMixer mixer;
@@ -85,7 +99,7 @@ int main(int argc, char** argv) {
     EvdevJoysticks joysticks;
 
     Vellaro window({clock, events, messages, files, shell, exit, media, probe, speech, mixer, cd,
-                    joysticks, appDir, gst_start::whenReady},
+                    joysticks, folders, gst_start::whenReady},
                    std::move(config));
     // On a first start GStreamer spends half a second building its registry: the main menu
     // shows first, and every user of the media layer waits for it.

@@ -1,5 +1,5 @@
-// vellaro_icons SVG OUTDIR: renders the scalable icon into the hicolor theme's fixed sizes,
-// OUTDIR/<n>x<n>/apps/vellaro.png, for desktops and menus that want a bitmap.
+// vellaro_icons SVG OUTDIR NAME: renders the scalable icon into the hicolor theme's fixed sizes,
+// OUTDIR/<n>x<n>/apps/NAME.png, for desktops and menus that want a bitmap.
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -11,8 +11,8 @@
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s SVG OUTDIR\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s SVG OUTDIR NAME\n", argv[0]);
         return 2;
     }
     QSvgRenderer svg(QString::fromLocal8Bit(argv[1]));
@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
         painter.end();
         const QString dir =
             QString::fromLocal8Bit(argv[2]) + QStringLiteral("/%1x%1/apps").arg(size);
-        if (!QDir().mkpath(dir) || !image.save(dir + QStringLiteral("/vellaro.png"))) {
+        if (!QDir().mkpath(dir) ||
+            !image.save(dir + u'/' + QString::fromLocal8Bit(argv[3]) + QStringLiteral(".png"))) {
             std::fprintf(stderr, "vellaro_icons: cannot write %s\n", qPrintable(dir));
             return 1;
         }

@@ -12,8 +12,8 @@ constexpr double kPictureHeight = 3000;
 constexpr double kQuestionHeight = (ExitConfirmationPanel::kHeight - kPictureHeight) / 2;
 }  // namespace
 
-ExitConfirmationPanel::ExitConfirmationPanel(const QString& appDir, QWidget* parent)
-    : TwipFrame(parent), appDir_(appDir) {
+ExitConfirmationPanel::ExitConfirmationPanel(const AppFolders& folders, QWidget* parent)
+    : TwipFrame(parent), folders_(folders) {
     setObjectName(QStringLiteral("FrameQuitYesNo"));
     paintBackground(this, Qt::black);
     resizeInTwips(kWidth, kHeight);
@@ -41,8 +41,8 @@ ExitConfirmationPanel::ExitConfirmationPanel(const QString& appDir, QWidget* par
 }
 
 void ExitConfirmationPanel::loadPictures() {
-    PicNoOnYesOff->loadPicture(appDir_ + QStringLiteral("/aobj_no_on_yes_off.png"));
-    PicNoOffYesOn->loadPicture(appDir_ + QStringLiteral("/aobj_no_off_yes_on.png"));
+    PicNoOnYesOff->loadPicture(folders_.find(QStringLiteral("aobj_no_on_yes_off.png")));
+    PicNoOffYesOn->loadPicture(folders_.find(QStringLiteral("aobj_no_off_yes_on.png")));
 }
 
 }  // namespace vellaro

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "base/TwipPlacement.h"
+#include "platform/AppFolders.h"
 #include "skins/PictureBox.h"
 
 namespace vellaro {
@@ -14,7 +15,7 @@ class ExitConfirmationPanel final : public TwipFrame {
     static constexpr double kWidth = 7200;
     static constexpr double kHeight = 4200;
 
-    ExitConfirmationPanel(const QString& appDir, QWidget* parent);
+    ExitConfirmationPanel(const AppFolders& folders, QWidget* parent);
 
     TwipLabel* LabExitQuestion;
     PictureBox* PicNoOnYesOff;  // No highlighted
@@ -24,7 +25,7 @@ class ExitConfirmationPanel final : public TwipFrame {
     void loadPictures();
 
   private:
-    QString appDir_;
+    AppFolders folders_;
 };
 
 }  // namespace vellaro

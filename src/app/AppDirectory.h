@@ -1,29 +1,23 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
+#include <functional>
+
+#include "platform/AppFolders.h"
 
 namespace vellaro {
-
-// Where the settings, playlists and shipped files live. A writable program directory (a build
-// tree, a USB stick) is used as it is; an installed copy uses the per-user data directory.
-QString userDataDirectory(const QString& xdgDataHome, const QString& home);
-
-// Copies every regular file of `from` except those of `skipFileNames` into `to`, keeping any
-// file that is there already. Returns false when `to` cannot be made.
-bool seedDirectory(const QString& from, const QString& to, const QStringList& skipFileNames);
 
 // Where an installed program's shipped files are: <prefix>/share/vellaro beside <prefix>/bin.
 // Empty when `programDir` has no such neighbour (a build tree, a USB stick).
 QString shippedDataDirectory(const QString& programDir);
 
-// The application directory for a program living in `programDir`. An installed program always
-// works from the per-user directory, seeded from its shipped files, even when its prefix is
-// writable: the program directory itself holds no data files there. The shipped vellaro.conf
-// (full screen, scaled to fit) goes only into a new directory: one that holds the settings
-// file of an earlier installation keeps the framed window it had.
-QString applicationDirectory(const QString& programDir, const QString& programFileName,
-                             bool programDirWritable, const QString& xdgDataHome,
-                             const QString& home);
+// The folders of a program living in `programDir`. A writable program folder with no shipped
+// folder beside it is a portable copy and keeps everything. An installed program reads its
+// shipped files in place, even when its prefix is writable, and keeps the user's files in the
+// XDG folders; so does a copy in a read-only folder, whose own folder holds the shipped files.
+// `environment` reads a variable.
+AppFolders applicationFolders(const QString& programDir, bool programDirWritable,
+                              const std::function<QString(const char*)>& environment,
+                              const QString& home);
 
 }  // namespace vellaro

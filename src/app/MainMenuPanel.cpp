@@ -9,7 +9,7 @@
 
 namespace vellaro {
 
-MainMenuPanel::MainMenuPanel(const QString& appDir, QWidget* parent) : QFrame(parent) {
+MainMenuPanel::MainMenuPanel(const AppFolders& folders, QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("FrameMainMenu"));
     setFrameShape(QFrame::NoFrame);
     paintBackground(this, Qt::black);
@@ -20,7 +20,7 @@ MainMenuPanel::MainMenuPanel(const QString& appDir, QWidget* parent) : QFrame(pa
     ImLogo->setObjectName(QStringLiteral("ImLogo"));
     ImLogo->setGeometry(twipsRect(5025, 1245, 3750, 5250));
     ImLogo->setScaledContents(true);
-    showPicture(ImLogo, appDir + QStringLiteral("/aobj_logo.png"));
+    showPicture(ImLogo, folders.find(QStringLiteral("aobj_logo.png")));
     ImLogo->setAccessibleName(QStringLiteral("Vellaro logo"));
 
     FrameFileButtons = new QFrame(this);

@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <array>
 
+#include "platform/AppFolders.h"
+
 class QLabel;
 class QPushButton;
 class QGroupBox;
@@ -14,7 +16,7 @@ namespace vellaro {
 class MainMenuPanel final : public QFrame {
     Q_OBJECT
   public:
-    MainMenuPanel(const QString& appDir, QWidget* parent);
+    MainMenuPanel(const AppFolders& folders, QWidget* parent);
 
     QFrame* FrameFileButtons;
     QLabel* ImLogo;

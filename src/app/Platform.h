@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+#include "platform/AppFolders.h"
+
 namespace vellaro {
 
 class Clock;
@@ -32,7 +34,7 @@ struct Platform {
     Mixer& mixer;
     CdDevice& cd;
     Joysticks& joysticks;
-    QString appDir;
+    AppFolders folders;
     // Runs a step once the media layer has started (main starts it after the first paint);
     // at once when it has.
     std::function<void(std::function<void()>)> whenMediaReady = [](std::function<void()> then) {

@@ -59,12 +59,12 @@ Vellaro::Vellaro(const Platform& platform, AppConfig config)
       platform_(platform),
       config_(std::move(config)),
       sessionLog_(
-          platform.clock, [] { return QDateTime::currentDateTime(); }, logFolder(platform.appDir)),
+          platform.clock, [] { return QDateTime::currentDateTime(); }, platform.folders.logs),
       loop_(platform.events, platform.clock),
       speech_(loggedSpeech_, options_),
       announcement_(speech_, loop_, state_),
       volume_(platform.mixer, platform.messages),
-      playlists_(state_, platform.messages, platform.appDir),
+      playlists_(state_, platform.messages, platform.folders),
       importer_(platform.files, platform.messages, playlists_.store()) {
     setObjectName(QStringLiteral("Vellaro"));
     // The program ends through quitProgram only. While a secondary window stands in for the
@@ -84,7 +84,7 @@ Vellaro::Vellaro(const Platform& platform, AppConfig config)
     buildPanels();
     connectMainMenu();
     settings_ = std::make_unique<Settings>(options_, *FrameSettings, *FrameLang, navigator_,
-                                           platform_.messages, platform_.appDir);
+                                           platform_.messages, platform_.folders);
     connect(FrameMainMenu->CmdSettings, &QPushButton::clicked, settings_.get(),
             &Settings::openSettings);
     connect(FrameMainMenu->CmdLang, &QPushButton::clicked, settings_.get(),
@@ -239,15 +239,15 @@ Vellaro::~Vellaro() {
 
 void Vellaro::buildPanels() {
     // Created back to front, so each later panel lies in front of the earlier ones.
-    FrameQuitYesNo = new ExitConfirmationPanel(platform_.appDir, this);
-    FrameMainMenu = new MainMenuPanel(platform_.appDir, this);
+    FrameQuitYesNo = new ExitConfirmationPanel(platform_.folders, this);
+    FrameMainMenu = new MainMenuPanel(platform_.folders, this);
     FrameEditor = new PlaylistEditor(state_, navigator_, platform_.messages, playlists_, *this,
                                      platform_.probe, platform_.files, this);
     framePickPlaylist = new PlaylistPickerPanel(this);
-    FramePlayer = new PlayerScreen(loggedMedia_, platform_.appDir, loop_, options_, this);
-    FrameSettings = new SettingsScreen(platform_.appDir, platform_.messages, this);
+    FramePlayer = new PlayerScreen(loggedMedia_, platform_.folders, loop_, options_, this);
+    FrameSettings = new SettingsScreen(platform_.folders, platform_.messages, this);
     FrameSessionReport = new SessionReportScreen(
-        logFolder(platform_.appDir), logSetting_, platform_.messages, platform_.files,
+        platform_.folders.logs, logSetting_, platform_.messages, platform_.files,
         [] { return QDate::currentDate(); }, this);
     FrameSessionReport->hide();
 
@@ -487,8 +487,8 @@ void Vellaro::activate() {
     platform_.whenMediaReady([window = QPointer<Vellaro>(this), frontScreen] {
         if (!window || !frontScreen || frontScreen->isHidden())
             return;
-        window->MediaControl->setFileName(window->platform_.appDir +
-                                          QStringLiteral("/aobj_gong.wav"));
+        window->MediaControl->setFileName(
+            window->platform_.folders.find(QStringLiteral("aobj_gong.wav")));
         window->MediaControl->play();
     });
 }
@@ -506,7 +506,7 @@ void Vellaro::showMainMenu() {
 }
 
 void Vellaro::openUserGuide() {
-    const QString guide = platform_.appDir + QStringLiteral("/aobj_user_guide.htm");
+    const QString guide = platform_.folders.find(QStringLiteral("aobj_user_guide.htm"));
     // Where the desktop has no program for it, the guide opens in a window of the program's own;
     // a guide that is not there is nothing to show. The answer may come late (the opener can
     // wait for the program it started): by then the main menu may have given way to another

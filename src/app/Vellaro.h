@@ -166,11 +166,11 @@ class Vellaro final : public QWidget, public WindowSizing {
 
     Platform platform_;
     AppConfig config_;
-    Resume resume_{config_.player(), platform_.appDir};
+    Resume resume_{config_.player(), platform_.folders.state};
     // The session log, and the engines as it sees them: whatever plays or speaks during a
     // session goes through these.
     SessionLog sessionLog_;
-    LogSetting logSetting_{sessionLog_, platform_.appDir};
+    LogSetting logSetting_{sessionLog_, platform_.folders};
     EntryKinds entryKinds_{platform_.probe};
     LoggedMediaEngine loggedMedia_{platform_.media, sessionLog_, entryKinds_};
     // Each word starts after the paint of what was shown with it, a highlight first of all.

@@ -48,8 +48,8 @@ ResumePoint resumePointAt(const QString& entry, double position, double duration
     return {entry, longEntry ? std::max(position, 0.0) : 0.0};
 }
 
-Resume::Resume(const PlayerSettings& settings, const QString& appDir)
-    : settings_(settings), path_(appDir + QLatin1Char('/') + fileName()) {}
+Resume::Resume(const PlayerSettings& settings, const QString& folder)
+    : settings_(settings), path_(folder + QLatin1Char('/') + fileName()) {}
 
 std::optional<Resume::Start> Resume::begin(const QString& playlist, const QStringList& entries,
                                            const QStringList& songs) {

@@ -29,7 +29,7 @@ ResumePoint resumePointAt(const QString& entry, double position, double duration
 // carer's setting is off.
 class Resume {
   public:
-    Resume(const PlayerSettings& settings, const QString& appDir);
+    Resume(const PlayerSettings& settings, const QString& folder);
 
     static QString fileName() { return QStringLiteral("vellaro-resume.json"); }
 

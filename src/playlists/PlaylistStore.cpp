@@ -145,7 +145,8 @@ const QList<Starter>& starterPlaylists() {
 
 }  // namespace
 
-PlaylistStore::PlaylistStore(const QString& appDir) : dir_(QDir(appDir).absolutePath()) {}
+PlaylistStore::PlaylistStore(const AppFolders& folders)
+    : dir_(QDir(folders.data).absolutePath()), folders_(folders) {}
 
 QList<PlaylistStore::ListedFile> PlaylistStore::playlistFiles() const {
     // Read with the system's own calls: Qt's listing leaves out a name that is not valid UTF-8,
@@ -309,7 +310,7 @@ QString PlaylistStore::createDefaultPlaylists() const {
             continue;
         QStringList entries;
         for (const QString& song : starter.songs)
-            entries.append(dir_ + u'/' + song);
+            entries.append(QFileInfo(folders_.find(song)).absoluteFilePath());
         const QString failure = saveFileSafely(
             path, formatPlaylist(entries), quoted(QStringLiteral("The playlist"), starter.name));
         if (firstFailure.isEmpty())

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/AppFolders.h"
+
 #include "playlists/PlaylistFile.h"
 
 namespace vellaro {
@@ -35,7 +37,10 @@ struct LoadedPlaylist {
 // deleted.
 class PlaylistStore {
   public:
-    explicit PlaylistStore(const QString& appDir);
+    // The playlists are in `folders.data`; the starter playlists name the shipped songs.
+    explicit PlaylistStore(const AppFolders& folders);
+    // A portable copy's folder, which holds the songs too.
+    explicit PlaylistStore(const QString& folder) : PlaylistStore(AppFolders::portable(folder)) {}
 
     // The playlist names, sorted without regard to case: what every name list shows.
     QStringList names() const;
@@ -70,6 +75,7 @@ class PlaylistStore {
     QString saveTo(const QByteArray& path, const QByteArray& bytes, const QString& what) const;
 
     QString dir_;
+    AppFolders folders_;
 };
 
 }  // namespace vellaro

@@ -8,8 +8,8 @@
 
 namespace vellaro {
 
-Playlists::Playlists(RunState& state, MessageBoxes& messages, const QString& appDir)
-    : state_(state), messages_(messages), store_(appDir) {}
+Playlists::Playlists(RunState& state, MessageBoxes& messages, const AppFolders& folders)
+    : state_(state), messages_(messages), store_(folders) {}
 
 void Playlists::setLists(QListWidget* playList, QListWidget* modify, QListWidget* copy,
                          QListWidget* remove) {

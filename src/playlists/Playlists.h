@@ -13,7 +13,7 @@ struct RunState;
 // the editor's list PlayList, which also serves as the loaded copy of the current playlist.
 class Playlists {
   public:
-    Playlists(RunState& state, MessageBoxes& messages, const QString& appDir);
+    Playlists(RunState& state, MessageBoxes& messages, const AppFolders& folders);
 
     // The lists it fills: the editor's PlayList and the name lists of the Modify, Copy and
     // Delete panels, which are made after it.

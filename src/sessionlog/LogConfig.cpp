@@ -10,20 +10,19 @@ namespace {
 
 const QString kKey = QStringLiteral("log/Enabled");
 
-QString confPath(const QString& appDir) {
-    return appDir + QStringLiteral("/vellaro.conf");
-}
-
 }  // namespace
 
-bool readLogEnabled(const QString& appDir) {
-    const QSettings file(confPath(appDir), QSettings::IniFormat);
+bool readLogEnabled(const AppFolders& folders) {
+    const QSettings file(folders.configFileToRead(), QSettings::IniFormat);
     const QString text = file.value(kKey).toString().trimmed().toLower();
     return !(text == QLatin1String("0") || text == QLatin1String("false"));
 }
 
-bool saveLogEnabled(const QString& appDir, bool enabled) {
-    QSettings file(confPath(appDir), QSettings::IniFormat);
+bool saveLogEnabled(const AppFolders& folders, bool enabled) {
+    const QString path = folders.configFileToWrite();
+    if (path.isEmpty())
+        return false;
+    QSettings file(path, QSettings::IniFormat);
     file.setValue(kKey, enabled ? 1 : 0);
     file.sync();
     return file.status() == QSettings::NoError;
@@ -35,7 +34,7 @@ bool LogSetting::logEnabled() const {
 
 void LogSetting::setLogEnabled(bool enabled) {
     log_.setEnabled(enabled);
-    saveLogEnabled(appDir_, enabled);
+    saveLogEnabled(folders_, enabled);
 }
 
 QString LogSetting::clearLog() {

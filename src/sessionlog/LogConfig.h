@@ -2,16 +2,17 @@
 
 #include <QString>
 
+#include "platform/AppFolders.h"
 #include "sessionlog/ReportSeams.h"
 
 namespace vellaro {
 
-// [log] Enabled= of vellaro.conf in the application directory: 1 (the default) keeps the
-// session log, 0 turns it off. A missing file or key, or a value that is neither, means on.
-// Other sections and keys of the file are kept on save.
-bool readLogEnabled(const QString& appDir);
+// [log] Enabled= of vellaro.conf: 1 (the default) keeps the session log, 0 turns it off. A
+// missing file or key, or a value that is neither, means on. Other sections and keys of the
+// file are kept on save.
+bool readLogEnabled(const AppFolders& folders);
 // False when the file could not be written.
-bool saveLogEnabled(const QString& appDir, bool enabled);
+bool saveLogEnabled(const AppFolders& folders, bool enabled);
 
 class SessionLog;
 
@@ -19,7 +20,7 @@ class SessionLog;
 // vellaro.conf keeps it for the next start.
 class LogSetting final : public SessionLogSwitch {
   public:
-    LogSetting(SessionLog& log, QString appDir) : log_(log), appDir_(std::move(appDir)) {}
+    LogSetting(SessionLog& log, AppFolders folders) : log_(log), folders_(std::move(folders)) {}
     bool logEnabled() const override;
     void setLogEnabled(bool enabled) override;
     QString clearLog() override;
@@ -27,7 +28,7 @@ class LogSetting final : public SessionLogSwitch {
 
   private:
     SessionLog& log_;
-    QString appDir_;
+    AppFolders folders_;
 };
 
 }  // namespace vellaro

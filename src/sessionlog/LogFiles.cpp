@@ -22,10 +22,6 @@ QStringList logFiles(const QString& folder) {
 
 }  // namespace
 
-QString logFolder(const QString& appDir) {
-    return appDir + QStringLiteral("/logs");
-}
-
 QString logFileName(const QDate& day) {
     return day.toString(kDateFormat) + kSuffix;
 }

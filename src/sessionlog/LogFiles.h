@@ -7,8 +7,7 @@
 
 namespace vellaro {
 
-// The log's folder in the application directory: one file a day, named by the day.
-QString logFolder(const QString& appDir);
+// One file a day, named by the day.
 QString logFileName(const QDate& day);
 // The day a log file is for; invalid for a file the log did not name.
 QDate logFileDay(const QString& fileName);

@@ -77,11 +77,10 @@ QStringList numbers(const QList<int>& values) {
 
 }  // namespace
 
-AppConfig::AppConfig(const QString& appDir)
-    : appDir_(appDir), path_(appDir + QLatin1Char('/') + fileName()) {}
+AppConfig::AppConfig(AppFolders folders) : folders_(std::move(folders)) {}
 
 void AppConfig::load() {
-    QSettings file(path_, QSettings::IniFormat);
+    QSettings file(folders_.configFileToRead(), QSettings::IniFormat);
     const SwitchSettings d;
     SwitchSettings s;
     file.beginGroup(QStringLiteral("switches"));
@@ -129,7 +128,7 @@ void AppConfig::load() {
     display_ = display;
     speech_ = speech;
     player_ = player;
-    logEnabled_ = readLogEnabled(appDir_);
+    logEnabled_ = readLogEnabled(folders_);
     changed();
 }
 
@@ -170,7 +169,10 @@ bool AppConfig::setPlayer(const PlayerSettings& player) {
 
 bool AppConfig::save() {
     // QSettings rewrites the whole file from what it read, so keys of other sections stay.
-    QSettings file(path_, QSettings::IniFormat);
+    const QString path = folders_.configFileToWrite();
+    if (path.isEmpty())
+        return false;
+    QSettings file(path, QSettings::IniFormat);
     const SwitchSettings& s = switches_;
     file.beginGroup(QStringLiteral("switches"));
     file.setValue(QStringLiteral("AcceptMs"), s.AcceptMs);

@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/AppFolders.h"
+
 namespace vellaro {
 
 // The times of the switch filters and the scan, in whole milliseconds; 0 turns each one off.
@@ -82,10 +84,13 @@ struct PlayerSettings {
 // no value of its key, take the default; other sections and keys of the file are kept on save.
 class AppConfig {
   public:
-    explicit AppConfig(const QString& appDir);
+    explicit AppConfig(AppFolders folders);
+    // The file of a portable copy's folder.
+    explicit AppConfig(const QString& folder) : AppConfig(AppFolders::portable(folder)) {}
 
     static QString fileName() { return QStringLiteral("vellaro.conf"); }
-    QString path() const { return path_; }
+    // Where it is written.
+    QString path() const { return folders_.config + u'/' + fileName(); }
 
     // Reads the file again; the last values stay where it cannot be read.
     void load();
@@ -114,8 +119,7 @@ class AppConfig {
     bool save();
     void changed();
 
-    QString appDir_;
-    QString path_;
+    AppFolders folders_;
     SwitchSettings switches_;
     SoundSettings sound_;
     DisplaySettings display_;

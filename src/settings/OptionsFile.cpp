@@ -96,8 +96,12 @@ OptionsReadResult parseOptionsFile(const QByteArray& bytes) {
     return parseOptionsFile(buffer);
 }
 
+QString optionsFileName() {
+    return QStringLiteral("aobj_options.cfg");
+}
+
 QString optionsFilePath(const QString& appDir) {
-    return appDir + QStringLiteral("/aobj_options.cfg");
+    return appDir + u'/' + optionsFileName();
 }
 
 OptionsReadResult readOptionsFile(const QString& appDir) {

@@ -40,6 +40,7 @@ struct OptionsReadResult {
 OptionsReadResult parseOptionsFile(const QByteArray& bytes);
 OptionsReadResult parseOptionsFile(QIODevice& file);
 
+QString optionsFileName();
 QString optionsFilePath(const QString& appDir);
 
 // Reads the settings file of the application directory. A file that exists but cannot be read

@@ -28,13 +28,13 @@ void takeSelected(const QButtonGroup* group, qint16& field) {
 }  // namespace
 
 Settings::Settings(Options& options, SettingsScreen& screen, LanguagePanel& lang,
-                   Navigator& navigator, MessageBoxes& messages, const QString& appDir)
+                   Navigator& navigator, MessageBoxes& messages, AppFolders folders)
     : options_(options),
       screen_(screen),
       lang_(lang),
       navigator_(navigator),
       messages_(messages),
-      appDir_(appDir) {
+      folders_(std::move(folders)) {
     connectScreens();
 }
 
@@ -52,8 +52,8 @@ void Settings::connectScreens() {
 }
 
 void Settings::loadOptions() {
-    const QString appDir = appDir_;
-    const OptionsReadResult read = readOptionsFile(appDir);
+    // The carer's settings and words, or the shipped ones until the carer saves.
+    const OptionsReadResult read = readOptionsFile(folders_.folderOf(optionsFileName()));
     options_ = read.options;
     Options& o = options_;
 
@@ -73,7 +73,7 @@ void Settings::loadOptions() {
 
     if (read.fileMissing) {
         // The program is shipped with the file: put the shipped one back.
-        const QString error = writeOptionsFile(appDir, o);
+        const QString error = writeOptionsFile(folders_.data, o);
         if (!error.isEmpty())
             tellOnce(error);
     } else if (const QString problem = readProblemMessage(read); !problem.isEmpty()) {
@@ -102,7 +102,7 @@ bool Settings::saveOptions() {
     for (int i = 1; i <= kWordCount; ++i)
         written.LangText[i] = lang_.TextLang[i]->text();
 
-    const QString error = writeOptionsFile(appDir_, written);
+    const QString error = writeOptionsFile(folders_.data, written);
     if (!error.isEmpty()) {
         messages_.show(error);
         return false;

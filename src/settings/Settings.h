@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+#include "platform/AppFolders.h"
+
 namespace vellaro {
 
 class LanguagePanel;
@@ -21,7 +23,7 @@ class Settings final : public QObject {
   public:
     // `options` is the record the program reads; the files are in `appDir`.
     Settings(Options& options, SettingsScreen& screen, LanguagePanel& lang, Navigator& navigator,
-             MessageBoxes& messages, const QString& appDir);
+             MessageBoxes& messages, AppFolders folders);
 
     // Reads the settings file into the record and onto the controls, then lets the player set
     // up its button pictures for the loaded skin.
@@ -60,7 +62,7 @@ class Settings final : public QObject {
     LanguagePanel& lang_;
     Navigator& navigator_;
     MessageBoxes& messages_;
-    QString appDir_;
+    AppFolders folders_;
     std::function<void()> loadButtonPictures_;
     // A damaged or unwritable file is told about once, not at every load; a good save re-arms it.
     bool problemTold_ = false;

@@ -86,8 +86,8 @@ QButtonGroup* makeGroupOfOptions(QObject* owner) {
 
 }  // namespace
 
-SettingsScreen::SettingsScreen(const QString& appDir, MessageBoxes& messages, QWidget* parent)
-    : QFrame(parent), appDir_(appDir), messages_(messages) {
+SettingsScreen::SettingsScreen(const AppFolders& folders, MessageBoxes& messages, QWidget* parent)
+    : QFrame(parent), folders_(folders), messages_(messages) {
     setObjectName(QStringLiteral("FrameSettings"));
     setFrameShape(QFrame::NoFrame);
     setFont(dialogFont());
@@ -314,7 +314,7 @@ void SettingsScreen::drawThumbnails() {
     if (std::exchange(thumbnailsDrawn_, true))
         return;
     for (qint16 i = 1; i <= kSkinCount; ++i) {
-        if (!showPicture(ImSkin[i], appDir_ + QStringLiteral("/vellaro_thumb%1.jpg").arg(i))) {
+        if (!showPicture(ImSkin[i], folders_.find(QStringLiteral("vellaro_thumb%1.jpg").arg(i)))) {
             // The carer still sees where the skin's picture belongs.
             ImSkin[i]->setFrameShape(QFrame::Box);
         }

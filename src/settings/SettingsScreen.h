@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <array>
 
+#include "platform/AppFolders.h"
+
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
@@ -20,7 +22,7 @@ class MessageBoxes;
 class SettingsScreen final : public QFrame {
     Q_OBJECT
   public:
-    SettingsScreen(const QString& appDir, MessageBoxes& messages, QWidget* parent);
+    SettingsScreen(const AppFolders& folders, MessageBoxes& messages, QWidget* parent);
 
     // Puts each skin option 40 twips right of its thumbnail, centred on it vertically.
     void placeSkinOptions();
@@ -81,7 +83,7 @@ class SettingsScreen final : public QFrame {
     void addSeconds();
     void subtractSeconds();
 
-    QString appDir_;
+    AppFolders folders_;
     MessageBoxes& messages_;
     bool thumbnailsDrawn_ = false;
 };

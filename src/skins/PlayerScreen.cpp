@@ -34,11 +34,11 @@ void placeAt(const Pictures& pictures, const ButtonPositions& places) {
 
 }  // namespace
 
-PlayerScreen::PlayerScreen(MediaEngine& media, const QString& appDir, PollLoop& loop,
+PlayerScreen::PlayerScreen(MediaEngine& media, const AppFolders& folders, PollLoop& loop,
                            Options& options, QWidget* parent)
     : QFrame(parent),
       TwipPlacement(static_cast<QFrame&>(*this)),
-      appDir_(appDir),
+      folders_(folders),
       loop_(loop),
       options_(options) {
     setObjectName(QStringLiteral("FramePlayer"));
@@ -162,7 +162,7 @@ double PlayerScreen::helpLineRoom() const {
 }
 
 QString PlayerScreen::appFile(const QString& name) const {
-    return appDir_ + QLatin1Char('/') + name;
+    return folders_.find(name);
 }
 
 void PlayerScreen::placeForSession(double windowWidth) {

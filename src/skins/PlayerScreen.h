@@ -5,6 +5,7 @@
 #include <array>
 
 #include "base/TwipPlacement.h"
+#include "platform/AppFolders.h"
 #include "skins/Buttons.h"
 #include "skins/PictureBox.h"
 #include "skins/SongPicture.h"
@@ -25,7 +26,7 @@ class PlayerScreen final : public QFrame, public TwipPlacement {
   public:
     // The pictures are read from `appDir`; the layout follows `options`, whose buttons
     // showButtons trims for the direct modes; the media control plays through `media`.
-    PlayerScreen(MediaEngine& media, const QString& appDir, PollLoop& loop, Options& options,
+    PlayerScreen(MediaEngine& media, const AppFolders& folders, PollLoop& loop, Options& options,
                  QWidget* parent);
 
     // The skin and everything that lies on it.
@@ -134,7 +135,7 @@ class PlayerScreen final : public QFrame, public TwipPlacement {
     // The height kept free for the help line at the bottom of the window.
     double helpLineRoom() const;
 
-    QString appDir_;
+    AppFolders folders_;
     PollLoop& loop_;
     Options& options_;
     // The movie arrangement: from layOutMovie to the next layOutPlayer.

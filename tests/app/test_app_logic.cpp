@@ -1,4 +1,4 @@
-// The shell's rules on their own: screen check, twips, centring, the application directory.
+// The shell's rules on their own: screen check, twips, centring, the folders of the files.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,6 +8,7 @@
 #include "app/AppDirectory.h"
 #include "app/ScreenCheck.h"
 #include "base/Twips.h"
+#include "settings/AppConfig.h"
 
 using namespace vellaro;
 using namespace vellaro::test;
@@ -65,70 +66,103 @@ class AppLogicTest : public QObject {
         QCOMPARE(centredOffset(9000, 10020), -510.0);
     }
 
-    void writableProgramDirectoryIsUsedAsItIs() {
+    void writableProgramDirectoryIsPortable() {
         QTemporaryDir program;
-        QCOMPARE(applicationDirectory(program.path(), QStringLiteral("vellaro"), true,
-                                      QStringLiteral("/nonexistent"), QStringLiteral("/home/x")),
-                 program.path());
+        const AppFolders f =
+            applicationFolders(program.path(), true, noEnvironment, QStringLiteral("/home/x"));
+        for (const QString& folder : {f.data, f.shipped, f.config, f.state, f.cache})
+            QCOMPARE(folder, program.path());
+        QCOMPARE(f.logs, program.path() + QStringLiteral("/logs"));
     }
 
-    void installedCopySeedsTheUserDataDirectory() {
-        QTemporaryDir program, data;
-        writeFile(program.path() + QStringLiteral("/vellaro"), "program");
-        writeFile(program.path() + QStringLiteral("/aobj_options.cfg"), "shipped");
-        writeFile(program.path() + QStringLiteral("/aobj_gong.wav"), "gong");
-        QDir(program.path()).mkdir(QStringLiteral("subfolder"));
-        const QString expected = data.path() + QStringLiteral("/vellaro");
-        QDir().mkpath(expected);
-        writeFile(expected + QStringLiteral("/aobj_options.cfg"), "carer's own");
-
-        QString dir = applicationDirectory(program.path(), QStringLiteral("vellaro"), false,
-                                           data.path(), QStringLiteral("/home/x"));
-        QCOMPARE(dir, expected);
-        QCOMPARE(fileBytes(dir + QStringLiteral("/aobj_options.cfg")), QByteArray("carer's own"));
-        QCOMPARE(fileBytes(dir + QStringLiteral("/aobj_gong.wav")), QByteArray("gong"));
-        QVERIFY(!QFile::exists(dir + QStringLiteral("/vellaro")));
-        QVERIFY(!QFile::exists(dir + QStringLiteral("/subfolder")));
+    // share/vellaro beside bin/ is read in place even when the prefix is writable; a read-only
+    // program folder with no such neighbour holds the shipped files itself.
+    void installedCopyReadsItsShippedFilesInPlace_data() {
+        QTest::addColumn<bool>("prefixLayout");
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("prefix, writable") << true << true;
+        QTest::newRow("prefix, read-only") << true << false;
+        QTest::newRow("read-only folder alone") << false << false;
+    }
+    void installedCopyReadsItsShippedFilesInPlace() {
+        QFETCH(bool, prefixLayout);
+        QFETCH(bool, writable);
+        QTemporaryDir prefix;
+        const QString bin = prefix.path() + QStringLiteral("/bin");
+        const QString share = prefix.path() + QStringLiteral("/share/vellaro");
+        QDir().mkpath(bin);
+        if (prefixLayout)
+            QDir().mkpath(share);
+        const AppFolders f =
+            applicationFolders(bin, writable, noEnvironment, QStringLiteral("/home/x"));
+        QCOMPARE(f.shipped, prefixLayout ? share : bin);
+        QCOMPARE(f.data, QStringLiteral("/home/x/.local/share/vellaro"));
     }
 
-    // The shipped vellaro.conf turns full screen on: a new directory gets it, an older
-    // installation's directory (its settings file there, no vellaro.conf) does not.
-    void newInstallationAloneGetsTheShippedConf_data() {
-        QTest::addColumn<bool>("earlier");
-        QTest::newRow("new installation") << false;
-        QTest::newRow("earlier installation") << true;
+    void xdgFolders_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("expected");  // data, config, state, logs, cache
+        QTest::newRow("unset") << QString()
+                               << QStringList{"/home/x/.local/share/vellaro",
+                                              "/home/x/.config/vellaro",
+                                              "/home/x/.local/state/vellaro",
+                                              "/home/x/.local/state/vellaro/logs",
+                                              "/home/x/.cache/vellaro"};
+        QTest::newRow("set") << "/srv/VAR"
+                             << QStringList{"/srv/XDG_DATA_HOME/vellaro",
+                                            "/srv/XDG_CONFIG_HOME/vellaro",
+                                            "/srv/XDG_STATE_HOME/vellaro",
+                                            "/srv/XDG_STATE_HOME/vellaro/logs",
+                                            "/srv/XDG_CACHE_HOME/vellaro"};
+        QTest::newRow("relative is ignored")
+            << "rel/VAR"
+            << QStringList{"/home/x/.local/share/vellaro", "/home/x/.config/vellaro",
+                           "/home/x/.local/state/vellaro", "/home/x/.local/state/vellaro/logs",
+                           "/home/x/.cache/vellaro"};
     }
-    void newInstallationAloneGetsTheShippedConf() {
-        QFETCH(bool, earlier);
-        QTemporaryDir program, data;
-        writeFile(program.path() + QStringLiteral("/aobj_options.cfg"), "shipped");
-        writeFile(program.path() + QStringLiteral("/vellaro.conf"), "[display]\nFullScreen=1\n");
-        const QString user = data.path() + QStringLiteral("/vellaro");
-        if (earlier) {
-            QDir().mkpath(user);
-            writeFile(user + QStringLiteral("/aobj_options.cfg"), "carer's own");
-        }
-        const QString dir = applicationDirectory(program.path(), QStringLiteral("vellaro"), false,
-                                                 data.path(), QStringLiteral("/home/x"));
-        QCOMPARE(QFile::exists(dir + QStringLiteral("/vellaro.conf")), !earlier);
-        QVERIFY(QFile::exists(dir + QStringLiteral("/aobj_options.cfg")));
+    void xdgFolders() {
+        QFETCH(QString, value);
+        QFETCH(QStringList, expected);
+        // Each variable's value names the variable, so a mix-up shows.
+        const auto environment = [&](const char* name) {
+            return QString(value).replace(QStringLiteral("VAR"), QString::fromLatin1(name));
+        };
+        const AppFolders f =
+            AppFolders::installed(QStringLiteral("/usr/share/vellaro"), environment, "/home/x");
+        QCOMPARE((QStringList{f.data, f.config, f.state, f.logs, f.cache}), expected);
     }
 
-    void userDataDirectory_data() {
-        QTest::addColumn<QString>("xdg");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("set") << "/data/me"
-                             << "/data/me/vellaro";
-        QTest::newRow("unset") << ""
-                               << "/home/x/.local/share/vellaro";
-        QTest::newRow("relative is ignored") << "rel/dir"
-                                             << "/home/x/.local/share/vellaro";
+    // The carer's own file of a shipped name takes the shipped one's place; vellaro.conf is
+    // written to the user's folder, starting from the shipped one so its defaults stay.
+    void carersOwnFileTakesTheShippedOnesPlace() {
+        QTemporaryDir shipped, home;
+        const AppFolders f = AppFolders::installed(shipped.path(), noEnvironment, home.path());
+        QVERIFY(f.make());
+        writeFile(shipped.path() + "/vellaro_big1.jpg", "shipped skin");
+        writeFile(shipped.path() + "/aobj_gong.wav", "shipped gong");
+        writeFile(shipped.path() + "/vellaro.conf", "[display]\nFullScreen=1\n");
+        writeFile(f.data + "/vellaro_big1.jpg", "carer's skin");
+        QCOMPARE(fileBytes(f.find("vellaro_big1.jpg")), QByteArray("carer's skin"));
+        QCOMPARE(fileBytes(f.find("aobj_gong.wav")), QByteArray("shipped gong"));
+        QCOMPARE(f.configFileToRead(), shipped.path() + "/vellaro.conf");
+
+        AppConfig config(f);
+        config.load();
+        QVERIFY(config.display().FullScreen);
+        PlayerSettings player = config.player();
+        player.ShowTime = !player.ShowTime;
+        QVERIFY(config.setPlayer(player));
+        QCOMPARE(f.configFileToRead(), f.config + "/vellaro.conf");
+        AppConfig again(f);
+        again.load();
+        QVERIFY(again.display().FullScreen);
+        QCOMPARE(again.player().ShowTime, player.ShowTime);
+        QCOMPARE(fileBytes(shipped.path() + "/vellaro.conf"),
+                 QByteArray("[display]\nFullScreen=1\n"));
     }
-    void userDataDirectory() {
-        QFETCH(QString, xdg);
-        QFETCH(QString, expected);
-        QCOMPARE(vellaro::userDataDirectory(xdg, QStringLiteral("/home/x")), expected);
-    }
+
+  private:
+    static QString noEnvironment(const char*) { return {}; }
 };
 
 QTEST_GUILESS_MAIN(AppLogicTest)

@@ -25,8 +25,8 @@ using namespace vellaro::test;
 namespace {
 
 QList<LoggedSession> todaysSessions(const SessionFixture& f) {
-    return parseSessionLog(
-        fileBytes(logFolder(f.rig.appDir) + '/' + logFileName(QDate::currentDate())));
+    return parseSessionLog(fileBytes(AppFolders::portable(f.rig.appDir).logs + '/' +
+                                     logFileName(QDate::currentDate())));
 }
 
 }  // namespace
@@ -84,8 +84,8 @@ class LoggedSessionTest : public QObject {
         QCOMPARE(s.entries[0].name, QStringLiteral("a.mp3"));
         QCOMPARE(s.entries[0].kind, QStringLiteral("song"));
         QVERIFY(s.entries[0].played > 1);
-        const QByteArray bytes =
-            fileBytes(logFolder(f.rig.appDir) + '/' + logFileName(QDate::currentDate()));
+        const QByteArray bytes = fileBytes(AppFolders::portable(f.rig.appDir).logs + '/' +
+                                           logFileName(QDate::currentDate()));
         QVERIFY(!bytes.contains(f.rig.appDir.toUtf8()));
     }
 
@@ -98,7 +98,7 @@ class LoggedSessionTest : public QObject {
         f.takeFirstLine();
         QVERIFY(!f.play(3));
         QVERIFY(f.played().contains("a.mp3"));
-        QVERIFY(!QDir(logFolder(f.rig.appDir)).exists());
+        QVERIFY(!QDir(AppFolders::portable(f.rig.appDir).logs).exists());
     }
 
     void theSwitchFiltersOfVellaroConfAreRecorded() {

@@ -105,7 +105,7 @@ struct LogRig {
     QTemporaryDir dir;
     FakeClock clock;
     QDateTime wall = kStart;
-    QString folder = logFolder(dir.path());
+    QString folder = AppFolders::portable(dir.path()).logs;
     SessionLog log{clock, [this] { return wall; }, folder};
     QByteArray day(const QDate& d = kDay) const { return fileBytes(folder + '/' + logFileName(d)); }
 };
@@ -249,10 +249,10 @@ class SessionLogTest : public QObject {
         QTemporaryDir dir;
         if (file != "-")
             writeFile(dir.path() + "/vellaro.conf", file);
-        QCOMPARE(readLogEnabled(dir.path()), enabled);
+        QCOMPARE(readLogEnabled(AppFolders::portable(dir.path())), enabled);
         // Saving the other value keeps every other section and key.
-        QVERIFY(saveLogEnabled(dir.path(), !enabled));
-        QCOMPARE(readLogEnabled(dir.path()), !enabled);
+        QVERIFY(saveLogEnabled(AppFolders::portable(dir.path()), !enabled));
+        QCOMPARE(readLogEnabled(AppFolders::portable(dir.path())), !enabled);
         if (file.contains("AcceptMs")) {
             const QSettings conf(dir.path() + "/vellaro.conf", QSettings::IniFormat);
             QCOMPARE(conf.value("switches/AcceptMs").toInt(), 100);

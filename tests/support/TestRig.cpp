@@ -45,7 +45,7 @@ Platform TestRig::platform() {
             mixer,
             cd,
             joysticks,
-            appDir,
+            AppFolders::portable(appDir),
             [this](std::function<void()> then) {
                 if (mediaReady)
                     then();

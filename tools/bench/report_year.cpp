@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 #include <cstdio>
 
+#include "platform/AppFolders.h"
 #include "platform/Clock.h"
 #include "platform/FileChooser.h"
 #include "platform/MessageBoxes.h"
@@ -99,7 +100,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: vellaro_report_year DIR\n");
         return 2;
     }
-    const QString folder = logFolder(QString::fromLocal8Bit(argv[1]));
+    const QString folder = AppFolders::portable(QString::fromLocal8Bit(argv[1])).logs;
     QRandomGenerator random(18);
     if (loggedDays(folder).size() < kDays) {
         QDir(folder).removeRecursively();
