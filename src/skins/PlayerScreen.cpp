@@ -240,6 +240,7 @@ void PlayerScreen::showPauseBanner() {
     FramePaused->moveInTwips((PicSkin->twipWidth() - FramePaused->twipWidth()) / 2, 1);
     FramePaused->raise();
     FramePaused->show();
+    PicPlayFromPause->reportHighlight();
 }
 
 void PlayerScreen::hidePauseBanner() {
@@ -407,6 +408,7 @@ void PlayerScreen::nameButtons() {
 void PlayerScreen::highlightButton(qint16 code) {
     showButtons();
     twinPicture(code)->show();
+    twinPicture(code)->reportHighlight();
 }
 
 }  // namespace vellaro
