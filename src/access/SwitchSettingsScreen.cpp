@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "access/Joysticks.h"
+#include "base/Accessibility.h"
 #include "base/Controls.h"
 #include "base/Twips.h"
 #include "platform/Clock.h"
@@ -134,6 +135,7 @@ void SwitchSettingsScreen::build() {
     grid->setColumnStretch(1, 1);
     LabLearning = new QLabel(switches);
     LabLearning->setObjectName(QStringLiteral("LabLearning"));
+    makeAnnounced(LabLearning);
     grid->addWidget(LabLearning, 2, 0, 1, 4);
     CheckJoystick =
         noFocus(new QCheckBox(QStringLiteral("Read switch boxes that are joysticks"), switches));
@@ -141,6 +143,7 @@ void SwitchSettingsScreen::build() {
     grid->addWidget(CheckJoystick, 3, 0, 1, 4);
     LabJoystickStatus = new QLabel(switches);
     LabJoystickStatus->setObjectName(QStringLiteral("LabJoystickStatus"));
+    makeAnnounced(LabJoystickStatus);
     LabJoystickStatus->setWordWrap(true);
     // Room for the longest line (a device this user may not read) without moving the rest.
     LabJoystickStatus->setMinimumHeight(LabJoystickStatus->fontMetrics().lineSpacing() * 3 + 4);
@@ -151,11 +154,14 @@ void SwitchSettingsScreen::build() {
     auto* testLayout = new QGridLayout(test);
     ListPresses = new QListWidget(test);
     ListPresses->setObjectName(QStringLiteral("ListPresses"));
+    ListPresses->setAccessibleName(QStringLiteral("Switch presses"));
+    ListPresses->setAccessibleDescription(test->title());
     ListPresses->setFocusPolicy(Qt::NoFocus);
     ListPresses->setSelectionMode(QAbstractItemView::NoSelection);
     testLayout->addWidget(ListPresses, 0, 0, 1, 2);
     LabSuggestion = new QLabel(test);
     LabSuggestion->setObjectName(QStringLiteral("LabSuggestion"));
+    makeAnnounced(LabSuggestion);
     testLayout->addWidget(LabSuggestion, 1, 0);
     CmdUseSuggestion = noFocus(new QPushButton(QStringLiteral("Use it"), test));
     CmdUseSuggestion->setObjectName(QStringLiteral("CmdUseSuggestion"));
@@ -225,7 +231,8 @@ void SwitchSettingsScreen::timesChanged() {
 
 void SwitchSettingsScreen::learn(int switchNumber) {
     learning_ = learning_ == switchNumber ? 0 : switchNumber;
-    LabLearning->setText(
+    setAnnouncedText(
+        LabLearning,
         learning_ == 0
             ? QString()
             : QStringLiteral("Press switch %1 now: the key or button its switch box sends is "
@@ -245,7 +252,8 @@ void SwitchSettingsScreen::arrived(const RawSwitchEvent& e) {
             keys_.learnKey(learning_, e.code);
         else
             keys_.learnButton(learning_, e.code);
-        LabLearning->setText(QStringLiteral("Learned %1 as switch %2.").arg(name).arg(learning_));
+        setAnnouncedText(LabLearning,
+                         QStringLiteral("Learned %1 as switch %2.").arg(name).arg(learning_));
         learning_ = 0;
         showKeys();
         teacher_ = {e.source, e.code, true};
@@ -349,13 +357,14 @@ void SwitchSettingsScreen::showKeys() {
 }
 
 void SwitchSettingsScreen::showJoysticks() {
-    LabJoystickStatus->setText(joystickStatusLine(joysticks_.status()));
+    setAnnouncedText(LabJoystickStatus, joystickStatusLine(joysticks_.status()));
 }
 
 void SwitchSettingsScreen::showSuggestion() {
     const std::vector<int> holds(holdsMs_.begin(), holdsMs_.end());
     const int suggested = suggestedAcceptMs(holds);
-    LabSuggestion->setText(
+    setAnnouncedText(
+        LabSuggestion,
         suggested < 0
             ? QStringLiteral("Press the switch a few times as the user does: a suggested "
                              "acceptance time follows.")

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include "sessionlog/ReportNumbers.h"
 
@@ -15,6 +16,9 @@ QString suggestionText(const ScanSuggestion& s);
 // The undo warning; "" while no more than a quarter of the choices were undone.
 QString undoWarningText(const UndoCheck& undo);
 QString cyclesText(const Report& r);
+// What each of the four charts shows, in words, for a screen reader: the presses per minute,
+// highlight to press, scan cycles and listening, in that order.
+QStringList chartDescriptions(const Report& r);
 // What the log records and where, for the report's screen and the PDF.
 QString privacyText(const QString& logFolder);
 

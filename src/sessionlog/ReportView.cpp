@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 #include <QVBoxLayout>
 
+#include "base/Accessibility.h"
 #include "sessionlog/ReportCharts.h"
 #include "sessionlog/ReportNumbers.h"
 #include "sessionlog/ReportText.h"
@@ -73,14 +74,21 @@ ReportView::ReportView(QWidget* parent) : QWidget(parent) {
     ChartReactions = chartView(this);
     ChartCycles = chartView(this);
     ChartListening = chartView(this);
+    // Named as their charts are titled; the figures in words come with each report.
+    ChartPresses->setAccessibleName(QStringLiteral("Presses per minute"));
+    ChartReactions->setAccessibleName(QStringLiteral("Highlight to press"));
+    ChartCycles->setAccessibleName(QStringLiteral("Scan cycles in timed scanning"));
+    ChartListening->setAccessibleName(QStringLiteral("Listening, minutes per entry"));
     charts->addWidget(ChartPresses, 0, 0);
     charts->addWidget(ChartReactions, 0, 1);
     charts->addWidget(ChartCycles, 1, 0);
     charts->addWidget(ChartListening, 1, 1);
     layout->addLayout(charts, 1);
     LabSuggestion = textLabel(this);
+    makeAnnounced(LabSuggestion);
     LabSuggestion->setFont(bold);
     LabWarning = textLabel(this);
+    makeAnnounced(LabWarning);
     LabWarning->setStyleSheet(QStringLiteral("color: rgb(180, 0, 0)"));
     LabWarning->setFont(bold);
     LabPrivacy = textLabel(this);
@@ -108,11 +116,15 @@ void ReportView::setReport(const Report& r, const QString& privacy) {
         view->setChart(chart);
         delete old;
     }
-    LabSuggestion->setText(QStringLiteral("Timed scanning. ") + suggestionText(r.suggestion) +
-                           QStringLiteral(" ") + cyclesText(r));
+    const QStringList words = chartDescriptions(r);
+    for (int i = 0; QChartView * view : {ChartPresses, ChartReactions, ChartCycles, ChartListening})
+        view->setAccessibleDescription(words[i++]);
+    setAnnouncedText(LabSuggestion, QStringLiteral("Timed scanning. ") +
+                                        suggestionText(r.suggestion) + QStringLiteral(" ") +
+                                        cyclesText(r));
     const QString warning = undoWarningText(r.undo);
-    LabWarning->setText(warning);
     LabWarning->setVisible(!warning.isEmpty());
+    setAnnouncedText(LabWarning, warning);
     LabPrivacy->setText(privacy);
     fitTextHeights();
 }

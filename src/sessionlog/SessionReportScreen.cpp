@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "base/Accessibility.h"
 #include "platform/FileChooser.h"
 #include "platform/MessageBoxes.h"
 #include "platform/SafeSave.h"
@@ -28,6 +29,16 @@ QPushButton* button(const QString& caption, QWidget* parent) {
     b->setAutoDefault(false);
     return b;
 }
+
+// Tab leaves the date box at once, as it leaves every other control: its day, month and year
+// are changed with the arrow keys.
+class OneStopDateEdit final : public QDateEdit {
+  public:
+    using QDateEdit::QDateEdit;
+
+  protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
 
 }  // namespace
 
@@ -59,7 +70,7 @@ SessionReportScreen::SessionReportScreen(const QString& logFolder, SessionLogSwi
     OptDay = new QRadioButton(QStringLiteral("Day"), this);
     OptWeek = new QRadioButton(QStringLiteral("Week up to"), this);
     OptWeek->setChecked(true);
-    DateReport = new QDateEdit(this);
+    DateReport = new OneStopDateEdit(this);
     DateReport->setCalendarPopup(true);
     DateReport->setDisplayFormat(QStringLiteral("ddd d MMM yyyy"));
     DateReport->setAccessibleName(QStringLiteral("Day of the report"));
@@ -80,6 +91,7 @@ SessionReportScreen::SessionReportScreen(const QString& logFolder, SessionLogSwi
     CmdClearLog = button(QStringLiteral("Clear the log..."), this);
     LabLogProblem = new QLabel(this);
     LabLogProblem->setWordWrap(true);
+    makeAnnounced(LabLogProblem);
     LabLogProblem->setStyleSheet(QStringLiteral("color: rgb(180, 0, 0)"));
     bottom->addWidget(CheckLogEnabled);
     bottom->addWidget(CmdClearLog);
@@ -117,7 +129,7 @@ void SessionReportScreen::refresh() {
     view_->setReport(report_, privacyText(QDir::toNativeSeparators(folder_)));
     const QSignalBlocker quiet(CheckLogEnabled);
     CheckLogEnabled->setChecked(log_.logEnabled());
-    LabLogProblem->setText(log_.logProblem());
+    setAnnouncedText(LabLogProblem, log_.logProblem());
 }
 
 QString SessionReportScreen::suggestedPath(const QString& extension) const {

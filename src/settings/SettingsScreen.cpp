@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
+#include "base/Accessibility.h"
 #include "base/CarerChord.h"
 #include "base/Controls.h"
 #include "base/Twips.h"
@@ -189,6 +190,8 @@ void SettingsScreen::buildAccessModes() {
     CmdSubtractSeconds->setAccessibleName(QStringLiteral("Subtract a second"));
     makeLabel(g, "LabelSecondsArrow", QStringLiteral("Seconds ==>"), 600, 6705, 1020, 240);
     LabelOptSeconds = makeLabel(g, "LabelOptSeconds", QString(), 1650, 6705, 1200, 240);
+    // Add and Subtract keep the focus: the new number is announced.
+    makeAnnounced(LabelOptSeconds);
 
     connect(cmdAddSeconds, &QPushButton::clicked, this, &SettingsScreen::addSeconds);
     connect(CmdSubtractSeconds, &QPushButton::clicked, this, &SettingsScreen::subtractSeconds);
@@ -309,7 +312,7 @@ void SettingsScreen::addSeconds() {
     const int seconds = LabelOptSeconds->text().toInt();
     // The stored field is a 16-bit number: going past its largest value would wrap around.
     if (seconds < kLatchSecondsMax)
-        LabelOptSeconds->setText(QString::number(seconds + 1));
+        setAnnouncedText(LabelOptSeconds, QString::number(seconds + 1));
 }
 
 void SettingsScreen::subtractSeconds() {
@@ -318,7 +321,7 @@ void SettingsScreen::subtractSeconds() {
         messages_.show(QStringLiteral("The minimum number of seconds is 3"));
         return;
     }
-    LabelOptSeconds->setText(QString::number(seconds - 1));
+    setAnnouncedText(LabelOptSeconds, QString::number(seconds - 1));
 }
 
 }  // namespace vellaro
