@@ -11,7 +11,6 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
-#include "base/Accessibility.h"
 #include "base/CarerChord.h"
 #include "base/Controls.h"
 #include "base/Twips.h"
@@ -190,8 +189,6 @@ void SettingsScreen::buildAccessModes() {
     CmdSubtractSeconds->setAccessibleName(QStringLiteral("Subtract a second"));
     makeLabel(g, "LabelSecondsArrow", QStringLiteral("Seconds ==>"), 600, 6705, 1020, 240);
     LabelOptSeconds = makeLabel(g, "LabelOptSeconds", QString(), 1650, 6705, 1200, 240);
-    // Add and Subtract keep the focus: the new number is announced.
-    makeAnnounced(LabelOptSeconds);
 
     connect(cmdAddSeconds, &QPushButton::clicked, this, &SettingsScreen::addSeconds);
     connect(CmdSubtractSeconds, &QPushButton::clicked, this, &SettingsScreen::subtractSeconds);
@@ -312,7 +309,7 @@ void SettingsScreen::addSeconds() {
     const int seconds = LabelOptSeconds->text().toInt();
     // The stored field is a 16-bit number: going past its largest value would wrap around.
     if (seconds < kLatchSecondsMax)
-        setAnnouncedText(LabelOptSeconds, QString::number(seconds + 1));
+        LabelOptSeconds->setText(QString::number(seconds + 1));
 }
 
 void SettingsScreen::subtractSeconds() {
@@ -321,7 +318,7 @@ void SettingsScreen::subtractSeconds() {
         messages_.show(QStringLiteral("The minimum number of seconds is 3"));
         return;
     }
-    setAnnouncedText(LabelOptSeconds, QString::number(seconds - 1));
+    LabelOptSeconds->setText(QString::number(seconds - 1));
 }
 
 }  // namespace vellaro

@@ -19,13 +19,17 @@ using namespace vellaro::test;
 namespace {
 
 // Every focus change told to assistive technology, as "NAME" of a control that says it is
-// focused, or "NAME (not focused)".
-struct FocusRecorder {
+// focused, or "NAME (not focused)"; the focus told again to the same control is no change.
+class FocusRecorder {
+  public:
     QStringList focus;
     FocusRecorder() {
         watchAssistiveEvents([this](QAccessibleEvent& event) {
             if (event.type() != QAccessible::Focus)
                 return;
+            if (event.object() == last_)
+                return;
+            last_ = event.object();
             const QAccessibleInterface* iface = event.accessibleInterface();
             QString entry = iface ? iface->text(QAccessible::Name) : QStringLiteral("(none)");
             if (!iface || !iface->state().focused)
@@ -34,6 +38,9 @@ struct FocusRecorder {
         });
     }
     ~FocusRecorder() { watchAssistiveEvents({}); }
+
+  private:
+    QObject* last_ = nullptr;
 };
 
 // The carer's own words for every button, so a name from anywhere else shows.

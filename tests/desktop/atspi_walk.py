@@ -2,7 +2,8 @@
 
 With "menus": checks that every control showing on the main menu, and then on the Settings
 screen (opened by pressing its button through AT-SPI), has a name, and that the expected
-controls are there with their captions and roles. With "player" (the player showing): the same
+controls are there with their captions and roles. With "press ROLE NAME": presses that showing control, as a screen reader's user may. With
+"player" (the player showing): the same
 for the player's buttons, named by the settings file's words, then Pause pressed through AT-SPI
 and the pause banner's picture. Exits non-zero with a list of what is wrong.
 """
@@ -119,6 +120,9 @@ def walk_menus(app):
 
 def main():
     app = wait_for("the program", lambda: find_app("vellaro"))
+    if sys.argv[1] == "press":
+        press(wait_for(sys.argv[3], showing(app, sys.argv[2], sys.argv[3]))[0][2])
+        return 0
     problems = walk_player(app) if sys.argv[1:] == ["player"] else walk_menus(app)
     for p in problems:
         print("FAIL:", p, file=sys.stderr)
