@@ -121,12 +121,13 @@ def walk_menus(app):
 
 
 # Every other screen, each opened by pressing a button of the screen before it, named by the
-# panel it shows, and closed by a button of its own: (panel, open by, close by). Each screen in
+# panel (or window) it shows, and closed by a button of its own: (panel, open by, close by). Each screen in
 # front is checked alone: what other screens it covers is another matter.
 SCREENS = [
     ("Settings", "Settings", None),
     ("Display and Sound Settings", "Display and Sound Settings...", "Cancel"),
     ("Switch Settings", "Switch Settings...", "Cancel"),
+    ("Speech", "Install Synthesized Speech", "Close"),
     ("Settings", None, "Exit Without Saving"),
     ("Language Customization", "Language Customization", "Exit without Saving"),
     ("Modify an Existing Playlist", "Modify an Existing Playlist", "Main Menu"),
@@ -139,13 +140,13 @@ SCREENS = [
 
 
 def panel(app, name):
-    """The showing panel of that name, if any."""
+    """The showing panel, or window, of that name, if any."""
     def find(node):
         for i in range(node.childCount):
             child = node.getChildAtIndex(i)
             if child is None or not child.getState().contains(pyatspi.STATE_SHOWING):
                 continue
-            if child.getRoleName() == "panel" and child.name == name:
+            if child.getRoleName() in ("panel", "frame") and child.name == name:
                 return child
             found = find(child)
             if found:
