@@ -183,8 +183,11 @@ void PlayerScreen::fillWindow(double width, double height) {
     // The picker's list had the focus: a control of the hidden panels keeping it would still
     // take the switches' keys (a focused button clicks on Space).
     PicSkin->setFocus(Qt::OtherFocusReason);
-    // The keyboard's focus on the skin is no highlight: assistive technology goes on following
-    // the highlighted button.
+    // The keyboard's focus on the skin is no highlight.
+    reportShownHighlight();
+}
+
+void PlayerScreen::reportShownHighlight() {
     for (PictureBox* twin : twin_)
         if (twin && !twin->isHidden())
             twin->reportHighlight();
@@ -250,6 +253,7 @@ void PlayerScreen::showPauseBanner() {
 
 void PlayerScreen::hidePauseBanner() {
     FramePaused->hide();
+    reportShownHighlight();
 }
 
 PictureBox* PlayerScreen::normalPicture(qint16 code) const {

@@ -131,6 +131,9 @@ class PlayerScreen final : public QFrame, public TwipPlacement {
     void buildLabels();
     void connectPictures();
     QString appFile(const QString& name) const;
+    // Assistive technology follows the highlighted button again, once something else (the
+    // skin's keyboard focus, the pause screen) held its attention.
+    void reportShownHighlight();
     // The height kept free for the help line at the bottom of the window.
     double helpLineRoom() const;
 

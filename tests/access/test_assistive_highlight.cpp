@@ -82,7 +82,7 @@ class AssistiveHighlightTest : public QObject {
             << QStringList{"tab", "select"} << QStringList{"Wait", "Next song"}
             << QStringList{"a.mp3", "b.mp3"} << false;
         QTest::newRow("the pause screen's resume picture, then play on")
-            << QStringList{"select", "select"} << QStringList{"Wait", "Go on"}
+            << QStringList{"select", "select"} << QStringList{"Wait", "Go on", "Wait"}
             << QStringList{"a.mp3"} << false;
         QTest::newRow("the exit question's choices, No stays")
             << sixTabs + QStringList{"select", "tab", "tab", "select"}
