@@ -206,6 +206,8 @@ void PlaySession::doAction() {
             break;
         case kButtonExit:
             exitConfirmation_.confirmExit();
+            if (state_.SessionOver == 0)
+                player_.reportShownHighlight();
             break;
         case kButtonRaiseVolume:
             transport_.raiseVolume();

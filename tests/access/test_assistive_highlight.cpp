@@ -86,7 +86,7 @@ class AssistiveHighlightTest : public QObject {
             << QStringList{"a.mp3"} << false;
         QTest::newRow("the exit question's choices, No stays")
             << sixTabs + QStringList{"select", "tab", "tab", "select"}
-            << toStop + QStringList{"No", "Yes", "No"} << QStringList{"a.mp3"} << false;
+            << toStop + QStringList{"No", "Yes", "No", "Stop"} << QStringList{"a.mp3"} << false;
         QTest::newRow("the exit question's Yes ends the session")
             << sixTabs + QStringList{"select", "tab", "select"} << toStop + QStringList{"No", "Yes"}
             << QStringList{"a.mp3"} << true;
