@@ -152,11 +152,20 @@ key_says space "Tone"
 set_mark
 xdotool key Return
 expect_spoken "Pause push button"
-for button in Skip Replay Previous; do
+for button in Skip Replay Previous "Change Playlist" "Change Skin" Exit; do
   key_says space "$button push button"
   grep -qF "EVENT MANAGER: object:state-changed:focused for [push button | $button]" "$spoken" ||
     fail "no AT-SPI focus change to $button"
 done
+# The exit question's choices, and back to the highlighted Exit.
+key_says Return "No push button"
+key_says space "Yes push button"
+key_says space "No push button"
+key_says Return "Exit push button"
+# The pause screen's resume picture, and back to the highlighted Pause.
+key_says space "Pause push button"
+key_says Return "Play push button"
+key_says Return "Pause push button"
 
 echo "--- Orca said, from the start:"
 mark=0
