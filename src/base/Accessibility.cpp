@@ -60,15 +60,23 @@ void exposeScreensAsPanels() {
 
 void makeAnnounced(QLabel* label) {
     label->setProperty(kAnnounced, true);
+    // A screen reader speaks every notification that comes into sight, as its screen opens: an
+    // empty line stays out of sight, keeping its room.
+    QSizePolicy policy = label->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    label->setSizePolicy(policy);
+    label->setHidden(label->text().isEmpty());
 }
 
 void setAnnouncedText(QLabel* label, const QString& text) {
     if (label->text() == text)
         return;
     label->setText(text);
-    if (!label->isVisible() || text.isEmpty())
+    const bool cameIntoSight = label->isHidden() && !text.isEmpty();
+    label->setHidden(text.isEmpty());
+    // A line coming into sight is told by Qt itself; one in sight is shown anew.
+    if (cameIntoSight || !label->isVisible())
         return;
-    // A screen reader speaks a notification when it shows.
     QAccessibleEvent shown(label, QAccessible::ObjectShow);
     tellAssistiveTechnology(shown);
 }

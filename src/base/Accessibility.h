@@ -18,9 +18,11 @@ namespace vellaro {
 void exposeScreensAsPanels();
 
 // A line that tells the carer something as it changes (a status, a test's result): each new
-// text is announced by a screen reader as a notification, without taking the focus.
+// text is announced by a screen reader as a notification, without taking the focus. While it
+// is empty the line is out of sight.
 void makeAnnounced(QLabel* label);
-// Sets the text of an announced line; an unchanged text, or a hidden line, is not announced.
+// Sets the text of an announced line; an unchanged text, or a line on a screen out of sight,
+// is not announced.
 void setAnnouncedText(QLabel* label, const QString& text);
 
 // Hands an event of the program's own to assistive technology. Qt drops every event on a

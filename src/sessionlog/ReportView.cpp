@@ -89,6 +89,10 @@ ReportView::ReportView(QWidget* parent) : QWidget(parent) {
     LabSuggestion->setFont(bold);
     LabWarning = textLabel(this);
     makeAnnounced(LabWarning);
+    // No warning, no room: the charts take it.
+    QSizePolicy collapsing = LabWarning->sizePolicy();
+    collapsing.setRetainSizeWhenHidden(false);
+    LabWarning->setSizePolicy(collapsing);
     LabWarning->setStyleSheet(QStringLiteral("color: rgb(180, 0, 0)"));
     LabWarning->setFont(bold);
     LabPrivacy = textLabel(this);
@@ -123,7 +127,6 @@ void ReportView::setReport(const Report& r, const QString& privacy) {
                                         suggestionText(r.suggestion) + QStringLiteral(" ") +
                                         cyclesText(r));
     const QString warning = undoWarningText(r.undo);
-    LabWarning->setVisible(!warning.isEmpty());
     setAnnouncedText(LabWarning, warning);
     LabPrivacy->setText(privacy);
     fitTextHeights();

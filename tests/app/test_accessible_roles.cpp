@@ -44,29 +44,37 @@ class AccessibleRolesTest : public QObject {
         }
     }
 
+    // An empty line is out of sight; the first text brings it into sight, which Qt itself
+    // tells a screen reader; each other new text is announced here.
     void aChangedLineIsAnnouncedOnce_data() {
         QTest::addColumn<QStringList>("texts");
-        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("screenShown");
         QTest::addColumn<QStringList>("announced");
-        QTest::newRow("each new text") << QStringList{"Learned A", "Learned B"} << true
-                                       << QStringList{"Learned A", "Learned B"};
-        QTest::newRow("the same text again")
-            << QStringList{"Learned A", "Learned A"} << true << QStringList{"Learned A"};
-        QTest::newRow("an emptied line says nothing")
-            << QStringList{"Learned A", ""} << true << QStringList{"Learned A"};
-        QTest::newRow("a hidden line says nothing")
-            << QStringList{"Learned A"} << false << QStringList{};
+        QTest::addColumn<bool>("inSight");
+        QTest::newRow("the first text shows it, the next is announced")
+            << QStringList{"Learned A", "Learned B"} << true << QStringList{"Learned B"} << true;
+        QTest::newRow("the same text again") << QStringList{"Learned A", "Learned B", "Learned B"}
+                                             << true << QStringList{"Learned B"} << true;
+        QTest::newRow("an emptied line goes out of sight")
+            << QStringList{"Learned A", ""} << true << QStringList{} << false;
+        QTest::newRow("and comes back with a text")
+            << QStringList{"Learned A", "", "Learned B", "Learned C"} << true
+            << QStringList{"Learned C"} << true;
+        QTest::newRow("a screen out of sight says nothing")
+            << QStringList{"Learned A", "Learned B"} << false << QStringList{} << false;
     }
 
     void aChangedLineIsAnnouncedOnce() {
         QFETCH(QStringList, texts);
-        QFETCH(bool, shown);
+        QFETCH(bool, screenShown);
         QFETCH(QStringList, announced);
+        QFETCH(bool, inSight);
         exposeScreensAsPanels();
-        QWidget window;
-        auto* line = new QLabel(&window);
+        QWidget screen;
+        auto* line = new QLabel(&screen);
         makeAnnounced(line);
-        window.setVisible(shown);
+        QVERIFY(line->isHidden());
+        screen.setVisible(screenShown);
         QStringList heard;
         watchAssistiveEvents([&](QAccessibleEvent& e) {
             QAccessibleInterface* iface = e.accessibleInterface();
@@ -78,6 +86,7 @@ class AccessibleRolesTest : public QObject {
         watchAssistiveEvents({});
         QCOMPARE(heard, announced);
         QCOMPARE(line->text(), texts.last());
+        QCOMPARE(line->isVisible(), inSight);
     }
 };
 

@@ -122,6 +122,15 @@ key_says Tab "Settings push button"
 key_opens space "Settings panel" "Save & Exit push button"
 key_says Tab "Exit Without Saving push button"
 key_says Tab "Choose a Skin panel" "Skin 1"
+# A line that tells the carer something is announced as it changes.
+set_mark
+press_by_name "push button" "Switch Settings..."
+# Its controls take no focus (the switches' keys are tested there): its lines are said as it opens.
+expect_spoken "notification Press the switch a few times as the user does: a suggested acceptance time follows"
+set_mark
+press_by_name "push button" "Learn a key or button"
+expect_spoken "notification Press switch 1 now: the key or button its switch box sends is learned"
+press_by_name "push button" "Cancel"
 set_mark
 press_by_name "push button" "Exit Without Saving"
 focus_reaches "push button" "Play"
