@@ -11,7 +11,7 @@ run_pkgs=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugi
   gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-pulseaudio gstreamer1.0-alsa
   timgm6mb-soundfont espeak-ng-data fonts-liberation2 xdg-utils qt6-wayland libqt6charts6 libevdev2)
 test_pkgs=(xvfb xauth xdotool pulseaudio pulseaudio-utils sox lame gstreamer1.0-tools
-  desktop-file-utils appstream man-db weston dbus at-spi2-core python3-pyatspi lintian
+  desktop-file-utils appstream man-db weston dbus at-spi2-core python3-pyatspi lintian orca
   clang libclang-rt-dev llvm openbox x11-utils)
 # The benchmarks' reference players (mpv, VLC) and profilers, and the headers of their X damage
 # listener; the suite runs the benchmarks' quick mode.

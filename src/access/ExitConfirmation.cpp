@@ -71,6 +71,7 @@ QString ExitConfirmation::shownAnswer() const {
 }
 
 void ExitConfirmation::sayChoice() {
+    (noShown() ? panel_.PicNoOnYesOff : panel_.PicNoOffYesOn)->reportHighlight();
     log_.highlighted(QStringLiteral("exit"), noShown() ? 1 : 2, shownAnswer());
     SpeechControl& speech = speech_;
     speech.stopSpeech();

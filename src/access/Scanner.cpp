@@ -56,6 +56,7 @@ void Scanner::scanNext() {
         s.ActionCode = nextScanCode(s.ActionCode, options.ControlBut);
         player_.normalPicture(s.ActionCode)->hide();
         player_.twinPicture(s.ActionCode)->show();
+        player_.twinPicture(s.ActionCode)->reportHighlight();
         logHighlight(s.ActionCode);
         // This step answers the tab press, so the word is not cut short by the press that asked
         // for it. A fresh press during the word cuts it and moves on: each press is one step.

@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "access/Joysticks.h"
+#include "base/Accessibility.h"
 #include "base/Controls.h"
 #include "base/Focus.h"
 #include "base/Twips.h"
@@ -129,6 +130,7 @@ void SwitchSettingsScreen::build() {
     LabLearning = new QLabel(switches);
     LabLearning->setObjectName(QStringLiteral("LabLearning"));
     LabLearning->setWordWrap(true);
+    makeAnnounced(LabLearning);
     grid->addWidget(LabLearning, 2, 0, 1, 4);
     CheckJoystick =
         new QCheckBox(QStringLiteral("Read switch boxes that are &joysticks"), switches);
@@ -136,6 +138,7 @@ void SwitchSettingsScreen::build() {
     grid->addWidget(CheckJoystick, 3, 0, 1, 4);
     LabJoystickStatus = new QLabel(switches);
     LabJoystickStatus->setObjectName(QStringLiteral("LabJoystickStatus"));
+    makeAnnounced(LabJoystickStatus);
     LabJoystickStatus->setWordWrap(true);
     // Room for the longest line (a device this user may not read) without moving the rest.
     LabJoystickStatus->setMinimumHeight(LabJoystickStatus->fontMetrics().lineSpacing() * 3 + 4);
@@ -146,11 +149,14 @@ void SwitchSettingsScreen::build() {
     auto* testLayout = new QGridLayout(test);
     ListPresses = new QListWidget(test);
     ListPresses->setObjectName(QStringLiteral("ListPresses"));
+    ListPresses->setAccessibleName(QStringLiteral("Switch presses"));
+    ListPresses->setAccessibleDescription(test->title());
     ListPresses->setFocusPolicy(Qt::NoFocus);
     ListPresses->setSelectionMode(QAbstractItemView::NoSelection);
     testLayout->addWidget(ListPresses, 0, 0, 1, 2);
     LabSuggestion = new QLabel(test);
     LabSuggestion->setObjectName(QStringLiteral("LabSuggestion"));
+    makeAnnounced(LabSuggestion);
     testLayout->addWidget(LabSuggestion, 1, 0);
     CmdUseSuggestion = new QPushButton(QStringLiteral("&Use it"), test);
     CmdUseSuggestion->setObjectName(QStringLiteral("CmdUseSuggestion"));
@@ -230,7 +236,8 @@ void SwitchSettingsScreen::open() {
     learning_ = 0;
     teacher_.down = false;
     // The file said what the switches cannot be: the carer is told what they are instead.
-    LabLearning->setText(
+    setAnnouncedText(
+        LabLearning,
         keys_.namedForBoth().isEmpty()
             ? QString()
             : QStringLiteral("%1 is named for both switches in %2: switch 1 keeps it, and "
@@ -259,7 +266,8 @@ void SwitchSettingsScreen::timesChanged() {
 
 void SwitchSettingsScreen::learn(int switchNumber) {
     learning_ = learning_ == switchNumber ? 0 : switchNumber;
-    LabLearning->setText(
+    setAnnouncedText(
+        LabLearning,
         learning_ == 0
             ? QString()
             : QStringLiteral("Press switch %1 now: the key or button its switch box sends is "
@@ -276,7 +284,8 @@ void SwitchSettingsScreen::arrived(const RawSwitchEvent& e) {
     if (learning_ != 0 && e.down) {
         const bool learned =
             key ? keys_.learnKey(learning_, e.code) : keys_.learnButton(learning_, e.code);
-        LabLearning->setText(
+        setAnnouncedText(
+            LabLearning,
             learned ? QStringLiteral("Learned %1 as switch %2.").arg(name).arg(learning_)
                     : QStringLiteral("%1 is switch %2's already, so it cannot be switch %3's: "
                                      "not learned.")
@@ -388,13 +397,14 @@ void SwitchSettingsScreen::showKeys() {
 }
 
 void SwitchSettingsScreen::showJoysticks() {
-    LabJoystickStatus->setText(joystickStatusLine(joysticks_.status()));
+    setAnnouncedText(LabJoystickStatus, joystickStatusLine(joysticks_.status()));
 }
 
 void SwitchSettingsScreen::showSuggestion() {
     const std::vector<int> holds(holdsMs_.begin(), holdsMs_.end());
     const int suggested = suggestedAcceptMs(holds);
-    LabSuggestion->setText(
+    setAnnouncedText(
+        LabSuggestion,
         suggested < 0
             ? QStringLiteral("Press the switch a few times as the user does: a suggested "
                              "acceptance time follows.")

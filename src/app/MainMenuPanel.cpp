@@ -28,6 +28,7 @@ MainMenuPanel::MainMenuPanel(const AppFolders& folders, QWidget* parent) : QFram
     FrameFileButtons->setFrameShape(QFrame::NoFrame);
     paintBackground(FrameFileButtons, QColor(64, 64, 64));
     FrameFileButtons->setGeometry(twipsRect(480, 840, 3390, 6525));
+    FrameFileButtons->setAccessibleName(QStringLiteral("Menu"));
 
     QWidget* f = FrameFileButtons;
     CmdPlayAll = makeButton(f, "CmdPlayAll", QStringLiteral("Play"), {555, 240, 2355, 495});

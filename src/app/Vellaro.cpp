@@ -25,6 +25,7 @@
 #include "app/MainMenuPanel.h"
 #include "app/ScreenCheck.h"
 #include "app/UserGuideWindow.h"
+#include "base/Accessibility.h"
 #include "base/CarerChord.h"
 #include "base/Focus.h"
 #include "base/Twips.h"
@@ -66,6 +67,7 @@ Vellaro::Vellaro(const Platform& platform, AppConfig config)
       volume_(platform.mixer, platform.messages),
       playlists_(state_, platform.messages, platform.folders),
       importer_(platform.files, platform.messages, playlists_.store()) {
+    exposeScreensAsPanels();
     setObjectName(QStringLiteral("Vellaro"));
     // The program ends through quitProgram only. While a secondary window stands in for the
     // hidden main window, Qt would otherwise quit when any other window of the program closes.

@@ -205,6 +205,8 @@ void PlaySession::doAction() {
             break;
         case kButtonExit:
             exitConfirmation_.confirmExit();
+            if (!state_.sessionOver())
+                player_.reportShownHighlight();
             break;
         case kButtonRaiseVolume:
             transport_.raiseVolume();

@@ -47,6 +47,7 @@ QListWidget* makeList(QWidget* parent, const char* name, const QRect& place) {
 PlaylistPickerPanel::PlaylistPickerPanel(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("framePickPlaylist"));
     setFrameShape(QFrame::NoFrame);
+    setAccessibleName(QStringLiteral("Choose a Playlist"));
     setColours(this, Qt::white, kPanelColour);
     resize(twipsToPixels(8400), twipsToPixels(6750));
 
@@ -62,6 +63,7 @@ PlaylistPickerPanel::PlaylistPickerPanel(QWidget* parent) : QFrame(parent) {
     ListPickPlaylist->setPalette(highlighted);
     setPointSize(ListPickPlaylist, 13.5);
     LabChoosePlaylist->setBuddy(ListPickPlaylist);
+    ListPickPlaylist->setAccessibleName(QStringLiteral("Playlists"));
 
     Label13 = makeLabel(this, "Label13", QStringLiteral("Songs in this playlist"),
                         {4710, 330, 3315, 360}, Qt::white, Qt::AlignCenter);
@@ -75,6 +77,7 @@ PlaylistPickerPanel::PlaylistPickerPanel(QWidget* parent) : QFrame(parent) {
     // One line of one font each: the list need not measure every one of up to 9000 names.
     ListShowSongs->setUniformItemSizes(true);
     Label13->setBuddy(ListShowSongs);
+    ListShowSongs->setAccessibleName(Label13->text());
 
     LabelPlayKeys = makeLabel(this, "LabelPlayKeys", QString(), {900, 6150, 5625, 405}, Qt::white,
                               Qt::AlignCenter);

@@ -69,6 +69,7 @@ PlaylistEditor::PlaylistEditor(RunState& state, Navigator& navigator, MessageBox
       probe_(probe),
       files_(files) {
     setObjectName(QStringLiteral("FrameEditor"));
+    setAccessibleName(QStringLiteral("Playlist Editor"));
     setFrameShape(QFrame::NoFrame);
     paintBackground(this, QColor(64, 0, 0));
     resize(twipsToPixels(8535), twipsToPixels(8775));
@@ -78,6 +79,7 @@ PlaylistEditor::PlaylistEditor(RunState& state, Navigator& navigator, MessageBox
     placeControl(FrameHoldPlaylist, "FrameHoldPlaylist", {480, 360, 7500, 7065});
     FrameHoldPlaylist->setFrameShape(QFrame::NoFrame);
     paintBackground(FrameHoldPlaylist, QColor(0, 64, 64));
+    FrameHoldPlaylist->setAccessibleName(QStringLiteral("Playlist"));
 
     QWidget* hold = FrameHoldPlaylist;
     LabDispPlaylist = makeLabel(hold, "LabDispPlaylist", QStringLiteral("Playlist Name "),

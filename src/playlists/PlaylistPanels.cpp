@@ -21,16 +21,20 @@ namespace {
 const QColor kLabelColour = Qt::white;
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
 
-ListBox* makeNameList(QWidget* parent, const char* name, const QRect& twips) {
+// The panel's label says what to do with the list: a screen reader hears it as its description.
+ListBox* makeNameList(QWidget* parent, const char* name, const QRect& twips, QLabel* label) {
     auto* list = new ListBox(parent);
     placeControl(list, name, twips);
+    list->setAccessibleName(QStringLiteral("Playlists"));
+    list->setAccessibleDescription(label->text());
+    label->setBuddy(list);
     return list;
 }
 
 }  // namespace
 
 MaintenancePanel::MaintenancePanel(const MaintenanceParts& parts, Screen screen, const char* name,
-                                   QSize twips, const QColor& background)
+                                   const QString& title, QSize twips, const QColor& background)
     : QFrame(&parts.menu),
       menuButtons_(parts.menuButtons),
       navigator_(parts.navigator),
@@ -38,6 +42,7 @@ MaintenancePanel::MaintenancePanel(const MaintenanceParts& parts, Screen screen,
       playlists_(parts.playlists),
       screen_(screen) {
     setObjectName(QString::fromLatin1(name));
+    setAccessibleName(title);
     setFrameShape(QFrame::NoFrame);
     paintBackground(this, background);
     resize(twipsToPixels(twips.width()), twipsToPixels(twips.height()));
@@ -62,8 +67,8 @@ void MaintenancePanel::tell(const QString& message) {
 
 NewPlaylistPanel::NewPlaylistPanel(const MaintenanceParts& parts, RunState& state,
                                    PlaylistEditor& editor)
-    : MaintenancePanel(parts, Screen::NewPlaylist, "FrameNewPlaylistName", {3195, 2895},
-                       QColor(0, 64, 64)),
+    : MaintenancePanel(parts, Screen::NewPlaylist, "FrameNewPlaylistName",
+                       QStringLiteral("Create A New Playlist"), {3195, 2895}, QColor(0, 64, 64)),
       state_(state),
       editor_(editor) {
     LabNewPlaylistName =
@@ -105,15 +110,15 @@ void NewPlaylistPanel::submit() {
 
 ModifyPlaylistPanel::ModifyPlaylistPanel(const MaintenanceParts& parts, RunState& state,
                                          PlaylistEditor& editor)
-    : MaintenancePanel(parts, Screen::ModifyPlaylist, "FrameModName", {3105, 2820},
+    : MaintenancePanel(parts, Screen::ModifyPlaylist, "FrameModName",
+                       QStringLiteral("Modify an Existing Playlist"), {3105, 2820},
                        QColor(0, 0, 128)),
       state_(state),
       editor_(editor) {
     LabModName = makeLabel(this, "LabModName",
                            QStringLiteral("DOUBLE CLICK on the playlist that you wish to modify"),
                            {120, 120, 2865, 540}, kLabelColour, kCentred);
-    ListModname = makeNameList(this, "ListModname", {240, 720, 2625, 1440});
-    LabModName->setBuddy(ListModname);
+    ListModname = makeNameList(this, "ListModname", {240, 720, 2625, 1440}, LabModName);
     CancelModname =
         makeButton(this, "CancelModname", QStringLiteral("Main Menu"), {480, 2280, 2145, 420});
 
@@ -154,18 +159,18 @@ void ModifyPlaylistPanel::editChosen() {
 }
 
 CopyPlaylistPanel::CopyPlaylistPanel(const MaintenanceParts& parts)
-    : MaintenancePanel(parts, Screen::CopyPlaylist, "FrameCopyPlaylist", {3150, 5250},
-                       QColor(128, 64, 64)) {
+    : MaintenancePanel(parts, Screen::CopyPlaylist, "FrameCopyPlaylist",
+                       QStringLiteral("Copy a Playlist"), {3150, 5250}, QColor(128, 64, 64)) {
     LabCopyPlaylist = makeLabel(this, "LabCopyPlaylist",
                                 QStringLiteral("To duplicate a playlist, click on the playlist "
                                                "you wish to copy, and enter a new name below to "
                                                "name the copy."),
                                 {120, 120, 2910, 1080}, kLabelColour, kCentred);
-    ListCopyPlaylist = makeNameList(this, "ListCopyPlaylist", {240, 1260, 2670, 1995});
+    ListCopyPlaylist =
+        makeNameList(this, "ListCopyPlaylist", {240, 1260, 2670, 1995}, LabCopyPlaylist);
     LabCopyName = makeLabel(this, "LabCopyName", QStringLiteral("Enter the new playlist name here"),
                             {120, 3330, 2910, 480}, kLabelColour, kCentred);
     TextCopyPlaylist = makeTextBox(this, "TextCopyPlaylist", {240, 3840, 2670, 375});
-    LabCopyPlaylist->setBuddy(ListCopyPlaylist);
     LabCopyName->setBuddy(TextCopyPlaylist);
     CmdCopyPlaylistFile =
         makeButton(this, "CmdCopyPlaylistFile", QStringLiteral("Continue"), {240, 4500, 1245, 450});
@@ -208,13 +213,13 @@ void CopyPlaylistPanel::copyChosen() {
 }
 
 DeletePlaylistPanel::DeletePlaylistPanel(const MaintenanceParts& parts)
-    : MaintenancePanel(parts, Screen::DeletePlaylist, "FrameDeletePlaylist", {3420, 5730},
-                       QColor(128, 0, 0)) {
+    : MaintenancePanel(parts, Screen::DeletePlaylist, "FrameDeletePlaylist",
+                       QStringLiteral("Delete a Playlist"), {3420, 5730}, QColor(128, 0, 0)) {
     LabDeletePlaylist = makeLabel(this, "LabDeletePlaylist",
                                   QStringLiteral("DOUBLE CLICK on the playlist name to delete."),
                                   {120, 120, 3180, 540}, kLabelColour);
-    ListDeletePlaylist = makeNameList(this, "ListDeletePlaylist", {240, 780, 2940, 4080});
-    LabDeletePlaylist->setBuddy(ListDeletePlaylist);
+    ListDeletePlaylist =
+        makeNameList(this, "ListDeletePlaylist", {240, 780, 2940, 4080}, LabDeletePlaylist);
     CmdDeleteCancel =
         makeButton(this, "CmdDeleteCancel", QStringLiteral("Main Menu"), {600, 5040, 2220, 450});
 

@@ -30,8 +30,9 @@ struct MaintenanceParts {
 class MaintenancePanel : public QFrame {
     Q_OBJECT
   protected:
-    MaintenancePanel(const MaintenanceParts& parts, Screen screen, const char* name, QSize twips,
-                     const QColor& background);
+    // `title` names the panel to a screen reader: the caption of the menu button that opens it.
+    MaintenancePanel(const MaintenanceParts& parts, Screen screen, const char* name,
+                     const QString& title, QSize twips, const QColor& background);
 
     // Right of the menu buttons, centred on them; done each time the panel opens.
     void place();

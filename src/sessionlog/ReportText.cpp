@@ -133,6 +133,59 @@ QString suggestionText(const ScanSuggestion& s) {
              secondsText(s.acceptSeconds), secondsText(s.exact));
 }
 
+namespace {
+
+QString count(qsizetype n, const QString& one, const QString& many) {
+    return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? one : many);
+}
+
+QString pressesInWords(const Report& r) {
+    const QString title = QStringLiteral("Presses per minute: ");
+    if (r.sessions.isEmpty())
+        return title + QStringLiteral("no sessions");
+    int most = 0;
+    QDateTime when;
+    for (const SessionSummary& s : r.sessions)
+        for (qsizetype minute = 0; minute < s.takenPerMinute.size(); ++minute)
+            if (s.takenPerMinute[minute] > most) {
+                most = s.takenPerMinute[minute];
+                when = s.started.addSecs(60 * minute);
+            }
+    const QString sessions =
+        count(r.sessions.size(), QStringLiteral("session"), QStringLiteral("sessions"));
+    if (most == 0)
+        return title + sessions + QStringLiteral(", no presses");
+    return title + sessions +
+           QStringLiteral(", highest %1 at %2")
+               .arg(most)
+               .arg(when.toString(QStringLiteral("HH:mm")));
+}
+
+QString reactionsInWords(const Report& r) {
+    const QString title = QStringLiteral("Highlight to press: ");
+    if (r.reactions.isEmpty())
+        return title + QStringLiteral("no choices");
+    return title + count(r.reactions.size(), QStringLiteral("choice"), QStringLiteral("choices")) +
+           QStringLiteral(", median %1, longest %2")
+               .arg(secondsText(r.medianReaction), secondsText(r.reactions.last()));
+}
+
+QString listeningInWords(const Report& r) {
+    const QString title = QStringLiteral("Listening: ");
+    if (r.listening.isEmpty())
+        return title + QStringLiteral("nothing played");
+    return title + count(r.listening.size(), QStringLiteral("entry"), QStringLiteral("entries")) +
+           QStringLiteral(", longest %1 for %2 minutes")
+               .arg(r.listening.first().first, number(r.listening.first().second / 60, 1));
+}
+
+}  // namespace
+
+QStringList chartDescriptions(const Report& r) {
+    return {pressesInWords(r), reactionsInWords(r),
+            QStringLiteral("Scan cycles in timed scanning: ") + cyclesText(r), listeningInWords(r)};
+}
+
 QString undoWarningText(const UndoCheck& undo) {
     if (!undo.warn)
         return {};

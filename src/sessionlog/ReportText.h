@@ -29,6 +29,9 @@ QString undoWarningText(const UndoCheck& undo);
 QString cyclesText(const Report& r);
 // The suggestion and the scan cycles, under one heading.
 QString timedScanningText(const Report& r);
+// What each of the four charts shows, in words, for a screen reader: the presses per minute,
+// highlight to press, scan cycles and listening, in that order.
+QStringList chartDescriptions(const Report& r);
 // What the log records and where, for the report's screen and the PDF.
 QString privacyText(const QString& logFolder);
 

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "base/Accessibility.h"
 #include "sessionlog/ReportCharts.h"
 #include "sessionlog/ReportNumbers.h"
 #include "sessionlog/ReportText.h"
@@ -49,14 +50,25 @@ ReportView::ReportView(QWidget* parent) : QWidget(parent) {
     ChartReactions = chartView(this);
     ChartCycles = chartView(this);
     ChartListening = chartView(this);
+    // Named as their charts are titled; the figures in words come with each report.
+    ChartPresses->setAccessibleName(QStringLiteral("Presses per minute"));
+    ChartReactions->setAccessibleName(QStringLiteral("Highlight to press"));
+    ChartCycles->setAccessibleName(QStringLiteral("Scan cycles in timed scanning"));
+    ChartListening->setAccessibleName(QStringLiteral("Listening, minutes per entry"));
     charts->addWidget(ChartPresses, 0, 0);
     charts->addWidget(ChartReactions, 0, 1);
     charts->addWidget(ChartCycles, 1, 0);
     charts->addWidget(ChartListening, 1, 1);
     layout->addLayout(charts, 1);
     LabSuggestion = textLabel(this);
+    makeAnnounced(LabSuggestion);
     LabSuggestion->setFont(bold);
     LabWarning = textLabel(this);
+    makeAnnounced(LabWarning);
+    // No warning, no room: the charts take it.
+    QSizePolicy collapsing = LabWarning->sizePolicy();
+    collapsing.setRetainSizeWhenHidden(false);
+    LabWarning->setSizePolicy(collapsing);
     LabWarning->setStyleSheet(QStringLiteral("color: rgb(180, 0, 0)"));
     LabWarning->setFont(bold);
     LabPrivacy = textLabel(this);
@@ -80,10 +92,12 @@ void ReportView::setReport(const Report& r, const QString& privacy) {
         view->setChart(chart);
         delete old;
     }
-    LabSuggestion->setText(timedScanningText(r));
+    const QStringList words = chartDescriptions(r);
+    for (int i = 0; QChartView * view : {ChartPresses, ChartReactions, ChartCycles, ChartListening})
+        view->setAccessibleDescription(words[i++]);
+    setAnnouncedText(LabSuggestion, timedScanningText(r));
     const QString warning = undoWarningText(r.undo);
-    LabWarning->setText(warning);
-    LabWarning->setVisible(!warning.isEmpty());
+    setAnnouncedText(LabWarning, warning);
     LabPrivacy->setText(privacy);
     fitTextHeights();
 }

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "base/Accessibility.h"
 #include "base/Focus.h"
 #include "platform/FileChooser.h"
 #include "platform/MessageBoxes.h"
@@ -31,6 +32,16 @@ QPushButton* button(const char* name, const QString& caption, QWidget* parent) {
     b->setAutoDefault(false);
     return b;
 }
+
+// Tab leaves the date box at once, as it leaves every other control: its day, month and year
+// are changed with the arrow keys.
+class OneStopDateEdit final : public QDateEdit {
+  public:
+    using QDateEdit::QDateEdit;
+
+  protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
 
 }  // namespace
 
@@ -68,7 +79,7 @@ SessionReportScreen::SessionReportScreen(const QString& logFolder, SessionLogSwi
     tabToCheckedChoice(span);
     OptDay->setObjectName(QStringLiteral("OptDay"));
     OptWeek->setObjectName(QStringLiteral("OptWeek"));
-    DateReport = new QDateEdit(this);
+    DateReport = new OneStopDateEdit(this);
     DateReport->setObjectName(QStringLiteral("DateReport"));
     DateReport->setCalendarPopup(true);
     DateReport->setDisplayFormat(QStringLiteral("ddd d MMM yyyy"));
@@ -91,6 +102,7 @@ SessionReportScreen::SessionReportScreen(const QString& logFolder, SessionLogSwi
     CmdClearLog = button("CmdClearLog", QStringLiteral("Clear the log..."), this);
     LabLogProblem = new QLabel(this);
     LabLogProblem->setWordWrap(true);
+    makeAnnounced(LabLogProblem);
     LabLogProblem->setStyleSheet(QStringLiteral("color: rgb(180, 0, 0)"));
     bottom->addWidget(CheckLogEnabled);
     bottom->addWidget(CmdClearLog);
@@ -128,7 +140,7 @@ void SessionReportScreen::refresh() {
     view_->setReport(report_, privacyText(QDir::toNativeSeparators(folder_)));
     const QSignalBlocker quiet(CheckLogEnabled);
     CheckLogEnabled->setChecked(log_.logEnabled());
-    LabLogProblem->setText(log_.logProblem());
+    setAnnouncedText(LabLogProblem, log_.logProblem());
 }
 
 QString SessionReportScreen::suggestedPath(const QString& extension) const {

@@ -8,9 +8,11 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include <filesystem>
 
+#include "base/Accessibility.h"
 #include "base/Twips.h"
 #include "drawings/ShippedPictures.h"
 
@@ -28,6 +30,12 @@ QByteArray formatHint(const QString& path) {
     return QFileInfo(path).suffix().toLatin1();
 }
 
+// The box that holds the switches' highlight for assistive technology; one in the program.
+QPointer<PictureBox>& highlightedBox() {
+    static QPointer<PictureBox> box;
+    return box;
+}
+
 // A plain QWidget is an unnamed filler to a screen reader; a box reports the role it was given,
 // and a button box offers the press action.
 class PictureBoxAccessible final : public QAccessibleWidget {
@@ -35,6 +43,15 @@ class PictureBoxAccessible final : public QAccessibleWidget {
     explicit PictureBoxAccessible(PictureBox* box) : QAccessibleWidget(box), box_(box) {}
 
     QAccessible::Role role() const override { return box_->accessibleRole(); }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        // A screen reader takes a focus change only to a control that says it is focused.
+        if (box_->hasHighlight()) {
+            s.focusable = true;
+            s.focused = true;
+        }
+        return s;
+    }
     QStringList actionNames() const override {
         QStringList names = QAccessibleWidget::actionNames();
         if (isButton())
@@ -196,6 +213,16 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
     Q_EMIT pointerMoved();
+}
+
+void PictureBox::reportHighlight() {
+    highlightedBox() = this;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    tellAssistiveTechnology(event);
+}
+
+bool PictureBox::hasHighlight() const {
+    return highlightedBox() == this && isVisible();
 }
 
 void PictureBox::focusInEvent(QFocusEvent* event) {

@@ -48,6 +48,12 @@ class PictureBox : public QWidget, public TwipPlacement {
     void setAccessibleRole(QAccessible::Role role) { accessibleRole_ = role; }
     QAccessible::Role accessibleRole() const { return accessibleRole_; }
     bool clickHandled() const;
+    // Tells assistive technology that the switches' highlight is on this box now, as a focus
+    // change, so a magnifier follows it and a screen reader names it. The keyboard's focus stays
+    // where it is: a box given it would name itself again (focused()), and the switches' keys
+    // must not reach a control of the player as its own.
+    void reportHighlight();
+    bool hasHighlight() const;
 
   Q_SIGNALS:
     void clicked();

@@ -183,6 +183,14 @@ void PlayerScreen::fillWindow(double width, double height) {
     // The picker's list had the focus: a control of the hidden panels keeping it would still
     // take the switches' keys (a focused button clicks on Space).
     PicSkin->setFocus(Qt::OtherFocusReason);
+    // The keyboard's focus on the skin is no highlight.
+    reportShownHighlight();
+}
+
+void PlayerScreen::reportShownHighlight() {
+    for (PictureBox* twin : twin_)
+        if (twin && !twin->isHidden())
+            twin->reportHighlight();
 }
 
 void PlayerScreen::hideSkin() {
@@ -240,10 +248,12 @@ void PlayerScreen::showPauseBanner() {
     FramePaused->moveInTwips((PicSkin->twipWidth() - FramePaused->twipWidth()) / 2, 1);
     FramePaused->raise();
     FramePaused->show();
+    PicPlayFromPause->reportHighlight();
 }
 
 void PlayerScreen::hidePauseBanner() {
     FramePaused->hide();
+    reportShownHighlight();
 }
 
 PictureBox* PlayerScreen::normalPicture(qint16 code) const {
@@ -407,6 +417,7 @@ void PlayerScreen::nameButtons() {
 void PlayerScreen::highlightButton(qint16 code) {
     showButtons();
     twinPicture(code)->show();
+    twinPicture(code)->reportHighlight();
 }
 
 }  // namespace vellaro

@@ -105,6 +105,9 @@ class PlayerScreen final : public QFrame, public TwipPlacement {
     void setVolumeButtons(bool shown) { volumeButtons_ = shown; }
     void showButtons();
     void highlightButton(qint16 code);
+    // Assistive technology follows the highlighted button again, once something else (the
+    // skin's keyboard focus, the pause screen, the exit question) held its attention.
+    void reportShownHighlight();
 
     // The pictures of a button code.
     PictureBox* normalPicture(qint16 code) const;
@@ -132,6 +135,7 @@ class PlayerScreen final : public QFrame, public TwipPlacement {
     void buildLabels();
     void connectPictures();
     QString appFile(const QString& name) const;
+
     // The height kept free for the help line at the bottom of the window.
     double helpLineRoom() const;
 

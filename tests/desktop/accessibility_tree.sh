@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program under Xvfb, with Qt's AT-SPI bridge on a private session bus: the walker
-# finds every control of the main menu and the Settings screen by name and role, then, in a
-# second run, the player's buttons and the pause banner's picture.
+# finds every control of the main menu and the Settings screen by name and role, and every
+# control of every other carer screen with a name; then, in further runs, the picker, and the
+# player's buttons and the pause banner's picture.
 # Usage: accessibility_tree.sh APP_DIR   (run inside with-sound-server.sh)
 set -euo pipefail
 if [ "${1:-}" != --on-private-bus ]; then
@@ -26,6 +27,15 @@ stop_vellaro() { kill "$app_pid"; wait "$app_pid" || true; app_pid=""; }
 start_vellaro "$work/app"
 # Debian's python3-pyatspi is for the system's interpreter, not any other one on the PATH.
 /usr/bin/python3 "$here/atspi_walk.py" menus || fail "the walker did not find every control"
+stop_vellaro
+
+start_vellaro "$work/app"
+/usr/bin/python3 "$here/atspi_walk.py" screens || fail "a carer screen has a control without a name"
+stop_vellaro
+
+start_vellaro "$work/app"
+click_main_button play
+/usr/bin/python3 "$here/atspi_walk.py" picker || fail "the picker has a control without a name"
 stop_vellaro
 
 start_vellaro "$work/app"

@@ -2,7 +2,10 @@
 
 With "menus": checks that every control showing on the main menu, and then on the Settings
 screen (opened by pressing its button through AT-SPI), has a name, and that the expected
-controls are there with their captions and roles. With "player" (the player showing): the same
+controls are there with their captions and roles. With "screens": every other
+carer screen the same way, opened and closed by its buttons, each gone once closed; with
+"picker" (the picker showing), the picker. With "press ROLE NAME": presses that showing control, as a screen reader's user may. With
+"player" (the player showing): the same
 for the player's buttons, named by the settings file's words, then Pause pressed through AT-SPI
 and the pause banner's picture. Exits non-zero with a list of what is wrong.
 """
@@ -117,9 +120,78 @@ def walk_menus(app):
     return problems
 
 
+# Every other screen, each opened by pressing a button of the screen before it, named by the
+# panel (or window) it shows, and closed by a button of its own: (panel, open by, close by). Each screen in
+# front is checked alone: what other screens it covers is another matter.
+SCREENS = [
+    ("Settings", "Settings", None),
+    ("Display and Sound Settings", "Display and Sound Settings...", "Cancel"),
+    ("Switch Settings", "Switch Settings...", "Cancel"),
+    ("Speech", "Install Synthesized Speech", "Close"),
+    ("Settings", None, "Exit Without Saving"),
+    ("Language Customization", "Language Customization", "Exit without Saving"),
+    ("Modify an Existing Playlist", "Modify an Existing Playlist", "Main Menu"),
+    ("Copy a Playlist", "Copy a Playlist", "Main Menu"),
+    ("Delete a Playlist", "Delete a Playlist", "Main Menu"),
+    ("Session Report", "Session Report", "Back"),
+    ("Create A New Playlist", "Create A New Playlist", None),
+    ("Playlist Editor", "Continue", "Cancel"),
+]
+
+
+def panel(app, name):
+    """The showing panel, or window, of that name, if any."""
+    def find(node):
+        for i in range(node.childCount):
+            child = node.getChildAtIndex(i)
+            if child is None or not child.getState().contains(pyatspi.STATE_SHOWING):
+                continue
+            if child.getRoleName() in ("panel", "frame") and child.name == name:
+                return child
+            found = find(child)
+            if found:
+                return found
+        return None
+    return find(app)
+
+
+def walk_screens(app):
+    problems = []
+    wait_for("the main menu", showing(app, "push button", "Settings"))
+    for name, opener, closer in SCREENS:
+        if opener:
+            if name == "Playlist Editor":
+                box = wait_for("the name box", showing(app, "text", 'Enter a name for your '
+                                                       'Playlist and then click "Continue"'))
+                box[0][2].queryEditableText().setTextContents("Walk")
+            press(wait_for(opener, showing(app, "push button", opener))[0][2])
+        screen = wait_for(name, lambda: panel(app, name))
+        if opener:
+            problems += check_screen(name, showing_controls(screen), [])
+        if closer:
+            press(wait_for(closer, lambda: [c for c in showing_controls(screen)
+                                            if c[:2] == ("push button", closer)])[0][2])
+            end = time.monotonic() + 10
+            while panel(app, name) and time.monotonic() < end:
+                time.sleep(0.1)
+            if panel(app, name):
+                problems.append(f"{name}: still showing once closed")
+    return problems
+
+
+def walk_picker(app):
+    screen = wait_for("the picker", lambda: panel(app, "Choose a Playlist"))
+    return check_screen("picker", showing_controls(screen), [("list", "Playlists")])
+
+
 def main():
     app = wait_for("the program", lambda: find_app("vellaro"))
-    problems = walk_player(app) if sys.argv[1:] == ["player"] else walk_menus(app)
+    if sys.argv[1] == "press":
+        press(wait_for(sys.argv[3], showing(app, sys.argv[2], sys.argv[3]))[0][2])
+        return 0
+    walks = {"player": walk_player, "menus": walk_menus, "screens": walk_screens,
+             "picker": walk_picker}
+    problems = walks[sys.argv[1]](app)
     for p in problems:
         print("FAIL:", p, file=sys.stderr)
     return 1 if problems else 0

@@ -103,6 +103,14 @@ class ReportNumbersTest : public QObject {
         QCOMPARE(r.undo.choices, 10);
         QCOMPARE(r.undo.undone, 5);
         QVERIFY(r.undo.warn);
+
+        // The charts in words, for a carer who cannot see them.
+        QCOMPARE(chartDescriptions(r),
+                 (QStringList{"Presses per minute: 2 sessions, highest 7 at 09:30",
+                              "Highlight to press: 13 choices, median 1.00 s, longest 5.50 s",
+                              "Scan cycles in timed scanning: 2 of 9 scan cycles (22 %) passed "
+                              "without a press.",
+                              "Listening: 2 entries, longest big_top.mp3 for 2.8 minutes"}));
     }
 
     void theCsvHoldsEveryTable() {
@@ -197,6 +205,15 @@ class ReportNumbersTest : public QObject {
         QCOMPARE(r.undo.choices, 0);
         QVERIFY(!r.undo.warn);
         QVERIFY(undoWarningText(r.undo).isEmpty());
+    }
+
+    void chartsInWordsForDaysWithoutSessions() {
+        const QDate day(2025, 1, 1);
+        QCOMPARE(chartDescriptions(buildReport(readSessionLogs(kFixture, day, day), day, day)),
+                 (QStringList{"Presses per minute: no sessions", "Highlight to press: no choices",
+                              "Scan cycles in timed scanning: No complete scan cycle in timed "
+                              "scanning.",
+                              "Listening: nothing played"}));
     }
 
     void histogramEdges() {

@@ -137,12 +137,32 @@ class SessionReportScreenTest : public QObject {
         QCOMPARE(names->categories(),
                  (QStringList{"in_the_garden.mp3 (33 s)", "big_top.mp3 (2 min 50 s)"}));
         QCOMPARE(v->ChartPresses->chart()->series().size(), 2);
+        // Each chart is named and says its figures in words to a screen reader.
+        const QStringList words = chartDescriptions(rig.screen.report());
+        for (int i = 0; QChartView * chart :
+                        {v->ChartPresses, v->ChartReactions, v->ChartCycles, v->ChartListening}) {
+            QVERIFY(!chart->accessibleName().isEmpty());
+            QCOMPARE(chart->accessibleDescription(), words[i++]);
+        }
 
         const QString shot = qEnvironmentVariable("VELLARO_SCREENSHOT");
         if (!shot.isEmpty()) {
             QCoreApplication::processEvents();
             QVERIFY(rig.screen.grab().save(shot));
         }
+    }
+
+    // The day, month and year are changed with the arrows: Tab goes on at once.
+    void theDateBoxIsOneTabStop() {
+        ScreenRig rig;
+        rig.screen.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&rig.screen));
+        rig.screen.DateReport->setFocus();
+        QCOMPARE(QApplication::focusWidget(), rig.screen.DateReport);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), rig.screen.CmdSavePdf);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), rig.screen.DateReport);
     }
 
     void aDayAlone() {
