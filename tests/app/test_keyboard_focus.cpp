@@ -100,7 +100,7 @@ class KeyboardFocusTest : public QObject {
                            [](W w) { return w.FrameSettings->CmdGlobalCancel; },
                            enter,
                            {"CmdGlobalSave",      "CmdGlobalCancel",    "OptSkin(1)",
-                            "OptScanType(1)",     "SliderScanSeconds",  "cmdAddSeconds",
+                            "OptAccessMode(1)",   "SliderScanSeconds",  "cmdAddSeconds",
                             "CmdSubtractSeconds", "CheckControlBut(1)", "CheckControlBut(2)",
                             "CheckControlBut(3)", "CheckControlBut(4)", "CheckControlBut(5)",
                             "CheckControlBut(6)", "CmdDisplaySound",    "OptSynth(1)",

@@ -125,7 +125,7 @@ key_says Tab "Choose a Skin panel" "Skin 1"
 # A line that tells the carer something is announced as it changes.
 set_mark
 press_by_name "push button" "Switch Settings..."
-# Its controls take no focus (the switches' keys are tested there): its lines are said as it opens.
+# Its lines are said as it opens.
 expect_spoken "notification Press the switch a few times as the user does: a suggested acceptance time follows"
 set_mark
 press_by_name "push button" "Learn a key or button"
@@ -133,7 +133,7 @@ expect_spoken "notification Press switch 1 now: the key or button its switch box
 press_by_name "push button" "Cancel"
 set_mark
 press_by_name "push button" "Exit Without Saving"
-focus_reaches "push button" "Play"
+focus_reaches "push button" "Settings"
 
 # A message box, from the panel of a new playlist with no name.
 set_mark
