@@ -62,7 +62,7 @@ Vellaro::Vellaro(const Platform& platform, AppConfig config)
       announcement_(speech_, loop_, state_),
       volume_(platform.mixer, platform.messages),
       playlists_(state_, platform.messages, platform.appDir),
-      importer_(platform.files, platform.messages, playlists_.store()) {
+      importer_(platform.files, platform.messages, platform.probe, playlists_.store(), options_) {
     setObjectName(QStringLiteral("Vellaro"));
     // The program ends through quitProgram only. While a secondary window stands in for the
     // hidden main window, Qt would otherwise quit when any other window of the program closes.

@@ -1,9 +1,10 @@
 #include "drawings/ShippedPictures.h"
 
 #include <QCryptographicHash>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
+
+#include "platform/RegularFile.h"
 
 namespace vellaro::pictures {
 
@@ -17,11 +18,14 @@ QByteArray digest(const QByteArray& bytes) {
 
 Sums readSums(const QString& dir) {
     Sums sums;
-    QFile file(dir + QLatin1Char('/') + kPictureSums);
-    if (!file.open(QIODevice::ReadOnly))
+    // A few dozen lines of a digest and a short name.
+    constexpr qint64 kMaxSumsBytes = 64 * 1024;
+    const std::optional<QByteArray> bytes =
+        readRegularFile(dir + QLatin1Char('/') + kPictureSums, kMaxSumsBytes);
+    if (!bytes)
         return sums;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine().trimmed();
+    for (const QByteArray& read : bytes->split('\n')) {
+        const QByteArray line = read.trimmed();
         const qsizetype gap = line.indexOf("  ");
         if (gap > 0)
             sums.insert(QString::fromUtf8(line.mid(gap + 2)), line.left(gap));
@@ -42,10 +46,11 @@ const Sums& sumsOf(const QString& dir) {
 QByteArray pictureSums(const QString& dir, const QStringList& files) {
     QByteArray text;
     for (const QString& name : files) {
-        QFile file(dir + QLatin1Char('/') + name);
-        if (!file.open(QIODevice::ReadOnly))
+        const std::optional<QByteArray> bytes =
+            readRegularFile(dir + QLatin1Char('/') + name, kMaxPictureFileBytes);
+        if (!bytes)
             return {};
-        text += digest(file.readAll()) + "  " + name.toUtf8() + '\n';
+        text += digest(*bytes) + "  " + name.toUtf8() + '\n';
     }
     return text;
 }
@@ -59,10 +64,10 @@ const Drawing* shippedDrawing(const QString& path, const QByteArray& bytes) {
 }
 
 QImage pictureAt(const QString& path, QSize devicePixels) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> read = readRegularFile(path, kMaxPictureFileBytes);
+    if (!read)
         return {};
-    const QByteArray bytes = file.readAll();
+    const QByteArray& bytes = *read;
     // At the file's own size the file is the picture, drawn or not.
     const QImage own = QImage::fromData(bytes);
     if (own.isNull() || own.size() == devicePixels)

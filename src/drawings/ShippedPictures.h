@@ -13,6 +13,9 @@
 
 namespace vellaro::pictures {
 
+// A skin at the largest screen is a few MB; a larger file is no picture of ours and is not read.
+inline constexpr qint64 kMaxPictureFileBytes = 64 * 1024 * 1024;
+
 // Beside the pictures, one "<SHA-256 in hex>  <file>" line per picture, as sha256sum writes.
 inline const QString kPictureSums = QStringLiteral("vellaro_pictures.sha256");
 

@@ -5,6 +5,8 @@
 #include <QSet>
 #include <algorithm>
 
+#include "platform/MessageText.h"
+
 namespace vellaro {
 
 namespace {
@@ -76,7 +78,10 @@ QString counted(qsizetype count, const char* one, const char* many) {
 }
 
 QString someNames(const QStringList& names) {
-    QString text = names.mid(0, kNamesListed).join(QStringLiteral(", "));
+    QStringList shown;
+    for (const QString& name : names.mid(0, kNamesListed))
+        shown.append(nameInMessage(name));
+    QString text = shown.join(QStringLiteral(", "));
     if (names.size() > kNamesListed)
         text += QStringLiteral(" and ") + QString::number(names.size() - kNamesListed) +
                 QStringLiteral(" more");

@@ -25,7 +25,8 @@ struct MediaAddition {
 
 // "1 song", "3 songs": the count and the word that fits it.
 QString counted(qsizetype count, const char* one, const char* many);
-// The names joined by commas; past the first ten, "and N more", so a message fits the screen.
+// The names joined by commas, each shortened as messages show names; past the first ten, "and N
+// more", so a message fits the screen.
 QString someNames(const QStringList& names);
 
 // Each entry is one line of the playlist file: a name holding a line end would become two.

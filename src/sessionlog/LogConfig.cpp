@@ -2,6 +2,7 @@
 
 #include <QSettings>
 
+#include "platform/RegularFile.h"
 #include "sessionlog/SessionLog.h"
 
 namespace vellaro {
@@ -16,13 +17,21 @@ QString confPath(const QString& appDir) {
 
 }  // namespace
 
+bool confFileUsable(const QString& path) {
+    return absentOrRegularFile(path, kMaxConfFileBytes);
+}
+
 bool readLogEnabled(const QString& appDir) {
+    if (!confFileUsable(confPath(appDir)))
+        return true;
     const QSettings file(confPath(appDir), QSettings::IniFormat);
     const QString text = file.value(kKey).toString().trimmed().toLower();
     return !(text == QLatin1String("0") || text == QLatin1String("false"));
 }
 
 bool saveLogEnabled(const QString& appDir, bool enabled) {
+    if (!confFileUsable(confPath(appDir)))
+        return false;
     QSettings file(confPath(appDir), QSettings::IniFormat);
     file.setValue(kKey, enabled ? 1 : 0);
     file.sync();

@@ -81,6 +81,17 @@ AppConfig::AppConfig(const QString& appDir)
     : appDir_(appDir), path_(appDir + QLatin1Char('/') + fileName()) {}
 
 void AppConfig::load() {
+    if (!confFileUsable(path_)) {
+        // A file that cannot be ours reads as no file: every setting takes its default.
+        switches_ = {};
+        sound_ = {};
+        display_ = {};
+        speech_ = {};
+        player_ = {};
+        logEnabled_ = readLogEnabled(appDir_);
+        changed();
+        return;
+    }
     QSettings file(path_, QSettings::IniFormat);
     const SwitchSettings d;
     SwitchSettings s;
@@ -169,7 +180,10 @@ bool AppConfig::setPlayer(const PlayerSettings& player) {
 }
 
 bool AppConfig::save() {
-    // QSettings rewrites the whole file from what it read, so keys of other sections stay.
+    // QSettings rewrites the whole file from what it read, so keys of other sections stay; it
+    // reads the file first, so one that cannot be ours is left alone.
+    if (!confFileUsable(path_))
+        return false;
     QSettings file(path_, QSettings::IniFormat);
     const SwitchSettings& s = switches_;
     file.beginGroup(QStringLiteral("switches"));

@@ -339,7 +339,7 @@ class PlaylistEditorTest : public QObject {
                 QCOMPARE(fileBytes(addedEnding), QByteArray("old"));
         } else {
             const QString path = out.filePath(written);
-            QCOMPARE(importPlaylist(path, fileBytes(path)).entries, songs);
+            QCOMPARE(importPlaylist(path, fileBytes(path), e.rig.probe).entries, songs);
             QCOMPARE(e.rig.messages.texts().last(),
                      "Exported the playlist \"Mine\" with 2 entries to " + path);
         }
