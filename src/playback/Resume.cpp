@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <utility>
 
 #include "platform/RegularFile.h"
@@ -71,7 +72,11 @@ std::optional<Resume::Start> Resume::begin(const QString& playlist, const QStrin
         const qsizetype at = songs.indexOf(entry);
         if (at < 0 || !QFileInfo::exists(entry))
             return std::nullopt;
-        return Start{static_cast<qint16>(at + 1), std::max(point.value(kSeconds).toDouble(), 0.0)};
+        // The engine holds the point to the entry's length; here only what is no point at all
+        // (below the start, not a number) starts the entry from its beginning.
+        const double seconds = point.value(kSeconds).toDouble();
+        return Start{static_cast<qint16>(at + 1),
+                     std::isfinite(seconds) && seconds > 0 ? seconds : 0.0};
     }
     return std::nullopt;
 }
