@@ -2,10 +2,18 @@
 
 #include <QString>
 #include <QStringList>
+#include <atomic>
 
 #include "playlists/MediaKinds.h"
 
 namespace vellaro {
+
+// A walk through folders as it goes, shared with the thread that walks: how many files it has
+// looked at, and the carer's wish to stop.
+struct FolderWalk {
+    std::atomic<int> looked{0};
+    std::atomic<bool> cancelled{false};
+};
 
 // What one step of the carer (a folder, a choice of files) adds to the editor's list, and what it
 // could not.
@@ -14,13 +22,16 @@ struct MediaAddition {
     int songs = 0;
     int movies = 0;
     QStringList unplayable;  // as the carer would recognise them: relative to the folder chosen
+    int linksOut = 0;        // links that lead out of the folder chosen, which were not followed
 
     // Takes `path` when the probe finds a song or movie in it; `shownAs` is what the summary
     // names when it cannot.
     void addFile(const QString& path, const QString& shownAs, MediaProbe& probe);
     // Every file of `folder` and its subfolders, by name (numbers in their order, letters in any
-    // case), a subfolder's files at its place; hidden files and folders are left out.
-    void addFolder(const QString& folder, MediaProbe& probe);
+    // case), a subfolder's files at its place; hidden files and folders are left out, and so is
+    // what a link leads to outside `folder` (a link to / would walk the whole computer). `walk`
+    // counts the files and stops between two once cancelled.
+    void addFolder(const QString& folder, MediaProbe& probe, FolderWalk* walk = nullptr);
 };
 
 // "1 song", "3 songs": the count and the word that fits it.

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include "base/Controls.h"
 #include "base/Navigator.h"
@@ -12,7 +13,9 @@
 #include "base/WindowSizing.h"
 #include "platform/FileChooser.h"
 #include "platform/MessageBoxes.h"
+#include "platform/MessageText.h"
 #include "platform/SafeSave.h"
+#include "playlists/FolderAdder.h"
 #include "playlists/ListBox.h"
 #include "playlists/MediaAddition.h"
 #include "playlists/MediaKinds.h"
@@ -38,13 +41,13 @@ DropVerdict judgeDroppedName(const QString& name, MediaProbe& probe) {
 
 QString refusalMessage(const QString& name) {
     // The CR shows as a line break in the message box.
-    return QStringLiteral("The file ") + name + QStringLiteral(" is not readable by this program") +
-           u'\r' + QStringLiteral("The file must be a song or movie, such as ") +
-           knownEndingsText();
+    return QStringLiteral("The file ") + nameInMessage(name) +
+           QStringLiteral(" is not readable by this program") + u'\r' +
+           QStringLiteral("The file must be a song or movie, such as ") + knownEndingsText();
 }
 
 QString lineBreakMessage(const QString& name) {
-    return QStringLiteral("The file ") + name +
+    return QStringLiteral("The file ") + nameInMessage(name) +
            QStringLiteral(" cannot be added to a playlist because its name holds a line break");
 }
 
@@ -66,7 +69,9 @@ PlaylistEditor::PlaylistEditor(RunState& state, Navigator& navigator, MessageBox
       playlists_(playlists),
       window_(window),
       probe_(probe),
-      files_(files) {
+      files_(files),
+      adder_(new FolderAdder(probe, this)),
+      addingTicks_(new QTimer(this)) {
     setObjectName(QStringLiteral("FrameEditor"));
     setFrameShape(QFrame::NoFrame);
     paintBackground(this, QColor(64, 0, 0));
@@ -123,6 +128,22 @@ PlaylistEditor::PlaylistEditor(RunState& state, Navigator& navigator, MessageBox
     CmdExportPlaylist = makeButton(this, "CmdExportPlaylist", QStringLiteral("Export Playlist..."),
                                    {3300, 8325, 1860, 405});
 
+    // Over the middle of the list, which cannot change while a folder is looked through.
+    FrameAddingFolder = new QFrame(this);
+    placeControl(FrameAddingFolder, "FrameAddingFolder", {795, 3600, 6870, 900});
+    FrameAddingFolder->setFrameShape(QFrame::Box);
+    paintBackground(FrameAddingFolder, QColor(0, 0, 64));
+    LabAddingFolder = makeLabel(FrameAddingFolder, "LabAddingFolder", QString(),
+                                {150, 120, 4800, 660}, Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
+    setPoints(LabAddingFolder, kLabelPoints);
+    CmdCancelAdding = makeButton(FrameAddingFolder, "CmdCancelAdding", QStringLiteral("Cancel"),
+                                 {5220, 150, 1500, 600});
+    FrameAddingFolder->hide();
+    connect(CmdCancelAdding, &QPushButton::clicked, adder_, &FolderAdder::cancel);
+    connect(adder_, &FolderAdder::finished, this, &PlaylistEditor::FoldersAdded);
+    addingTicks_->setInterval(200);
+    connect(addingTicks_, &QTimer::timeout, this, &PlaylistEditor::showAddingProgress);
+
     connect(CmdAddSongs, &QPushButton::clicked, this, &PlaylistEditor::chooseSongs);
     connect(CmdAddFolder, &QPushButton::clicked, this, &PlaylistEditor::chooseFolder);
     connect(CmdExportPlaylist, &QPushButton::clicked, this, &PlaylistEditor::exportToFile);
@@ -160,12 +181,10 @@ void PlaylistEditor::tell(const QString& message) {
 
 void PlaylistEditor::addDroppedFiles(const QStringList& names) {
     // Dropped folders are added as "Add Folder..." does, with one summary after the drop.
-    MediaAddition fromFolders;
-    bool folderDropped = false;
+    QStringList folders;
     for (const QString& name : names) {
         if (QFileInfo(name).isDir()) {
-            folderDropped = true;
-            fromFolders.addFolder(name, probe_);
+            folders.append(name);
             continue;
         }
         const DropVerdict verdict = judgeDroppedName(name, probe_);
@@ -179,8 +198,8 @@ void PlaylistEditor::addDroppedFiles(const QStringList& names) {
         PlayList->addItem(name);
     }
     state_.PlaylistChanged = 1;
-    if (folderDropped)
-        takeAddition(fromFolders);
+    if (!folders.isEmpty())
+        AddFolders(folders);
 }
 
 void PlaylistEditor::chooseSongs() {
@@ -200,8 +219,43 @@ void PlaylistEditor::chooseFolder() {
     const QString folder = files_.chooseFolder(QStringLiteral("Add Folder"));
     if (folder.isEmpty())
         return;
-    MediaAddition addition;
-    addition.addFolder(folder, probe_);
+    AddFolders({folder});
+}
+
+void PlaylistEditor::AddFolders(const QStringList& folders) {
+    if (!adder_->start(folders))
+        return;
+    setEditingEnabled(false);
+    showAddingProgress();
+    FrameAddingFolder->show();
+    FrameAddingFolder->raise();
+    CmdCancelAdding->setFocus();
+    addingTicks_->start();
+}
+
+void PlaylistEditor::setEditingEnabled(bool enabled) {
+    // Nothing that changes the list or closes the editor while a walk is under way.
+    const QList<QWidget*> controls = {FrameHoldPlaylist, CmdPlaylistSave, CmdPlayCancel,
+                                      CmdAddFolder, CmdExportPlaylist};
+    for (QWidget* control : controls)
+        control->setEnabled(enabled);
+}
+
+void PlaylistEditor::showAddingProgress() {
+    LabAddingFolder->setText(QStringLiteral("Looking through the folder: ") +
+                             counted(adder_->filesLooked(), "file", "files") +
+                             QStringLiteral(" so far"));
+}
+
+void PlaylistEditor::FoldersAdded(const MediaAddition& addition, bool cancelled) {
+    addingTicks_->stop();
+    FrameAddingFolder->hide();
+    setEditingEnabled(true);
+    if (cancelled) {
+        // The carer stopped it: the list stays as it was.
+        PlayList->setFocus();
+        return;
+    }
     state_.PlaylistChanged = 1;
     takeAddition(addition);
 }
