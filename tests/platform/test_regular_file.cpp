@@ -7,6 +7,7 @@
 
 #include "platform/MessageText.h"
 #include "platform/RegularFile.h"
+#include "platform/SafeSave.h"
 
 using namespace vellaro;
 
@@ -109,6 +110,36 @@ class RegularFileTest : public QObject {
 
         // A reader that opens the file itself is given only a regular file or no file at all.
         QCOMPARE(absentOrRegularFile(path, kBound), read || missing);
+    }
+
+    // A save renames a new file over what the path leads to: over anything but a regular file
+    // (through a link, a device for the whole computer) it refuses and leaves it in place.
+    void savesReplaceOnlyRegularFiles_data() {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("regular file") << Kind::Regular << true;
+        QTest::newRow("missing") << Kind::Missing << true;
+        QTest::newRow("folder") << Kind::Folder << false;
+        QTest::newRow("pipe") << Kind::Fifo << false;
+    }
+    void savesReplaceOnlyRegularFiles() {
+        QFETCH(Kind, kind);
+        QFETCH(bool, saved);
+        QTemporaryDir dir;
+        const QString target = make(dir, kind);
+        // Through a link, as a file of the program may be one; the pipe stands in for a device.
+        const QString path = dir.filePath("link");
+        QVERIFY(QFile::link(target, path));
+        const QString failed = saveFileSafely(path, "new", "The file");
+        QCOMPARE(failed.isEmpty(), saved);
+        struct stat info {};
+        const bool there = ::stat(QFile::encodeName(target).constData(), &info) == 0;
+        if (saved) {
+            QVERIFY(there && S_ISREG(info.st_mode));
+        } else {
+            QCOMPARE(failed, "The file could not be saved: it is not a file");
+            QVERIFY(there && !S_ISREG(info.st_mode));
+        }
     }
 
     // A name too long for a message keeps its start and its end, and never half a character.
