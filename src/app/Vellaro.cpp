@@ -30,6 +30,7 @@
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
 #include "platform/MessageBoxes.h"
+#include "platform/MessageText.h"
 #include "platform/ProgramExit.h"
 #include "platform/ShellOpen.h"
 #include "playback/Picker.h"
@@ -190,7 +191,7 @@ void Vellaro::connectVoice() {
         if (!FrameVoice->save(config_))
             platform_.messages.show(QStringLiteral("The voice could not be saved in %1. It is "
                                                    "used until the program ends.")
-                                        .arg(config_.path()));
+                                        .arg(nameInMessage(config_.path())));
     });
 }
 

@@ -277,7 +277,7 @@ void PlaylistEditor::exportToFile() {
     const ExportTarget target = exportTarget(choice.path, choice.filter);
     // The chooser asked about the name as typed; an ending added here names another file.
     if (target.path != choice.path && QFileInfo::exists(target.path) &&
-        messages_.show(QStringLiteral("The file ") + target.path +
+        messages_.show(QStringLiteral("The file ") + nameInMessage(target.path) +
                            QStringLiteral(" exists already. Replace it?"),
                        MessageButtons::OkCancel) != MessageAnswer::Ok)
         return;
@@ -285,9 +285,9 @@ void PlaylistEditor::exportToFile() {
                                           QStringLiteral("The playlist"));
     tell(!failed.isEmpty()
              ? failed
-             : QStringLiteral("Exported the playlist \"") + name + QStringLiteral("\" with ") +
-                   counted(entries.size(), "entry", "entries") + QStringLiteral(" to ") +
-                   target.path);
+             : QStringLiteral("Exported the playlist \"") + nameInMessage(name) +
+                   QStringLiteral("\" with ") + counted(entries.size(), "entry", "entries") +
+                   QStringLiteral(" to ") + nameInMessage(target.path));
 }
 
 void PlaylistEditor::takeAddition(const MediaAddition& addition) {
