@@ -42,6 +42,9 @@ Format formatOf(const QString& path, QIODevice& file) {
 }
 
 bool isRegularFile(const QString& path) {
+    // A NUL would end the path early and name another file.
+    if (path.contains(QChar(u'\0')))
+        return false;
     struct stat info {};
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }

@@ -99,6 +99,10 @@ class PlaylistImportTest : public QObject {
                    "file://etc/passwd\nfile://server/share/a.mp3\nfile:{dir}/Caf%C3%A9.mp3\n")
             << QStringList{"a.mp3", "Caf\u00e9.mp3"} << QStringList()
             << QStringList{"file://etc/passwd", "file://server/share/a.mp3"};
+        // The system would read the name only up to the NUL, which is another file.
+        QTest::newRow("a NUL inside a name")
+            << "nul.m3u" << QByteArray("a.mp3\0.wav\n", 11) << QStringList()
+            << QStringList{QString("a.mp3") + QChar(0) + ".wav"} << QStringList();
         // A line longer than any path is no path; the message names its start and its end.
         QTest::newRow("a line longer than a path")
             << "long.m3u" << (QByteArray(5'000'000, 'x') + "\na.mp3\n") << QStringList{"a.mp3"}
