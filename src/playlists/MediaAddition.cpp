@@ -114,9 +114,12 @@ bool holdsLineBreak(const QString& name) {
     return name.contains(u'\n') || name.contains(u'\r');
 }
 
+MediaKind chosenFileKind(const QString& path, MediaProbe& probe) {
+    return holdsLineBreak(path) ? MediaKind::Unplayable : mediaKindOf(path, probe);
+}
+
 void MediaAddition::addFile(const QString& path, const QString& shownAs, MediaProbe& probe) {
-    const MediaKind kind = holdsLineBreak(path) ? MediaKind::Unplayable : mediaKindOf(path, probe);
-    switch (kind) {
+    switch (chosenFileKind(path, probe)) {
         case MediaKind::Song:
             ++songs;
             break;

@@ -43,6 +43,10 @@ QString someNames(const QStringList& names);
 // Each entry is one line of the playlist file: a name holding a line end would become two.
 bool holdsLineBreak(const QString& name);
 
+// What a file chosen by the carer is taken as: nothing, when its name would not stay one entry
+// or nothing in it can be played; otherwise a song or a movie.
+MediaKind chosenFileKind(const QString& path, MediaProbe& probe);
+
 // The one message after the step: "Added 42 songs and 3 movies; 2 files were not playable: ...".
 QString additionSummary(const MediaAddition& addition);
 

@@ -78,7 +78,7 @@ class Locations {
             out_.streams.append(nameInMessage(location));
         else if (!isRegularFile(path))
             out_.missing.append(nameInMessage(location));
-        else if (holdsLineBreak(path) || mediaKindOf(path, probe_) == MediaKind::Unplayable)
+        else if (chosenFileKind(path, probe_) == MediaKind::Unplayable)
             out_.unplayable.append(nameInMessage(path));
         else
             out_.entries.append(path);
@@ -125,6 +125,8 @@ void readM3u(QIODevice& file, Locations& locations, ImportedPlaylist& out) {
     LineReader reader = linesOf(file);
     QByteArray line;
     while (reader.next(&line)) {
+        if (line.isEmpty())
+            continue;
         const QString text = decodeLine(line).trimmed();
         if (text.startsWith(u'#')) {
             // #EXTM3U, #EXTINF and the other comments carry no file; one names the playlist.
