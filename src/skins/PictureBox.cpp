@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "base/ShippedFiles.h"
 #include "base/Twips.h"
 #include "drawings/ShippedPictures.h"
 #include "platform/RegularFile.h"

@@ -10,6 +10,7 @@
 
 #include "Fakes.h"
 #include "app/UserGuideWindow.h"
+#include "base/ShippedFiles.h"
 #include "drawings/ShippedPictures.h"
 #include "media/GstSongLevels.h"
 #include "playback/Resume.h"
