@@ -34,6 +34,7 @@
 #include "platform/EventLoop.h"
 #include "platform/FrameExtentsWatch.h"
 #include "platform/MessageBoxes.h"
+#include "platform/MessageText.h"
 #include "platform/ProgramExit.h"
 #include "platform/ShellOpen.h"
 #include "playback/Picker.h"
@@ -66,7 +67,7 @@ Vellaro::Vellaro(const Platform& platform, AppConfig config)
       announcement_(speech_, loop_, state_),
       volume_(platform.mixer, platform.messages),
       playlists_(state_, platform.messages, platform.folders),
-      importer_(platform.files, platform.messages, playlists_.store()) {
+      importer_(platform.files, platform.messages, platform.probe, playlists_.store(), options_) {
     exposeScreensAsPanels();
     setObjectName(QStringLiteral("Vellaro"));
     // The program ends through quitProgram only. While a secondary window stands in for the
@@ -205,7 +206,7 @@ void Vellaro::connectVoice() {
         if (!FrameVoice->save(config_))
             platform_.messages.show(QStringLiteral("The voice could not be saved in %1. It is "
                                                    "used until the program ends.")
-                                        .arg(config_.path()));
+                                        .arg(nameInMessage(config_.path())));
     });
 }
 

@@ -8,8 +8,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "base/ShippedFiles.h"
 #include "base/Twips.h"
-#include "drawings/ShippedPictures.h"
 
 namespace vellaro {
 

@@ -13,18 +13,17 @@
 
 namespace vellaro::pictures {
 
+// A skin at the largest screen is a few MB; a larger file is no picture of ours and is not read.
+inline constexpr qint64 kMaxPictureFileBytes = 64 * 1024 * 1024;
+
 // Beside the pictures, one "<SHA-256 in hex>  <file>" line per picture, as sha256sum writes.
 inline const QString kPictureSums = QStringLiteral("vellaro_pictures.sha256");
 
-// The list's text for `files` of the folder `dir`, read from the disk; empty when one is unread.
+// The digest of a picture's bytes as the list gives it: SHA-256 in hex.
+QByteArray pictureDigest(const QByteArray& bytes);
+
+// The list's text for `files` of the folder `dir`, read from the disk by the generator that has
+// just written them; empty when one is unread. The program reads the list (base/ShippedFiles).
 QByteArray pictureSums(const QString& dir, const QStringList& files);
-
-// The drawing of the file at `path` when `bytes` are what the generator wrote there, by the list
-// in the same folder (read once per folder); null for any other picture.
-const Drawing* shippedDrawing(const QString& path, const QByteArray& bytes);
-
-// The file's picture at `devicePixels`: drawn again when it is a shipped one, else its own
-// pixels scaled smoothly. Null when the file cannot be read as a picture.
-QImage pictureAt(const QString& path, QSize devicePixels);
 
 }  // namespace vellaro::pictures

@@ -479,11 +479,17 @@ void GstMediaEngine::seek(double seconds) {
     GstElement* playbin = pipeline_->playbin.get();
     // A seek is taken only once a state change has settled, as after a play from READY.
     gst_element_get_state(playbin, nullptr, nullptr, kLoadTimeout);
+    // A point past the end is the end. Beyond what nanoseconds in 64 bits can count, or not a
+    // number at all (a kept point read from a damaged file), the conversion would be undefined.
+    constexpr double kLongestSeconds = 1e9;
+    double to = std::isnan(seconds) ? 0.0 : std::clamp(seconds, 0.0, kLongestSeconds);
+    if (const double length = duration(); length > 0)
+        to = std::min(to, length);
     // The flush waits for the streaming threads; the file runs out again after the seek.
     pipeline_->handOver.release();
     gst_element_seek_simple(playbin, GST_FORMAT_TIME,
                             GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_KEY_UNIT),
-                            gint64(std::max(seconds, 0.0) * GST_SECOND));
+                            gint64(to * GST_SECOND));
     if (state_ == kPlayStatePlaying)
         pipeline_->handOver.arm();
 }

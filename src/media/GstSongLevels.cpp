@@ -3,10 +3,13 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <climits>
 #include <cmath>
 
 #include "media/GstSoundfont.h"
+#include "platform/RegularFile.h"
 #include "platform/SafeSave.h"
+#include "settings/TextLines.h"
 
 namespace vellaro {
 
@@ -17,6 +20,10 @@ constexpr const char* kAnalysis =
     "uridecodebin name=source ! audioconvert ! audioresample ! rganalysis ! fakesink sync=false";
 // A cache line: gain, size, modification time and path, by tabs (a path may hold spaces).
 constexpr int kCacheFields = 4;
+// The cache is never written larger than this (some hundred thousand songs), so a larger file
+// is none of ours and is not read: a sparse file of a gigabyte held up the main menu for seconds.
+constexpr qint64 kMaxCacheBytes = 32 * 1024 * 1024;
+constexpr qsizetype kMaxCacheLineBytes = 64 + PATH_MAX;
 
 std::optional<double> finiteGain(bool found, double gain) {
     return found && std::isfinite(gain) ? std::optional<double>(gain) : std::nullopt;
@@ -139,11 +146,16 @@ void GstSongLevels::finish(std::optional<double> gainDb) {
 
 void GstSongLevels::loadCache() {
     cache_.clear();
-    QFile file(cacheFile_);
-    if (cacheFile_.isEmpty() || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (cacheFile_.isEmpty() ||
+        !openRegularFile(cacheFile_, file, kMaxCacheBytes).failure.isEmpty())
         return;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).remove(QLatin1Char('\n'));
+    LineReader reader(file, kMaxCacheLineBytes);
+    QByteArray bytes;
+    while (reader.next(&bytes)) {
+        if (reader.lineWasCut())
+            continue;
+        const QString line = QString::fromUtf8(bytes);
         const QStringList fields = line.split(QLatin1Char('\t'));
         if (fields.size() != kCacheFields)
             continue;
@@ -159,13 +171,18 @@ void GstSongLevels::saveCache() const {
     if (cacheFile_.isEmpty())
         return;
     QByteArray bytes;
-    for (auto it = cache_.constBegin(); it != cache_.constEnd(); ++it)
-        bytes += QStringLiteral("%1\t%2\t%3\t%4\n")
-                     .arg(it->gainDb, 0, 'f', 2)
-                     .arg(it->size)
-                     .arg(it->modified)
-                     .arg(it.key())
-                     .toUtf8();
+    for (auto it = cache_.constBegin(); it != cache_.constEnd(); ++it) {
+        const QByteArray line = QStringLiteral("%1\t%2\t%3\t%4\n")
+                                    .arg(it->gainDb, 0, 'f', 2)
+                                    .arg(it->size)
+                                    .arg(it->modified)
+                                    .arg(it.key())
+                                    .toUtf8();
+        // Past the bound the reader keeps to, a song is measured again when it next plays.
+        if (bytes.size() + line.size() > kMaxCacheBytes)
+            break;
+        bytes += line;
+    }
     // A cache that cannot be written costs a measurement next time, nothing more.
     static_cast<void>(saveFileSafely(cacheFile_, bytes, QString()));
 }

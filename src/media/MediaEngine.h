@@ -68,7 +68,8 @@ class MediaEngine {
     // Where the loaded file stands and how long it is, in seconds; 0 where not known.
     virtual double position() const = 0;
     virtual double duration() const = 0;
-    // Moves the loaded file, playing or not, to `seconds` from its start.
+    // Moves the loaded file, playing or not, to `seconds` from its start: past the end to its
+    // end, below the start or not a number to its start.
     virtual void seek(double seconds) = 0;
 };
 

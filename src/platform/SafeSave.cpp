@@ -1,5 +1,7 @@
 #include "platform/SafeSave.h"
 
+#include <sys/stat.h>
+#include <QFile>
 #include <QSaveFile>
 
 namespace vellaro {
@@ -22,6 +24,11 @@ bool writeAll(QSaveFile& file, const QByteArray& bytes) {
 }  // namespace
 
 QString saveFileSafely(const QString& path, const QByteArray& bytes, const QString& what) {
+    // The new file is renamed over what the path leads to: through a link to a device (as root,
+    // /dev/zero) that would put a file in the device's place for the whole computer.
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode))
+        return what + QStringLiteral(" could not be saved: it is not a file");
     QSaveFile file(path);
     // No direct-write fallback: writing in place is exactly what would lose the old file.
     file.setDirectWriteFallback(false);

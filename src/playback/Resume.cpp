@@ -1,14 +1,16 @@
 #include "playback/Resume.h"
 
 #include <QCryptographicHash>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <utility>
 
+#include "platform/RegularFile.h"
 #include "platform/SafeSave.h"
 #include "settings/AppConfig.h"
 
@@ -19,6 +21,10 @@ namespace {
 // The points of the playlists played last; older ones give way, so the file stays small
 // however many playlists come and go.
 constexpr qsizetype kPlaylistsKept = 64;
+
+// The largest file the points can make: each with a playlist's name and the longest path, every
+// character of both written as a six-character escape at worst.
+constexpr qint64 kMaxResumeFileBytes = kPlaylistsKept * (6 * (NAME_MAX + PATH_MAX) + 512);
 
 const QString kPoints = QStringLiteral("points");
 const QString kPlaylist = QStringLiteral("playlist");
@@ -34,10 +40,10 @@ QByteArray fingerprintOf(const QStringList& entries) {
 
 // The kept points, most recent first; a file that is missing or not ours reads as none.
 QJsonArray readPoints(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = readRegularFile(path, kMaxResumeFileBytes);
+    if (!bytes)
         return {};
-    return QJsonDocument::fromJson(file.readAll()).object().value(kPoints).toArray();
+    return QJsonDocument::fromJson(*bytes).object().value(kPoints).toArray();
 }
 
 }  // namespace
@@ -66,7 +72,11 @@ std::optional<Resume::Start> Resume::begin(const QString& playlist, const QStrin
         const qsizetype at = songs.indexOf(entry);
         if (at < 0 || !QFileInfo::exists(entry))
             return std::nullopt;
-        return Start{static_cast<qint16>(at + 1), std::max(point.value(kSeconds).toDouble(), 0.0)};
+        // The engine holds the point to the entry's length; here only what is no point at all
+        // (below the start, not a number) starts the entry from its beginning.
+        const double seconds = point.value(kSeconds).toDouble();
+        return Start{static_cast<qint16>(at + 1),
+                     std::isfinite(seconds) && seconds > 0 ? seconds : 0.0};
     }
     return std::nullopt;
 }

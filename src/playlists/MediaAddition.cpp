@@ -5,6 +5,8 @@
 #include <QSet>
 #include <algorithm>
 
+#include "platform/MessageText.h"
+
 namespace vellaro {
 
 namespace {
@@ -49,23 +51,45 @@ bool comesBefore(const QString& a, const QString& b) {
     return a < b;
 }
 
-void walk(const QDir& dir, const QString& shownPrefix, MediaProbe& probe, MediaAddition& addition,
-          QSet<QString>& seen) {
+// One walk through the chosen folder.
+struct Walk {
+    QString inside;  // the chosen folder's own path and a "/", which every file followed is under
+    MediaProbe& probe;
+    MediaAddition& addition;
+    FolderWalk* progress;
+    QSet<QString> seen;
+};
+
+bool leadsOut(const QFileInfo& entry, const QString& inside) {
+    if (!entry.isSymLink())
+        return false;
+    const QString target = entry.canonicalFilePath();
+    return !(target + u'/').startsWith(inside);
+}
+
+void walk(const QDir& dir, const QString& shownPrefix, Walk& w) {
     // A link back up the tree would otherwise be walked for ever.
-    if (seen.contains(dir.canonicalPath()))
+    if (w.seen.contains(dir.canonicalPath()))
         return;
-    seen.insert(dir.canonicalPath());
+    w.seen.insert(dir.canonicalPath());
     QFileInfoList entries =
         dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Readable);
     std::stable_sort(entries.begin(), entries.end(), [](const QFileInfo& a, const QFileInfo& b) {
         return comesBefore(a.fileName(), b.fileName());
     });
     for (const QFileInfo& entry : entries) {
+        if (w.progress && w.progress->cancelled)
+            return;
         const QString shown = shownPrefix + entry.fileName();
-        if (entry.isDir())
-            walk(QDir(entry.filePath()), shown + QLatin1Char('/'), probe, addition, seen);
-        else
-            addition.addFile(entry.filePath(), shown, probe);
+        if (leadsOut(entry, w.inside)) {
+            ++w.addition.linksOut;
+        } else if (entry.isDir()) {
+            walk(QDir(entry.filePath()), shown + QLatin1Char('/'), w);
+        } else {
+            w.addition.addFile(entry.filePath(), shown, w.probe);
+            if (w.progress)
+                ++w.progress->looked;
+        }
     }
 }
 
@@ -76,7 +100,10 @@ QString counted(qsizetype count, const char* one, const char* many) {
 }
 
 QString someNames(const QStringList& names) {
-    QString text = names.mid(0, kNamesListed).join(QStringLiteral(", "));
+    QStringList shown;
+    for (const QString& name : names.mid(0, kNamesListed))
+        shown.append(nameInMessage(name));
+    QString text = shown.join(QStringLiteral(", "));
     if (names.size() > kNamesListed)
         text += QStringLiteral(" and ") + QString::number(names.size() - kNamesListed) +
                 QStringLiteral(" more");
@@ -87,9 +114,12 @@ bool holdsLineBreak(const QString& name) {
     return name.contains(u'\n') || name.contains(u'\r');
 }
 
+MediaKind chosenFileKind(const QString& path, MediaProbe& probe) {
+    return holdsLineBreak(path) ? MediaKind::Unplayable : mediaKindOf(path, probe);
+}
+
 void MediaAddition::addFile(const QString& path, const QString& shownAs, MediaProbe& probe) {
-    const MediaKind kind = holdsLineBreak(path) ? MediaKind::Unplayable : mediaKindOf(path, probe);
-    switch (kind) {
+    switch (chosenFileKind(path, probe)) {
         case MediaKind::Song:
             ++songs;
             break;
@@ -103,9 +133,12 @@ void MediaAddition::addFile(const QString& path, const QString& shownAs, MediaPr
     paths.append(path);
 }
 
-void MediaAddition::addFolder(const QString& folder, MediaProbe& probe) {
-    QSet<QString> seen;
-    walk(QDir(folder), QString(), probe, *this, seen);
+void MediaAddition::addFolder(const QString& folder, MediaProbe& probe, FolderWalk* progress) {
+    QString inside = QDir(folder).canonicalPath();
+    if (!inside.endsWith(u'/'))
+        inside += u'/';
+    Walk w{inside, probe, *this, progress, {}};
+    walk(QDir(folder), QString(), w);
 }
 
 QString additionSummary(const MediaAddition& addition) {
@@ -120,11 +153,16 @@ QString additionSummary(const MediaAddition& addition) {
     else
         text = QStringLiteral("No songs or movies were found to add");
     const qsizetype refused = addition.unplayable.size();
-    if (refused == 0)
-        return text;
-    return text + QStringLiteral("; ") +
-           counted(refused, "file was not playable: ", "files were not playable: ") +
-           someNames(addition.unplayable);
+    if (refused > 0)
+        text += QStringLiteral("; ") +
+                counted(refused, "file was not playable: ", "files were not playable: ") +
+                someNames(addition.unplayable);
+    if (addition.linksOut > 0)
+        text += QStringLiteral("; ") +
+                counted(addition.linksOut, "link that leads out of the folder was",
+                        "links that lead out of the folder were") +
+                QStringLiteral(" not followed");
+    return text;
 }
 
 }  // namespace vellaro

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include "base/Controls.h"
 #include "base/Focus.h"
@@ -13,7 +14,9 @@
 #include "base/WindowSizing.h"
 #include "platform/FileChooser.h"
 #include "platform/MessageBoxes.h"
+#include "platform/MessageText.h"
 #include "platform/SafeSave.h"
+#include "playlists/FolderAdder.h"
 #include "playlists/ListBox.h"
 #include "playlists/MediaAddition.h"
 #include "playlists/MediaKinds.h"
@@ -39,13 +42,13 @@ DropVerdict judgeDroppedName(const QString& name, MediaProbe& probe) {
 
 QString refusalMessage(const QString& name) {
     // The CR shows as a line break in the message box.
-    return QStringLiteral("The file ") + name + QStringLiteral(" is not readable by this program") +
-           u'\r' + QStringLiteral("The file must be a song or movie, such as ") +
-           knownEndingsText();
+    return QStringLiteral("The file ") + nameInMessage(name) +
+           QStringLiteral(" is not readable by this program") + u'\r' +
+           QStringLiteral("The file must be a song or movie, such as ") + knownEndingsText();
 }
 
 QString lineBreakMessage(const QString& name) {
-    return QStringLiteral("The file ") + name +
+    return QStringLiteral("The file ") + nameInMessage(name) +
            QStringLiteral(" cannot be added to a playlist because its name holds a line break");
 }
 
@@ -67,7 +70,9 @@ PlaylistEditor::PlaylistEditor(RunState& state, Navigator& navigator, MessageBox
       playlists_(playlists),
       window_(window),
       probe_(probe),
-      files_(files) {
+      files_(files),
+      adder_(new FolderAdder(probe, this)),
+      addingTicks_(new QTimer(this)) {
     setObjectName(QStringLiteral("FrameEditor"));
     setAccessibleName(QStringLiteral("Playlist Editor"));
     setFrameShape(QFrame::NoFrame);
@@ -136,6 +141,22 @@ PlaylistEditor::PlaylistEditor(RunState& state, Navigator& navigator, MessageBox
     setTabChain({PlayList, CmdMoveUp, CmdMoveDown, CmdAddSongs, CmdClear, CmdPlaylistSave,
                  CmdAddFolder, CmdPlayCancel, CmdExportPlaylist});
 
+    // Over the middle of the list, which cannot change while a folder is looked through.
+    FrameAddingFolder = new QFrame(this);
+    placeControl(FrameAddingFolder, "FrameAddingFolder", {795, 3600, 6870, 900});
+    FrameAddingFolder->setFrameShape(QFrame::Box);
+    paintBackground(FrameAddingFolder, QColor(0, 0, 64));
+    LabAddingFolder = makeLabel(FrameAddingFolder, "LabAddingFolder", QString(),
+                                {150, 120, 4800, 660}, Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
+    setPoints(LabAddingFolder, kLabelPoints);
+    CmdCancelAdding = makeButton(FrameAddingFolder, "CmdCancelAdding", QStringLiteral("Cancel"),
+                                 {5220, 150, 1500, 600});
+    FrameAddingFolder->hide();
+    connect(CmdCancelAdding, &QPushButton::clicked, adder_, &FolderAdder::cancel);
+    connect(adder_, &FolderAdder::finished, this, &PlaylistEditor::foldersAdded);
+    addingTicks_->setInterval(200);
+    connect(addingTicks_, &QTimer::timeout, this, &PlaylistEditor::showAddingProgress);
+
     connect(CmdAddSongs, &QPushButton::clicked, this, &PlaylistEditor::chooseSongs);
     connect(CmdAddFolder, &QPushButton::clicked, this, &PlaylistEditor::chooseFolder);
     connect(CmdExportPlaylist, &QPushButton::clicked, this, &PlaylistEditor::exportToFile);
@@ -174,12 +195,10 @@ void PlaylistEditor::tell(const QString& message) {
 
 void PlaylistEditor::addDroppedFiles(const QStringList& names) {
     // Dropped folders are added as "Add Folder..." does, with one summary after the drop.
-    MediaAddition fromFolders;
-    bool folderDropped = false;
+    QStringList folders;
     for (const QString& name : names) {
         if (QFileInfo(name).isDir()) {
-            folderDropped = true;
-            fromFolders.addFolder(name, probe_);
+            folders.append(name);
             continue;
         }
         const DropVerdict verdict = judgeDroppedName(name, probe_);
@@ -193,8 +212,8 @@ void PlaylistEditor::addDroppedFiles(const QStringList& names) {
         PlayList->addItem(name);
     }
     state_.PlaylistChanged = true;
-    if (folderDropped)
-        takeAddition(fromFolders);
+    if (!folders.isEmpty())
+        addFolders(folders);
 }
 
 void PlaylistEditor::chooseSongs() {
@@ -214,8 +233,43 @@ void PlaylistEditor::chooseFolder() {
     const QString folder = files_.chooseFolder(QStringLiteral("Add Folder"));
     if (folder.isEmpty())
         return;
-    MediaAddition addition;
-    addition.addFolder(folder, probe_);
+    addFolders({folder});
+}
+
+void PlaylistEditor::addFolders(const QStringList& folders) {
+    if (!adder_->start(folders))
+        return;
+    setEditingEnabled(false);
+    showAddingProgress();
+    FrameAddingFolder->show();
+    FrameAddingFolder->raise();
+    CmdCancelAdding->setFocus();
+    addingTicks_->start();
+}
+
+void PlaylistEditor::setEditingEnabled(bool enabled) {
+    // Nothing that changes the list or closes the editor while a walk is under way.
+    const QList<QWidget*> controls = {FrameHoldPlaylist, CmdPlaylistSave, CmdPlayCancel,
+                                      CmdAddFolder, CmdExportPlaylist};
+    for (QWidget* control : controls)
+        control->setEnabled(enabled);
+}
+
+void PlaylistEditor::showAddingProgress() {
+    LabAddingFolder->setText(QStringLiteral("Looking through the folder: ") +
+                             counted(adder_->filesLooked(), "file", "files") +
+                             QStringLiteral(" so far"));
+}
+
+void PlaylistEditor::foldersAdded(const MediaAddition& addition, bool cancelled) {
+    addingTicks_->stop();
+    FrameAddingFolder->hide();
+    setEditingEnabled(true);
+    if (cancelled) {
+        // The carer stopped it: the list stays as it was.
+        PlayList->setFocus();
+        return;
+    }
     state_.PlaylistChanged = true;
     takeAddition(addition);
 }
@@ -237,7 +291,7 @@ void PlaylistEditor::exportToFile() {
     const ExportTarget target = exportTarget(choice.path, choice.filter);
     // The chooser asked about the name as typed; an ending added here names another file.
     if (target.path != choice.path && QFileInfo::exists(target.path) &&
-        messages_.show(QStringLiteral("The file ") + target.path +
+        messages_.show(QStringLiteral("The file ") + nameInMessage(target.path) +
                            QStringLiteral(" exists already. Replace it?"),
                        MessageButtons::OkCancel) != MessageAnswer::Ok)
         return;
@@ -245,9 +299,9 @@ void PlaylistEditor::exportToFile() {
                                           QStringLiteral("The playlist"));
     tell(!failed.isEmpty()
              ? failed
-             : QStringLiteral("Exported the playlist \"") + name + QStringLiteral("\" with ") +
-                   counted(entries.size(), "entry", "entries") + QStringLiteral(" to ") +
-                   target.path);
+             : QStringLiteral("Exported the playlist \"") + nameInMessage(name) +
+                   QStringLiteral("\" with ") + counted(entries.size(), "entry", "entries") +
+                   QStringLiteral(" to ") + nameInMessage(target.path));
 }
 
 void PlaylistEditor::takeAddition(const MediaAddition& addition) {

@@ -6,11 +6,13 @@
 
 class QLabel;
 class QPushButton;
+class QTimer;
 
 namespace vellaro {
 
 class FileDropListBox;
 class FileChooser;
+class FolderAdder;
 struct MediaAddition;
 class MediaProbe;
 class MessageBoxes;
@@ -51,11 +53,20 @@ class PlaylistEditor final : public QFrame {
     QPushButton* CmdAddSongs;
     QPushButton* CmdAddFolder;
     QPushButton* CmdExportPlaylist;
+    // Over the list while a folder is looked through: how far it is, and Cancel.
+    QFrame* FrameAddingFolder;
+    QLabel* LabAddingFolder;
+    QPushButton* CmdCancelAdding;
 
   private:
     void addDroppedFiles(const QStringList& names);
     void chooseSongs();
     void chooseFolder();
+    // Looks through `folders` off the screen's thread; the editor waits behind the progress line.
+    void addFolders(const QStringList& folders);
+    void foldersAdded(const MediaAddition& addition, bool cancelled);
+    void showAddingProgress();
+    void setEditingEnabled(bool enabled);
     // Writes the list as it stands for another player, where and as the carer chooses.
     void exportToFile();
     // Appends what one step found and tells the carer in one message.
@@ -74,6 +85,8 @@ class PlaylistEditor final : public QFrame {
     WindowSizing& window_;
     MediaProbe& probe_;
     FileChooser& files_;
+    FolderAdder* adder_;
+    QTimer* addingTicks_;
 };
 
 }  // namespace vellaro

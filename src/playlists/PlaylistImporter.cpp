@@ -4,15 +4,18 @@
 
 #include "platform/FileChooser.h"
 #include "platform/MessageBoxes.h"
+#include "platform/MessageText.h"
+#include "platform/RegularFile.h"
 #include "playlists/PlaylistImport.h"
 #include "playlists/PlaylistNames.h"
 #include "playlists/PlaylistStore.h"
+#include "settings/Options.h"
 
 namespace vellaro {
 
-PlaylistImporter::PlaylistImporter(FileChooser& files, MessageBoxes& messages,
-                                   const PlaylistStore& store)
-    : files_(files), messages_(messages), store_(store) {}
+PlaylistImporter::PlaylistImporter(FileChooser& files, MessageBoxes& messages, MediaProbe& probe,
+                                   const PlaylistStore& store, const Options& options)
+    : files_(files), messages_(messages), probe_(probe), store_(store), options_(options) {}
 
 void PlaylistImporter::import() {
     const QStringList chosen =
@@ -22,9 +25,13 @@ void PlaylistImporter::import() {
         importFile(path);
 }
 
-QString PlaylistImporter::freeName(const QString& path) const {
-    const QString name = importedName(path);
-    if (!store_.exists(name))
+bool PlaylistImporter::taken(const QString& name) const {
+    // The picker takes a playlist called as the music CD for the CD, so it could never play.
+    return store_.exists(name) || QString::compare(name, options_.CdName, Qt::CaseInsensitive) == 0;
+}
+
+QString PlaylistImporter::freeName(const QString& name) const {
+    if (!taken(name))
         return name;
     for (int n = 2;; ++n) {
         const QString suffix = QLatin1Char(' ') + QString::number(n);
@@ -32,22 +39,23 @@ QString PlaylistImporter::freeName(const QString& path) const {
         // A name at the longest gives room for its number.
         while (!validatePlaylistName(numbered).isEmpty() && numbered.size() > suffix.size() + 1)
             numbered.remove(numbered.size() - suffix.size() - 1, 1);
-        if (!store_.exists(numbered))
+        if (!taken(numbered))
             return numbered;
     }
 }
 
 void PlaylistImporter::importFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPlaylistFileBytes) {
-        messages_.show(QStringLiteral("The playlist ") + path +
-                       QStringLiteral(" could not be read"));
+    QFile file;
+    if (const FileOpening opening = openRegularFile(path, file, kMaxPlaylistFileBytes);
+        !opening.failure.isEmpty()) {
+        messages_.show(QStringLiteral("The playlist ") + nameInMessage(path) +
+                       QStringLiteral(" could not be read: ") + opening.failure);
         return;
     }
-    ImportedPlaylist playlist = importPlaylist(path, file.readAll());
-    const QString name = freeName(path);
+    ImportedPlaylist playlist = importPlaylist(path, file, probe_);
+    file.close();
+    const QString name = freeName(importedName(path, playlist.title));
     if (!playlist.entries.isEmpty()) {
-        playlist.entries = playlist.entries.mid(0, kMaxPlaylistEntries);
         if (const QString failed = store_.save(name, playlist.entries); !failed.isEmpty()) {
             messages_.show(failed);
             return;

@@ -10,12 +10,6 @@ namespace {
 // file system counts its bytes, not its characters.
 constexpr qsizetype kMaxNameBytes = kMaxSafelySavedNameBytes - 4;
 
-bool isNameCharacter(QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') ||
-           u == u' ' || u == u'\'' || u == u'_';
-}
-
 // Only spaces count here; a tab is a character the last check refuses.
 bool isOnlySpaces(const QString& name) {
     for (QChar c : name) {
@@ -27,6 +21,12 @@ bool isOnlySpaces(const QString& name) {
 
 }  // namespace
 
+bool isPlaylistNameCharacter(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') ||
+           u == u' ' || u == u'\'' || u == u'_';
+}
+
 QString validatePlaylistName(const QString& name) {
     if (isOnlySpaces(name))
         return QStringLiteral("An entry is required");
@@ -35,7 +35,7 @@ QString validatePlaylistName(const QString& name) {
     if (name.endsWith(u' '))
         return QStringLiteral("A valid entry cannot end with a space");
     for (QChar c : name) {
-        if (!isNameCharacter(c)) {
+        if (!isPlaylistNameCharacter(c)) {
             return QStringLiteral(
                 "A valid entry can only contain letters, numbers, spaces, single quotes or "
                 "underscores");

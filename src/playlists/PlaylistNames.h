@@ -10,6 +10,9 @@ namespace vellaro {
 // inside the application directory that can be saved again and again.
 QString validatePlaylistName(const QString& name);
 
+// A character that a playlist name may hold anywhere the check allows it.
+bool isPlaylistNameCharacter(QChar c);
+
 // The checks of the New panel's "Continue" on the text as typed, in their order: the first
 // failing message, or "". `nameExists`: a playlist of that name exists, in any letter case.
 QString checkNewPlaylistName(const QString& text, bool nameExists);

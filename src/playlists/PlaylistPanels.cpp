@@ -9,6 +9,7 @@
 #include "base/RunState.h"
 #include "base/Twips.h"
 #include "platform/MessageBoxes.h"
+#include "platform/MessageText.h"
 #include "playlists/ListBox.h"
 #include "playlists/PlaylistEditor.h"
 #include "playlists/PlaylistNames.h"
@@ -246,17 +247,18 @@ void DeletePlaylistPanel::deleteChosen() {
         return;
     }
     const QString name = ListDeletePlaylist->item(row)->text();
-    const MessageAnswer answer =
-        messages_.show(QStringLiteral("Are you sure you want to delete the playlist ") + name,
-                       MessageButtons::OkCancel);
+    const MessageAnswer answer = messages_.show(
+        QStringLiteral("Are you sure you want to delete the playlist ") + nameInMessage(name),
+        MessageButtons::OkCancel);
     if (answer != MessageAnswer::Ok)
         return;
     Playlists& playlists = playlists_;
     const QString failure = playlists.store().remove(name);
     // The list shows what is on disk, also when the file could not be deleted.
     playlists.fillDeleteList();
-    tell(failure.isEmpty() ? QStringLiteral("Playlist ") + name + QStringLiteral(" deleted")
-                           : failure);
+    tell(failure.isEmpty()
+             ? QStringLiteral("Playlist ") + nameInMessage(name) + QStringLiteral(" deleted")
+             : failure);
 }
 
 }  // namespace vellaro

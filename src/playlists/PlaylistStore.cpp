@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/MessageText.h"
+#include "platform/RegularFile.h"
 #include "platform/SafeSave.h"
 #include "playlists/PlaylistFile.h"
 #include "settings/TextLines.h"
@@ -87,26 +89,13 @@ class SongCheck {
 // Opens a playlist for reading: only a regular file, of a size the format can hold. "" when
 // open, otherwise the reason; `tooLarge` tells a file refused for its size.
 QString openPlaylist(const QByteArray& path, QFile& file, bool* tooLarge = nullptr) {
-    // Non-blocking, so a pipe in the file's place cannot stall the open; regular files ignore it.
-    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return qt_error_string(errno);
-    struct stat info {};
-    QString reason;
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        reason = QStringLiteral("it is not a file");
-    } else if (info.st_size > kMaxPlaylistFileBytes) {
-        reason = QStringLiteral("at %1 MB it is far larger than a playlist can be")
-                     .arg(QString::number(double(info.st_size) / 1e6, 'f', 1));
-        if (tooLarge)
-            *tooLarge = true;
-    } else if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        return {};
-    } else {
-        reason = file.errorString();
-    }
-    ::close(fd);
-    return reason;
+    const FileOpening opening = openRegularFile(path, file, kMaxPlaylistFileBytes);
+    if (tooLarge)
+        *tooLarge = opening.tooLarge;
+    if (!opening.tooLarge)
+        return opening.failure;
+    return QStringLiteral("at %1 MB it is far larger than a playlist can be")
+        .arg(QString::number(double(opening.size) / 1e6, 'f', 1));
 }
 
 bool endsWithExtension(const QByteArray& fileName) {
@@ -120,7 +109,7 @@ bool isRegularFile(const QByteArray& path) {
 }
 
 QString quoted(const QString& what, const QString& name) {
-    return what + QStringLiteral(" \"") + name + u'"';
+    return what + QStringLiteral(" \"") + nameInMessage(name) + u'"';
 }
 
 struct Starter {

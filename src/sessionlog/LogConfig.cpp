@@ -2,6 +2,7 @@
 
 #include <QSettings>
 
+#include "platform/RegularFile.h"
 #include "sessionlog/SessionLog.h"
 
 namespace vellaro {
@@ -12,15 +13,22 @@ const QString kKey = QStringLiteral("log/Enabled");
 
 }  // namespace
 
+bool confFileUsable(const QString& path) {
+    return absentOrRegularFile(path, kMaxConfFileBytes);
+}
+
 bool readLogEnabled(const AppFolders& folders) {
-    const QSettings file(folders.configFileToRead(), QSettings::IniFormat);
+    const QString path = folders.configFileToRead();
+    if (!confFileUsable(path))
+        return true;
+    const QSettings file(path, QSettings::IniFormat);
     const QString text = file.value(kKey).toString().trimmed().toLower();
     return !(text == QLatin1String("0") || text == QLatin1String("false"));
 }
 
 bool saveLogEnabled(const AppFolders& folders, bool enabled) {
     const QString path = folders.configFileToWrite();
-    if (path.isEmpty())
+    if (path.isEmpty() || !confFileUsable(path))
         return false;
     QSettings file(path, QSettings::IniFormat);
     file.setValue(kKey, enabled ? 1 : 0);

@@ -7,6 +7,12 @@
 
 namespace vellaro {
 
+// vellaro.conf holds a few dozen short keys: a larger file is none of ours, and neither it nor
+// anything that is no regular file is handed to QSettings, which would read it whole or wait on
+// a pipe for good.
+inline constexpr qint64 kMaxConfFileBytes = 1024 * 1024;
+bool confFileUsable(const QString& path);
+
 // [log] Enabled= of vellaro.conf: 1 (the default) keeps the session log, 0 turns it off. A
 // missing file or key, or a value that is neither, means on. Other sections and keys of the
 // file are kept on save.

@@ -1,7 +1,6 @@
 #include "sessionlog/LogReader.h"
 
-#include <QFile>
-
+#include "platform/RegularFile.h"
 #include "sessionlog/FlatJson.h"
 #include "sessionlog/LogFiles.h"
 
@@ -124,9 +123,10 @@ QList<LoggedSession> parseSessionLog(const QByteArray& bytes) {
 QList<LoggedSession> readSessionLogs(const QString& folder, const QDate& first, const QDate& last) {
     QList<LoggedSession> sessions;
     for (QDate day = first; day <= last; day = day.addDays(1)) {
-        QFile file(folder + QLatin1Char('/') + logFileName(day));
-        if (file.open(QIODevice::ReadOnly))
-            sessions.append(parseSessionLog(file.readAll()));
+        const std::optional<QByteArray> bytes =
+            readRegularFile(folder + QLatin1Char('/') + logFileName(day), kMaxLogDayBytes);
+        if (bytes)
+            sessions.append(parseSessionLog(*bytes));
     }
     return sessions;
 }

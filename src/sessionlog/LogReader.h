@@ -62,7 +62,12 @@ struct LoggedSession {
 // passed over; a session whose end is missing (the program was killed) ends at its last line.
 QList<LoggedSession> parseSessionLog(const QByteArray& bytes);
 
-// The sessions of the days from `first` to `last`, both included, oldest first.
+// A day's file larger than this is no log of ours (a day of presses every second writes a few
+// MB), and is not read.
+inline constexpr qint64 kMaxLogDayBytes = 64 * 1024 * 1024;
+
+// The sessions of the days from `first` to `last`, both included, oldest first; a day whose file
+// is no regular file, or too large, is passed over.
 QList<LoggedSession> readSessionLogs(const QString& folder, const QDate& first, const QDate& last);
 
 }  // namespace vellaro

@@ -80,7 +80,19 @@ QStringList numbers(const QList<int>& values) {
 AppConfig::AppConfig(AppFolders folders) : folders_(std::move(folders)) {}
 
 void AppConfig::load() {
-    QSettings file(folders_.configFileToRead(), QSettings::IniFormat);
+    const QString path = folders_.configFileToRead();
+    if (!confFileUsable(path)) {
+        // A file that cannot be ours reads as no file: every setting takes its default.
+        switches_ = {};
+        sound_ = {};
+        display_ = {};
+        speech_ = {};
+        player_ = {};
+        logEnabled_ = readLogEnabled(folders_);
+        changed();
+        return;
+    }
+    QSettings file(path, QSettings::IniFormat);
     const SwitchSettings d;
     SwitchSettings s;
     file.beginGroup(QStringLiteral("switches"));
@@ -168,9 +180,10 @@ bool AppConfig::setPlayer(const PlayerSettings& player) {
 }
 
 bool AppConfig::save() {
-    // QSettings rewrites the whole file from what it read, so keys of other sections stay.
+    // QSettings rewrites the whole file from what it read, so keys of other sections stay; it
+    // reads the file first, so one that cannot be ours is left alone.
     const QString path = folders_.configFileToWrite();
-    if (path.isEmpty())
+    if (path.isEmpty() || !confFileUsable(path))
         return false;
     QSettings file(path, QSettings::IniFormat);
     const SwitchSettings& s = switches_;

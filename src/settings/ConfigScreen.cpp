@@ -10,6 +10,7 @@
 #include "base/Focus.h"
 #include "base/Twips.h"
 #include "platform/MessageBoxes.h"
+#include "platform/MessageText.h"
 #include "settings/AppConfig.h"
 #include "settings/ConfigSection.h"
 
@@ -89,7 +90,7 @@ void ConfigScreen::save() {
     if (!saved)
         messages_.show(QStringLiteral("The settings could not be saved in %1. They are used "
                                       "until the program ends.")
-                           .arg(config_.path()));
+                           .arg(nameInMessage(config_.path())));
     Q_EMIT closed();
 }
 

@@ -2,9 +2,9 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <limits>
 
+#include "platform/RegularFile.h"
 #include "platform/SafeSave.h"
 #include "settings/TextLines.h"
 
@@ -105,23 +105,22 @@ QString optionsFilePath(const QString& appDir) {
 }
 
 OptionsReadResult readOptionsFile(const QString& appDir) {
-    const QFileInfo info(optionsFilePath(appDir));
-    if (!info.exists()) {
+    QFile file;
+    const FileOpening opening =
+        openRegularFile(optionsFilePath(appDir), file, kMaxOptionsFileBytes);
+    if (opening.missing) {
         OptionsReadResult result;
         result.options = defaultOptions();
         result.fileMissing = true;
         return result;
     }
-    if (info.isFile() && info.size() > kMaxOptionsFileBytes) {
-        OptionsReadResult result = parseOptionsFile(QByteArray());
-        result.tooLargeBytes = info.size();
-        return result;
-    }
-    // Only a regular file is opened: a pipe in its place would block the program.
-    QFile file(info.filePath());
-    if (info.isFile() && file.open(QIODevice::ReadOnly))
+    if (opening.failure.isEmpty())
         return parseOptionsFile(file);
-    return parseOptionsFile(QByteArray());
+    // A pipe, a device or a file far too large reads as a file of no lines.
+    OptionsReadResult result = parseOptionsFile(QByteArray());
+    if (opening.tooLarge)
+        result.tooLargeBytes = opening.size;
+    return result;
 }
 
 QString readProblemMessage(const OptionsReadResult& read) {

@@ -2,7 +2,6 @@
 
 #include <QAccessibleWidget>
 #include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMetaMethod>
@@ -13,18 +12,14 @@
 #include <filesystem>
 
 #include "base/Accessibility.h"
+#include "base/ShippedFiles.h"
 #include "base/Twips.h"
 #include "drawings/ShippedPictures.h"
+#include "platform/RegularFile.h"
 
 namespace vellaro {
 
 namespace {
-// Follows links; false for a FIFO, a device, a folder or a missing file.
-bool isRegularFile(const QString& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(QFile::encodeName(path).toStdString(), error);
-}
-
 // The name's suffix is tried first, then the content, as for a reader of the file.
 QByteArray formatHint(const QString& path) {
     return QFileInfo(path).suffix().toLatin1();
@@ -99,9 +94,9 @@ void PictureBox::loadPicture(const QString& path) {
     file_ = path;
     shown_ = false;
     // Regular files only: reading a FIFO would wait for a writer that may never come.
-    if (isRegularFile(path)) {
-        QFile file(path);
-        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (const std::optional<QByteArray> read =
+            readRegularFile(path, pictures::kMaxPictureFileBytes)) {
+        const QByteArray& bytes = *read;
         if (bytes.isEmpty() || bytes != bytes_) {
             // A skin is megabytes: let the last one go before decoding the next, or both are
             // held at once for a moment and the heap has to make room for two.

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QThread>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "ChildCase.h"
@@ -109,6 +110,8 @@ class GstMediaEngineTest : public QObject {
     void unloadingStopsTheSound();
     void seekPlaysOnFromThere_data();
     void seekPlaysOnFromThere();
+    void seekOutsideTheEntryStaysInIt_data();
+    void seekOutsideTheEntryStaysInIt();
     void theEndReleasesTheSoundServerStream();
     void duckedSoundStaysAudibleFifteenDecibelsDown();
     void neverLouderThanTheCeiling();
@@ -410,6 +413,35 @@ void GstMediaEngineTest::seekPlaysOnFromThere() {
     verifyPlaysToTheEnd(0.0, length - to + 0.3);
     engine_.setFileName(QString());
     QCOMPARE(engine_.duration(), 0.0);
+}
+
+// A kept point from a damaged file, or one far past the end, is held to the entry: beyond its
+// end it ends at once, and what is no point plays the entry from its start.
+void GstMediaEngineTest::seekOutsideTheEntryStaysInIt_data() {
+    QTest::addColumn<double>("to");
+    QTest::addColumn<bool>("atTheEnd");
+    QTest::newRow("1e308") << 1e308 << true;
+    QTest::newRow("2^63") << 9223372036854775808.0 << true;
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << true;
+    QTest::newRow("just past the end") << 3.5 << true;
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << false;
+    QTest::newRow("below the start") << -1e308 << false;
+}
+
+void GstMediaEngineTest::seekOutsideTheEntryStaysInIt() {
+    QFETCH(double, to);
+    QFETCH(bool, atTheEnd);
+    engine_.setFileName(fixture("long-tone.wav"));
+    engine_.play();
+    engine_.seek(to);
+    const double seconds = secondsWhilePlaying();
+    QCOMPARE(engine_.playState(), kPlayStateStopped);
+    QCOMPARE(engine_.lastError(), MediaError::None);
+    if (atTheEnd)
+        QVERIFY2(seconds < 1.0, qPrintable(QString::number(seconds)));
+    else
+        QVERIFY2(seconds > 2.5, qPrintable(QString::number(seconds)));
+    engine_.setFileName(QString());
 }
 
 void GstMediaEngineTest::unloadingStopsTheSound() {

@@ -112,6 +112,26 @@ class MediaAdditionTest : public QObject {
         QCOMPARE(relativeTo(dir.path(), addition.paths), (QStringList{"a.mp3", "sub/b.mp3"}));
     }
 
+    // A link out of the chosen folder is not followed, whether to a folder (one to / would walk
+    // the whole computer) or to a file; a link to a place inside it is.
+    void linksOutOfTheFolderAreNotFollowed() {
+        QTemporaryDir dir;
+        QTemporaryDir outside;
+        makeTree(dir.path(), {"a.mp3", "sub/b.mp3"});
+        makeTree(outside.path(), {"x.mp3", "deep/y.mp3"});
+        QVERIFY(QFile::link(outside.path(), dir.filePath("out")));
+        QVERIFY(QFile::link(outside.filePath("x.mp3"), dir.filePath("sub/x.mp3")));
+        QVERIFY(QFile::link("/", dir.filePath("root")));
+        QVERIFY(QFile::link(dir.filePath("sub/b.mp3"), dir.filePath("c.mp3")));
+        FakeMediaProbe probe;
+        MediaAddition addition;
+        addition.addFolder(dir.path(), probe);
+        QCOMPARE(relativeTo(dir.path(), addition.paths),
+                 (QStringList{"a.mp3", "c.mp3", "sub/b.mp3"}));
+        QCOMPARE(additionSummary(addition),
+                 "Added 3 songs; 3 links that lead out of the folder were not followed");
+    }
+
     void aNameWithALineBreakIsNotAdded() {
         QTemporaryDir dir;
         makeTree(dir.path(), {"two\nlines.mp3", "one.mp3"});

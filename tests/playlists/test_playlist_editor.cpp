@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QSemaphore>
 #include <QtTest>
 
 #include "FileSizeLimit.h"
@@ -252,10 +253,60 @@ class PlaylistEditorTest : public QObject {
             expected += {e.song("z.wav"), a, b, c};
             messages = {"Added 1 song and 2 movies; 1 file was not playable: list.txt"};
         }
+        // A folder is looked through off the screen's thread; its summary comes at the end.
+        QTRY_COMPARE(e.rig.messages.texts(), messages);
         QCOMPARE(e.entries(), expected);
-        QCOMPARE(e.rig.messages.texts(), messages);
         QCOMPARE(e.changed(), qint16(answered ? 1 : 0));
         QVERIFY(e.editor->PlayList->hasFocus());
+    }
+
+    // While a folder is looked through, the screen is free: it shows how far the walk has come
+    // and offers Cancel, which stops the walk and leaves the list as it was; nothing else can
+    // change the list or close the editor meanwhile. The probe holds each file until let go.
+    void aFolderIsLookedThroughOffTheScreensThread() {
+        Editing e;
+        for (const char* name : {"box/a.txt", "box/b.txt", "box/c.txt", "box/d.mp3"})
+            e.song(name);
+        QSemaphore entered;
+        QSemaphore letGo;
+        e.rig.probe.whileProbing = [&](const QString&) {
+            entered.release();
+            // Bounded, so that a walk on the screen's own thread fails the test instead of
+            // hanging it.
+            letGo.tryAcquire(1, 5000);
+        };
+        for (const bool cancel : {true, false}) {
+            e.rig.files.folderAnswers.append(QFileInfo(e.song("box/d.mp3")).path());
+            e.editor->CmdAddFolder->click();
+            QVERIFY(entered.tryAcquire(1, 5000));
+            QVERIFY(e.editor->FrameAddingFolder->isVisible());
+            QVERIFY(e.editor->CmdCancelAdding->hasFocus());
+            for (QWidget* closed : {static_cast<QWidget*>(e.editor->FrameHoldPlaylist),
+                                    static_cast<QWidget*>(e.editor->CmdPlaylistSave),
+                                    static_cast<QWidget*>(e.editor->CmdPlayCancel),
+                                    static_cast<QWidget*>(e.editor->CmdAddFolder)})
+                QVERIFY(!closed->isEnabled());
+            letGo.release();
+            QVERIFY(entered.tryAcquire(1, 5000));
+            QTRY_VERIFY(e.editor->LabAddingFolder->text().startsWith(
+                "Looking through the folder: 1 file so far"));
+            if (cancel)
+                e.editor->CmdCancelAdding->click();
+            letGo.release(3);
+            QTRY_VERIFY(!e.editor->FrameAddingFolder->isVisible());
+            QVERIFY(e.editor->CmdPlaylistSave->isEnabled());
+            // What a stopped walk left over.
+            letGo.tryAcquire(letGo.available());
+            entered.tryAcquire(entered.available());
+            if (cancel) {
+                QCOMPARE(e.entries(), QStringList());
+                QCOMPARE(e.rig.messages.texts(), QStringList());
+                QCOMPARE(e.changed(), qint16(0));
+            }
+        }
+        QCOMPARE(e.entries(), QStringList{e.song("box/d.mp3")});
+        QCOMPARE(e.rig.messages.texts(),
+                 QStringList{"Added 1 song; 3 files were not playable: a.txt, b.txt, c.txt"});
     }
 
     // The new buttons stand in free space: inside the editor, over no other control, and
@@ -340,7 +391,7 @@ class PlaylistEditorTest : public QObject {
                 QCOMPARE(fileBytes(addedEnding), QByteArray("old"));
         } else {
             const QString path = out.filePath(written);
-            QCOMPARE(importPlaylist(path, fileBytes(path)).entries, songs);
+            QCOMPARE(importPlaylist(path, fileBytes(path), e.rig.probe).entries, songs);
             QCOMPARE(e.rig.messages.texts().last(),
                      "Exported the playlist \"Mine\" with 2 entries to " + path);
         }

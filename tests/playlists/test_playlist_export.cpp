@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "playlists/MediaKinds.h"
 #include "playlists/PlaylistExport.h"
 #include "playlists/PlaylistImport.h"
 
@@ -22,6 +23,12 @@ const QStringList kNames = {"a b.mp3",
                             "100% #1? [x].ogg",
                             "#not a comment.wav",
                             "File2=odd.mid"};
+
+// The files are empty stand-ins: every one is taken for the song its name says it is.
+class EverySong final : public MediaProbe {
+  public:
+    MediaKind probe(const QString&) override { return MediaKind::Song; }
+};
 
 }  // namespace
 
@@ -57,14 +64,15 @@ class PlaylistExportTest : public QObject {
         // Elsewhere than the songs: only absolute locations lead back to them.
         const QString saved = dir.filePath("elsewhere/list." + ending);
         QVERIFY(QDir().mkpath(QFileInfo(saved).path()));
-        const ImportedPlaylist back = importPlaylist(saved, bytes);
+        EverySong probe;
+        const ImportedPlaylist back = importPlaylist(saved, bytes, probe);
         QCOMPARE(back.entries, entries);
         QCOMPARE(back.missing, QStringList());
         QCOMPARE(back.streams, QStringList());
         QCOMPARE(bytes.count(mark), entries.size());
         QVERIFY(QString::fromUtf8(bytes).toUtf8() == bytes);  // UTF-8 throughout
         // Read by content too, as a player that ignores endings does.
-        QCOMPARE(importPlaylist(dir.filePath("elsewhere/list"), bytes).entries, entries);
+        QCOMPARE(importPlaylist(dir.filePath("elsewhere/list"), bytes, probe).entries, entries);
     }
 
     void formatFollowsTheEndingElseTheKindChosen_data() {

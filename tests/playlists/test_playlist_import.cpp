@@ -6,14 +6,23 @@
 #include <QUrl>
 #include <QtTest>
 
+#include "playlists/MediaKinds.h"
+#include "playlists/PlaylistFile.h"
 #include "playlists/PlaylistImport.h"
 
 using namespace vellaro;
 
 namespace {
 
-// The songs every playlist of the table can reach, under the playlist's folder.
-const QStringList kTree = {"a.mp3", "sub/b c.flac", "Caf\u00e9.mp3"};
+// The songs every playlist of the table can reach, under the playlist's folder, and a file
+// that is none (its ending says nothing, and the decoders find nothing in it).
+const QStringList kTree = {"a.mp3", "sub/b c.flac", "Caf\u00e9.mp3", "notes"};
+
+// The decoders find no song or movie in any file whose ending does not say.
+class NoMediaProbe final : public MediaProbe {
+  public:
+    MediaKind probe(const QString&) override { return MediaKind::Unplayable; }
+};
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
@@ -82,6 +91,22 @@ class PlaylistImportTest : public QObject {
             << QStringList() << QStringList();
         QTest::newRow("a folder is no entry") << "dirs.m3u" << QByteArray("sub\n") << QStringList()
                                               << QStringList{"sub"} << QStringList();
+        // The host of a file address says which computer the file is on.
+        QTest::newRow("file addresses of this computer and of others")
+            << "hosts.m3u"
+            << QByteArray(
+                   "file://localhost{dir}/a.mp3\nfile://LocalHost{dir}/notes\n"
+                   "file://etc/passwd\nfile://server/share/a.mp3\nfile:{dir}/Caf%C3%A9.mp3\n")
+            << QStringList{"a.mp3", "Caf\u00e9.mp3"} << QStringList()
+            << QStringList{"file://etc/passwd", "file://server/share/a.mp3"};
+        // The system would read the name only up to the NUL, which is another file.
+        QTest::newRow("a NUL inside a name")
+            << "nul.m3u" << QByteArray("a.mp3\0.wav\n", 11) << QStringList()
+            << QStringList{QString("a.mp3") + QChar(0) + ".wav"} << QStringList();
+        // A line longer than any path is no path; the message names its start and its end.
+        QTest::newRow("a line longer than a path")
+            << "long.m3u" << (QByteArray(5'000'000, 'x') + "\na.mp3\n") << QStringList{"a.mp3"}
+            << QStringList{QString(80, 'x') + QChar(0x2026) + QString(79, 'x')} << QStringList();
     }
     void import() {
         QFETCH(QString, file);
@@ -97,7 +122,10 @@ class PlaylistImportTest : public QObject {
         const QString path = dir.filePath(file);
         writeFile(path, bytes);
 
-        const ImportedPlaylist got = importPlaylist(path, bytes);
+        NoMediaProbe probe;
+        QFile opened(path);
+        QVERIFY(opened.open(QIODevice::ReadOnly));
+        const ImportedPlaylist got = importPlaylist(path, opened, probe);
         QStringList expected;
         for (const QString& entry : entries)
             expected.append(dir.filePath(entry));
@@ -106,6 +134,78 @@ class PlaylistImportTest : public QObject {
             m.replace("{dir}", dir.path());
         QCOMPARE(got.missing, missing);
         QCOMPARE(got.streams, streams);
+    }
+
+    // Files that are there but hold no song or movie are refused as Add Songs refuses them,
+    // secrets and kernel files among them.
+    void filesThatAreNoMediaAreRefused() {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("notes"), "text");
+        writeFile(dir.filePath("a.mp3"), "sound");
+        NoMediaProbe probe;
+        const ImportedPlaylist got = importPlaylist(
+            dir.filePath("x.m3u"), QByteArray("notes\n/proc/self/mem\na.mp3\n"), probe);
+        QCOMPARE(got.entries, QStringList{dir.filePath("a.mp3")});
+        QCOMPARE(got.unplayable, (QStringList{dir.filePath("notes"), "/proc/self/mem"}));
+        QVERIFY(importSummary("x", got).endsWith(
+            "; 2 files were not playable: " + dir.filePath("notes") + ", /proc/self/mem"));
+    }
+
+    // Past the most entries a playlist holds, a reader stops: the rest is not read, and the
+    // carer is told. Comments and blank lines are no entries.
+    void stopsAtTheMostAPlaylistHolds_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QByteArray>("entry");  // %1 is the entry's number
+        QTest::addColumn<QByteArray>("tail");
+        QTest::newRow("M3U") << "big.m3u" << QByteArray("#EXTM3U\n")
+                             << QByteArray("#EXTINF:1,x\n\na.mp3\n") << QByteArray();
+        QTest::newRow("PLS") << "big.pls" << QByteArray("[playlist]\n")
+                             << QByteArray("File%1=a.mp3\n") << QByteArray();
+        QTest::newRow("XSPF") << "big.xspf" << QByteArray("<playlist><trackList>")
+                              << QByteArray("<track><location>a.mp3</location></track>")
+                              << QByteArray("</trackList></playlist>");
+    }
+    void stopsAtTheMostAPlaylistHolds() {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, head);
+        QFETCH(QByteArray, entry);
+        QFETCH(QByteArray, tail);
+        QTemporaryDir dir;
+        writeFile(dir.filePath("a.mp3"), "sound");
+        NoMediaProbe probe;
+        for (const int count : {kMaxPlaylistEntries, kMaxPlaylistEntries + 1}) {
+            QByteArray bytes = head;
+            for (int i = 1; i <= count; ++i)
+                bytes += QByteArray(entry).replace("%1", QByteArray::number(i));
+            const ImportedPlaylist got = importPlaylist(dir.filePath(file), bytes + tail, probe);
+            QCOMPARE(got.entries.size(), kMaxPlaylistEntries);
+            QCOMPARE(got.truncated, count > kMaxPlaylistEntries);
+        }
+    }
+
+    // The playlist's own title names it where it has one; a track's title is no playlist's.
+    void titles_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("M3U #PLAYLIST")
+            << "x.m3u8" << QByteArray("#EXTM3U\n#PLAYLIST: F\xC3\xAAte  \na.mp3\n#PLAYLIST:B\n")
+            << "F\u00eate";
+        QTest::newRow("M3U without") << "x.m3u" << QByteArray("#EXTINF:1,Song\na.mp3\n") << "";
+        QTest::newRow("XSPF playlist title")
+            << "x.xspf"
+            << QByteArray(
+                   "<playlist><trackList><track><title>Song</title></track>"
+                   "</trackList><title>Party</title></playlist>")
+            << "Party";
+    }
+    void titles() {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, title);
+        NoMediaProbe probe;
+        QCOMPARE(importPlaylist("/nowhere/" + file, bytes, probe).title, title);
     }
 
     void summaryAndName() {
@@ -125,6 +225,18 @@ class PlaylistImportTest : public QObject {
         QCOMPARE(importedName("/x/kids_songs.pls"), "kids_songs");
         QCOMPARE(importedName("/x/---.xspf"), "Imported Playlist");
         QCOMPARE(importedName("/x/" + QString(300, 'a') + ".m3u"), QString(244, 'a'));
+        // As much of a name as the name's check allows: letters without their accents.
+        QCOMPARE(importedName("/x/f\u00eate utf8.m3u8"), "fete utf8");
+        QCOMPARE(importedName("/x/\u00c5ngstr\u00f6m \u2013 Caf\u00e9.m3u"), "Angstrom Cafe");
+        QCOMPARE(importedName("/x/\u65e5\u672c.m3u8"), "Imported Playlist");
+        // The playlist's own title first; a title of no such character gives way to the file.
+        QCOMPARE(importedName("/x/\u65e5\u672c.m3u8", "Japan Mix"), "Japan Mix");
+        QCOMPARE(importedName("/x/kids.m3u8", "\u65e5\u672c"), "kids");
+        // A long name in a message keeps its start and its end.
+        ImportedPlaylist one;
+        one.entries = {"/m/a.mp3"};
+        one.missing = {QString(5000, 'y')};
+        QVERIFY(importSummary("Party", one).size() < 300);
     }
 };
 

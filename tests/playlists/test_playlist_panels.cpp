@@ -483,6 +483,19 @@ class PlaylistPanelsTest : public QObject {
         QVERIFY(s.menuEnabled());
     }
 
+    // A playlist called as the music CD would be taken for the CD by the picker and never play:
+    // the CD's word is a taken name, in any case, as an existing playlist's is.
+    void importNamedLikeTheMusicCdTakesANumber() {
+        PlaylistScreens s;
+        s.song("a.mp3");
+        const QString m3u = s.songs.filePath("music cd.m3u");
+        writeFile(m3u, "a.mp3\n");
+        s.rig.files.fileAnswers = {{m3u}};
+        click(s.window->FrameMainMenu->CmdImportPlaylist);
+        QVERIFY(QFileInfo::exists(s.pln("music cd 2")));
+        QVERIFY(!QFileInfo::exists(s.pln("music cd")));
+    }
+
     void importOfNothingPlayableWritesNoPlaylist() {
         PlaylistScreens s;
         const QString pls = s.songs.filePath("radio.pls");

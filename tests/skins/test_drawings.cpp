@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "base/ShippedFiles.h"
 #include "drawings/Drawings.h"
 #include "drawings/ShippedPictures.h"
 #include "drawings/Skins.h"

@@ -146,15 +146,19 @@ class FakeMediaEngine final : public MediaEngine {
 };
 
 // Answers each file's kind from `kinds` (unplayable for every other file) and records the files
-// it was asked about.
+// it was asked about. `whileProbing` runs inside each probe, on the thread that probes: a test
+// holds a walk there.
 class FakeMediaProbe final : public MediaProbe {
   public:
     MediaKind probe(const QString& path) override {
         probed.append(path);
+        if (whileProbing)
+            whileProbing(path);
         return kinds.value(path, MediaKind::Unplayable);
     }
     QMap<QString, MediaKind> kinds;
     QStringList probed;
+    std::function<void(const QString&)> whileProbing;
 };
 
 // Speech on the fake clock: each text speaks for `secondsPerText` unless stopped.
