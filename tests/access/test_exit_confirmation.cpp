@@ -226,7 +226,7 @@ class ExitConfirmationTest : public QObject {
         ExitByScan f(playerOptions(static_cast<qint16>(mode)));
         if (!twin)
             f.player().showButtons();
-        click(twin ? f.player().PicButQuitOn : f.player().PicButQuit);
+        click(twin ? f.player().parts().PicButQuitOn : f.player().parts().PicButQuit);
         QCOMPARE(f.state().ActionCode, qint16(7));
         QCOMPARE(f.state().SwitchSelect, true);
         QCOMPARE(f.state().QuitClicked, true);

@@ -138,23 +138,23 @@ class ScannerTest : public QObject {
         PlayerScreen& p = f.player();
         const bool on = auditScan == 1;
 
-        mouseMove(p.PicButSkip);
+        mouseMove(p.parts().PicButSkip);
         QCOMPARE(f.state().HoverButton, qint16(kButtonSkip));
-        QCOMPARE(QApplication::focusWidget(), p.PicButSkip);
+        QCOMPARE(QApplication::focusWidget(), p.parts().PicButSkip);
         QCOMPARE(twinsShown(p), QList<int>{kButtonSkip});
         QCOMPARE(f.rig.speech.spoken, on ? QStringList{"Skip"} : QStringList{});
 
         // Leaving for the skin keeps the highlight; the next button takes it over.
-        mouseMove(p.PicSkin);
-        QCOMPARE(QApplication::focusWidget(), p.PicSkin);
+        mouseMove(p.parts().PicSkin);
+        QCOMPARE(QApplication::focusWidget(), p.parts().PicSkin);
         QCOMPARE(twinsShown(p), QList<int>{kButtonSkip});
-        mouseMove(p.PicButReplay);
+        mouseMove(p.parts().PicButReplay);
         QCOMPARE(twinsShown(p), QList<int>{kButtonReplay});
         QCOMPARE(f.rig.speech.spoken, on ? QStringList({"Skip", "Replay"}) : QStringList{});
 
         // The twin now under the pointer takes the focus and names its button once more.
-        mouseMove(p.PicButReplayOn);
-        QCOMPARE(QApplication::focusWidget(), p.PicButReplayOn);
+        mouseMove(p.parts().PicButReplayOn);
+        QCOMPARE(QApplication::focusWidget(), p.parts().PicButReplayOn);
         QCOMPARE(f.rig.speech.spoken,
                  on ? QStringList({"Skip", "Replay", "Replay"}) : QStringList{});
         QCOMPARE(f.state().ActionCode, qint16(0));
@@ -166,9 +166,9 @@ class ScannerTest : public QObject {
         PlayerScreen& p = f.player();
         f.w->scanner().scanNext();  // Pause highlighted, named
         f.rig.speech.spoken.clear();
-        mouseMove(p.PicButSkip);
+        mouseMove(p.parts().PicButSkip);
         QCOMPARE(f.state().HoverButton, qint16(kButtonSkip));
-        QVERIFY(QApplication::focusWidget() != p.PicButSkip);
+        QVERIFY(QApplication::focusWidget() != p.parts().PicButSkip);
         QCOMPARE(twinsShown(p), QList<int>{kButtonPause});
         QVERIFY(f.rig.speech.spoken.isEmpty());
     }
@@ -208,7 +208,7 @@ class ScannerTest : public QObject {
         f.state().HoverButton = static_cast<qint16>(hover);
         if (twin)
             p.highlightButton(kButtonSkip);
-        (twin ? p.PicButSkipOn : p.PicButSkip)->setFocus(Qt::OtherFocusReason);
+        (twin ? p.parts().PicButSkipOn : p.parts().PicButSkip)->setFocus(Qt::OtherFocusReason);
         QCOMPARE(f.rig.speech.spoken, spoken);
         QCOMPARE(twinsShown(p), twins);
     }
@@ -237,7 +237,7 @@ class ScannerTest : public QObject {
         if (key)
             f.rig.events.after(0.4, [key] { tapKey(key); });
         const double start = f.rig.clock.t;
-        f.player().PicButSkipOn->setFocus(Qt::OtherFocusReason);
+        f.player().parts().PicButSkipOn->setFocus(Qt::OtherFocusReason);
         const double elapsed = f.rig.clock.t - start;
 
         QVERIFY2(elapsed >= held && elapsed < held + 0.05, qPrintable(QString::number(elapsed)));
@@ -264,7 +264,7 @@ class ScannerTest : public QObject {
             f.w->MediaControl->stop();
         f.clearMediaLog();
         f.player().highlightButton(kButtonSkip);
-        f.player().PicButSkipOn->setFocus(Qt::OtherFocusReason);
+        f.player().parts().PicButSkipOn->setFocus(Qt::OtherFocusReason);
         QCOMPARE(f.rig.speech.spoken, QStringList{"Skip"});
         QVERIFY(f.rig.media.calls.isEmpty());
         QCOMPARE(f.w->MediaControl->playState(), paused ? kPlayStatePaused : kPlayStateStopped);
@@ -370,17 +370,17 @@ class ScannerTest : public QObject {
         f.playSong();
         f.w->MediaControl->pause();
         f.clearMediaLog();
-        p.FramePaused->show();
+        p.parts().FramePaused->show();
 
-        mouseMove(p.PicPlayFromPause);
+        mouseMove(p.parts().PicPlayFromPause);
         QCOMPARE(f.state().HoverButton, qint16(kResumePictureCode));
-        QCOMPARE(QApplication::focusWidget(), p.PicPlayFromPause);
+        QCOMPARE(QApplication::focusWidget(), p.parts().PicPlayFromPause);
         QCOMPARE(f.rig.speech.spoken, named ? QStringList{"Play"} : QStringList{});
         // The song stays paused for the pause screen.
         QVERIFY(f.rig.media.calls.isEmpty());
         QCOMPARE(f.w->MediaControl->playState(), kPlayStatePaused);
 
-        click(p.PicPlayFromPause);
+        click(p.parts().PicPlayFromPause);
         QCOMPARE(f.state().SwitchSelect, true);
         QCOMPARE(f.state().ActionCode, qint16(0));
     }
@@ -388,9 +388,9 @@ class ScannerTest : public QObject {
     void resumePictureGetsNoFocusWhileHidden() {
         PlayerFixture f(playerOptions(3));
         PlayerScreen& p = f.player();
-        mouseMove(p.PicPlayFromPause);
+        mouseMove(p.parts().PicPlayFromPause);
         QCOMPARE(f.state().HoverButton, qint16(kResumePictureCode));
-        QVERIFY(QApplication::focusWidget() != p.PicPlayFromPause);
+        QVERIFY(QApplication::focusWidget() != p.parts().PicPlayFromPause);
         QVERIFY(f.rig.speech.spoken.isEmpty());
     }
 };

@@ -35,7 +35,7 @@ struct Captions {
 };
 
 Captions captions(SessionFixture& f) {
-    return {f.player().LabPlaying->text(), f.player().LabNextPlaying->text()};
+    return {f.player().parts().LabPlaying->text(), f.player().parts().LabNextPlaying->text()};
 }
 
 // The drive's calls from a point on.
@@ -114,12 +114,12 @@ class CdSessionTest : public QObject {
         QString help;
         auto look = [&] {
             seen.append(captions(f));
-            songPicture.append(f.player().PicSong->isVisible());
-            movieArea.append(f.player().MediaControl->isVisible());
+            songPicture.append(f.player().parts().PicSong->isVisible());
+            movieArea.append(f.player().parts().MediaControl->isVisible());
         };
         f.at(1, [&] {
             look();
-            help = f.player().LabelKeys->text();
+            help = f.player().parts().LabelKeys->text();
             f.rig.cd.finishTrack();
         });
         f.at(2, [&] {
@@ -189,7 +189,7 @@ class CdSessionTest : public QObject {
         qsizetype before = 0;
         f.at(1, [&] {
             before = f.rig.cd.calls.size();
-            click(f.player().PicButQuit);
+            click(f.player().parts().PicButQuit);
         });
         QVERIFY(f.play(20));
         // Held first, as the exit action holds a song, then let go.
@@ -278,7 +278,7 @@ class CdSessionTest : public QObject {
         f.takeFirstLine();
         f.at(1, [&] { f.rig.cd.finishTrack(); });
         CdPlayState inPicker = CdPlayState::Playing;
-        f.at(1.5, [&] { click(f.player().PicButPlaylist); });
+        f.at(1.5, [&] { click(f.player().parts().PicButPlaylist); });
         f.at(2, [&] {
             inPicker = f.rig.cd.state();
             clickLine(f, row);
@@ -299,7 +299,7 @@ class CdSessionTest : public QObject {
         f.rig.cd.inDrive = FakeCdDevice::makeDisc(3);
         f.takeFirstLine();
         const qint16 skin = f.w->options().Skin;
-        f.at(1, [&] { click(f.player().PicButChangeSkin); });
+        f.at(1, [&] { click(f.player().parts().PicButChangeSkin); });
         QVERIFY(!f.play(1.5));
         QCOMPARE(f.w->options().Skin, qint16(skin % 8 + 1));
         // The disc played on meanwhile.

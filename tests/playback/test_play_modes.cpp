@@ -42,10 +42,10 @@ class ShowTimes : public QObject {
 };
 
 PictureBox* buttonNamed(PlayerScreen& p, const QString& name) {
-    const QMap<QString, PictureBox*> buttons = {{"Pause", p.PicButPause},
-                                                {"Skip", p.PicButSkip},
-                                                {"Replay", p.PicButReplay},
-                                                {"Exit", p.PicButQuit}};
+    const QMap<QString, PictureBox*> buttons = {{"Pause", p.parts().PicButPause},
+                                                {"Skip", p.parts().PicButSkip},
+                                                {"Replay", p.parts().PicButReplay},
+                                                {"Exit", p.parts().PicButQuit}};
     return buttons.value(name);
 }
 
@@ -146,7 +146,7 @@ class PlayModesTest : public QObject {
         if (mode == 4)
             f.at(0.5, [] { keyDown(Qt::Key_Space); });  // plays while held
         bool pausedAtEnd = false;
-        f.at(5.9, [&] { pausedAtEnd = !f.player().FramePaused->isHidden(); });
+        f.at(5.9, [&] { pausedAtEnd = !f.player().parts().FramePaused->isHidden(); });
         QVERIFY(!f.play(6));
         QCOMPARE(f.played(), played);
         QCOMPARE(f.state().ActionCode, qint16(actionCode));
@@ -201,7 +201,7 @@ class PlayModesTest : public QObject {
         f.takeFirstLine();
         bool pressed = false;
         qint16 before = -1, soonAfter = -1;
-        PaintWatch bars(f.player().PicSong, [&] {
+        PaintWatch bars(f.player().parts().PicSong, [&] {
             if (pressed || f.elapsed() < 1)
                 return;
             pressed = true;
@@ -279,7 +279,8 @@ class PlayModesTest : public QObject {
         QList<qint16> highlighted;
         for (double t = 0.75; t < 4.5; t += 0.25)
             f.at(t, [&] {
-                seen.append(!p.LabPlaying->isHidden() || !p.LabNextPlaying->isHidden());
+                seen.append(!p.parts().LabPlaying->isHidden() ||
+                            !p.parts().LabNextPlaying->isHidden());
                 highlighted.append(f.state().ActionCode);
             });
         QVERIFY(!f.play(4.5));
@@ -300,14 +301,14 @@ class PlayModesTest : public QObject {
             f.at(t, [&] { states.append(f.w->MediaControl->playState()); });
         f.at(1, [] { keyDown(Qt::Key_Space); });
         f.at(2, [] { keyUp(Qt::Key_Space); });
-        f.at(3, [&] { mouseDown(f.player().PicSkin, Qt::RightButton); });
-        f.at(4, [&] { mouseUp(f.player().PicSkin, Qt::RightButton); });
+        f.at(3, [&] { mouseDown(f.player().parts().PicSkin, Qt::RightButton); });
+        f.at(4, [&] { mouseUp(f.player().parts().PicSkin, Qt::RightButton); });
         f.at(5, [] { keyDown(Qt::Key_Space); });
         // Another key's release ends the hold, though Space is still down.
         f.at(5.5, [] { tapKey(Qt::Key_A); });
         // A press on a button picture is no hold; its release is a click.
-        f.at(6.5, [&] { mouseDown(f.player().PicButSkip); });
-        f.at(7, [&] { mouseUp(f.player().PicButSkip); });
+        f.at(6.5, [&] { mouseDown(f.player().parts().PicButSkip); });
+        f.at(7, [&] { mouseUp(f.player().parts().PicButSkip); });
         // The skip stopped a; b comes with the next hold.
         f.at(7.2, [&] { keyDown(Qt::Key_Space); });
         QStringList playedBeforeHold;
@@ -437,7 +438,7 @@ class PlayModesTest : public QObject {
             f.at(t, [&] {
                 samples.append({QFileInfo(f.w->MediaControl->fileName()).fileName(),
                                 f.w->MediaControl->playState(),
-                                !f.player().FramePaused->isHidden()});
+                                !f.player().parts().FramePaused->isHidden()});
             });
         f.at(1, [] { tapKey(Qt::Key_Space); });
         f.at(5, [] { tapKey(Qt::Key_Return); });
@@ -473,7 +474,7 @@ class PlayModesTest : public QObject {
         f.takeFirstLine();
         QList<qreal> tops;
         f.at(2, [&] {
-            for (const auto& bar : f.player().PicSong->bars())
+            for (const auto& bar : f.player().parts().PicSong->bars())
                 tops.append(bar.twips.top());
         });
         QVERIFY(!f.play(2.5));
@@ -514,7 +515,7 @@ class PlayModesTest : public QObject {
         bool paused = false;
         f.every(1.0 / 480, [&] {
             QList<QRectF> now;
-            for (const auto& bar : f.player().PicSong->bars())
+            for (const auto& bar : f.player().parts().PicSong->bars())
                 now.append(bar.twips);
             const double t = f.elapsed();
             if (now != last && t > 1 && t <= 2)
@@ -523,8 +524,8 @@ class PlayModesTest : public QObject {
                 ++pausedFrames;
             last = now;
         });
-        f.at(2.5, [&] { click(f.player().PicButPause); });
-        f.at(5.5, [&] { paused = !f.player().FramePaused->isHidden(); });
+        f.at(2.5, [&] { click(f.player().parts().PicButPause); });
+        f.at(5.5, [&] { paused = !f.player().parts().FramePaused->isHidden(); });
         QVERIFY(!f.play(6));
         QVERIFY(paused);
         QVERIFY2(playingFrames >= FramePacer::kFramesPerSecond - 1 &&

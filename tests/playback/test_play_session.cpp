@@ -59,10 +59,10 @@ std::shared_ptr<QMap<QString, Seen>> watchPlaying(SessionFixture& f) {
     auto seen = std::make_shared<QMap<QString, Seen>>();
     f.every(0.05, [&f, seen] {
         PlayerScreen& p = f.player();
-        if (p.MediaControl->playState() == kPlayStatePlaying)
-            (*seen)[QFileInfo(p.MediaControl->fileName()).fileName()] = {
-                !p.PicSong->isHidden(), !p.MediaControl->isHidden(), p.LabPlaying->text(),
-                p.LabNextPlaying->text()};
+        if (p.parts().MediaControl->playState() == kPlayStatePlaying)
+            (*seen)[QFileInfo(p.parts().MediaControl->fileName()).fileName()] = {
+                !p.parts().PicSong->isHidden(), !p.parts().MediaControl->isHidden(),
+                p.parts().LabPlaying->text(), p.parts().LabNextPlaying->text()};
     });
     return seen;
 }
@@ -78,7 +78,7 @@ class PlaySessionTest : public QObject {
         f.takeFirstLine();
         bool playerShown = false;
         f.at(1, [&] { playerShown = f.w->FramePlayer->isVisible(); });
-        f.at(1.5, [&] { click(f.player().PicButQuit); });
+        f.at(1.5, [&] { click(f.player().parts().PicButQuit); });
         QVERIFY(f.run(20, [&] { f.w->FrameMainMenu->CmdPlayAll->click(); }));
         QVERIFY(playerShown);
         QCOMPARE(f.played(), QStringList{"a.mp3"});
@@ -108,21 +108,24 @@ class PlaySessionTest : public QObject {
         f.takeFirstLine();
         QVERIFY(f.choose(5));
         PlayerScreen& p = f.player();
-        QCOMPARE(p.LabelKeys->text(), "Playlist Name: Rock Music       " + modeText);
+        QCOMPARE(p.parts().LabelKeys->text(), "Playlist Name: Rock Music       " + modeText);
         QCOMPARE(p.twipLeft(), 0.0);
         QCOMPARE(p.twipTop(), 0.0);
         QCOMPARE(p.twipWidth(), widthTwips(f.w.get()));
         QCOMPARE(p.twipHeight(), heightTwips(f.w.get()));
-        QCOMPARE(p.PicSkin->twipLeft(), (p.twipWidth() - p.PicSkin->twipWidth()) / 2);
-        QCOMPARE(p.PicSkin->twipTop(), (p.twipHeight() - p.PicSkin->twipHeight()) / 2);
-        QVERIFY(p.PicSkin->isVisible());
-        QCOMPARE(p.LabelKeys->twipTop(), p.twipHeight() - 3 * p.LabelKeys->twipHeight());
-        QCOMPARE(p.LabelKeys->twipLeft(), 0.0);
-        QCOMPARE(p.LabelKeys->twipWidth(), p.twipWidth());
+        QCOMPARE(p.parts().PicSkin->twipLeft(),
+                 (p.twipWidth() - p.parts().PicSkin->twipWidth()) / 2);
+        QCOMPARE(p.parts().PicSkin->twipTop(),
+                 (p.twipHeight() - p.parts().PicSkin->twipHeight()) / 2);
+        QVERIFY(p.parts().PicSkin->isVisible());
+        QCOMPARE(p.parts().LabelKeys->twipTop(),
+                 p.twipHeight() - 3 * p.parts().LabelKeys->twipHeight());
+        QCOMPARE(p.parts().LabelKeys->twipLeft(), 0.0);
+        QCOMPARE(p.parts().LabelKeys->twipWidth(), p.twipWidth());
         // Modes 1 and 2 open on the first button, named by nobody; the others on none.
         const bool scanning = mode == 1;
         QCOMPARE(f.state().ActionCode, qint16(scanning ? 1 : 0));
-        QCOMPARE(p.PicButPauseOn->isHidden(), !scanning);
+        QCOMPARE(p.parts().PicButPauseOn->isHidden(), !scanning);
         QCOMPARE(announcedEntries(f.rig.speech.spoken), QStringList{});
     }
 
@@ -315,7 +318,7 @@ class PlaySessionTest : public QObject {
         int stopsBefore = 0;
         f.at(1.0, [&] {
             stopsBefore = f.rig.speech.stops;
-            click(f.player().PicButSkip);
+            click(f.player().parts().PicButSkip);
         });
         QVERIFY(!f.play(5.0));
         QCOMPARE(f.played(), (QStringList{"a.mp3", "b.mp3"}));
@@ -332,7 +335,7 @@ class PlaySessionTest : public QObject {
         f.addPlaylist("B", {"b1.mp3"});
         f.takeFirstLine();
         bool pickerOpen = false;
-        f.at(1.0, [&] { click(f.player().PicButPlaylist); });
+        f.at(1.0, [&] { click(f.player().parts().PicButPlaylist); });
         f.at(1.5, [&] { pickerOpen = f.w->framePickPlaylist->isVisible(); });
         f.at(2.0, [&] {
             QListWidget* list = f.w->framePickPlaylist->ListPickPlaylist;
@@ -352,7 +355,7 @@ class PlaySessionTest : public QObject {
         f.addPlaylist("A", {"a.mp3"});
         f.addPlaylist("B", {"b1.mp3", "b2.mp3"});
         f.takeFirstLine();
-        f.at(1.0, [&] { click(f.player().PicButPlaylist); });
+        f.at(1.0, [&] { click(f.player().parts().PicButPlaylist); });
         f.at(2.0, [] { tapKey(Qt::Key_Space); });  // no step in mode 3
         f.at(2.5, [&] {
             QListWidget* list = f.w->framePickPlaylist->ListPickPlaylist;
@@ -419,10 +422,10 @@ class PlaySessionTest : public QObject {
             makeBad(f, "bad.mp3", kRefused);
         f.addPlaylist("A", playlist);
         f.takeFirstLine();
-        const QMap<QString, PictureBox*> buttons{{"skip", f.player().PicButSkip},
-                                                 {"replay", f.player().PicButReplay},
-                                                 {"previous", f.player().PicButPrevious},
-                                                 {"pause", f.player().PicButPause}};
+        const QMap<QString, PictureBox*> buttons{{"skip", f.player().parts().PicButSkip},
+                                                 {"replay", f.player().parts().PicButReplay},
+                                                 {"previous", f.player().parts().PicButPrevious},
+                                                 {"pause", f.player().parts().PicButPause}};
         if (!action.isEmpty())
             f.at(3, [&] { click(buttons[action]); });
         if (action == "pause")
@@ -517,9 +520,9 @@ class PlaySessionTest : public QObject {
         qsizetype triesBy2 = 0;
         f.at(2, [&] { triesBy2 = f.played().size(); });
         if (leave == "exit")
-            f.at(2, [&] { click(f.player().PicButQuit); });
+            f.at(2, [&] { click(f.player().parts().PicButQuit); });
         if (leave == "playlist") {
-            f.at(2, [&] { click(f.player().PicButPlaylist); });
+            f.at(2, [&] { click(f.player().parts().PicButPlaylist); });
             f.at(2.5, [&] {
                 QListWidget* list = f.w->framePickPlaylist->ListPickPlaylist;
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
@@ -567,7 +570,7 @@ class PlaySessionTest : public QObject {
         f.addPlaylist("A", {"a.mp3", "b.mp3"});
         f.takeFirstLine();
         for (double t : {0.3, 0.4, 0.5, 0.6})
-            f.at(t, [&] { click(f.player().PicButSkip); });
+            f.at(t, [&] { click(f.player().parts().PicButSkip); });
         QVERIFY(!f.play(0.8));
         // Each skip starts the next entry at once, round the playlist and on.
         QCOMPARE(f.played(), (QStringList{"a.mp3", "b.mp3", "a.mp3", "b.mp3", "a.mp3"}));

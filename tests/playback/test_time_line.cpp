@@ -54,14 +54,15 @@ class TimeLineTest : public QObject {
         Seen seen;
         f.at(at, [&] {
             const PlayerScreen& p = f.player();
-            const TwipLabel* label = p.LabTime;
+            const TwipLabel* label = p.parts().LabTime;
             // Labels and picture are drawn first: the line keeps out of their way but for the
             // movie area's last twips.
-            const bool clear = p.MediaControl->isVisible()
-                                   ? label->twipTop() >= p.MediaControl->twipTop() +
-                                                             p.MediaControl->twipHeight() - 100
-                                   : label->twipTop() >= p.LabNextPlaying->twipTop() +
-                                                             p.LabNextPlaying->twipHeight();
+            const bool clear = p.parts().MediaControl->isVisible()
+                                   ? label->twipTop() >= p.parts().MediaControl->twipTop() +
+                                                             p.parts().MediaControl->twipHeight() -
+                                                             100
+                                   : label->twipTop() >= p.parts().LabNextPlaying->twipTop() +
+                                                             p.parts().LabNextPlaying->twipHeight();
             seen = {label->isVisible(), label->text(), clear};
         });
         f.play(at + 0.1);

@@ -25,11 +25,11 @@ void GoalDriver::look() {
             tapKey(Qt::Key_Space);
     } else if (w.framePickPlaylist->isVisible()) {
         tapKey(Qt::Key_Return);
-    } else if (p.isVisible() && p.FramePaused->isVisible()) {
+    } else if (p.isVisible() && p.parts().FramePaused->isVisible()) {
         if (scanning())
             tapKey(Qt::Key_Return);
         else
-            click(p.PicPlayFromPause);
+            click(p.parts().PicPlayFromPause);
     } else if (p.isVisible()) {
         // The direct mode plays only while held; its clicks need no hold.
         if (mode_ == 4 && !f_.state().SpaceHeld)

@@ -81,8 +81,8 @@ class BadPicturesTest : public QObject {
         f.at(1.5, [] { tapKey(Qt::Key_Space); });   // Pause to Skip
         f.at(2.0, [] { tapKey(Qt::Key_Return); });  // skip to b.mp3
         f.at(3.0, [&] {
-            skin = p.PicSkin->twipGeometry();
-            skip = p.PicButSkip->twipGeometry();
+            skin = p.parts().PicSkin->twipGeometry();
+            skip = p.parts().PicButSkip->twipGeometry();
             playingAt3 = f.rig.media.fileName();
         });
         for (int i = 0; i < 8; ++i)  // on to Exit, one step at a time
@@ -104,8 +104,8 @@ class BadPicturesTest : public QObject {
         QVERIFY(playingAt3.endsWith("/b.mp3"));
         QVERIFY(questionShown);
         QVERIFY(f.w->FrameMainMenu->isVisible());
-        QVERIFY(!p.PicSkin->hasPicture());
-        QVERIFY(!p.PicButSkip->hasPicture());
+        QVERIFY(!p.parts().PicSkin->hasPicture());
+        QVERIFY(!p.parts().PicButSkip->hasPicture());
         QVERIFY(!question.PicNoOnYesOff->hasPicture());
         QCOMPARE(skin.width, 15030.0);
         QCOMPARE(skin.height, 9600.0);

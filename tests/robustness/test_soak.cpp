@@ -84,15 +84,15 @@ class Storm {
                 break;
             }
             case 5:
-                if (p.PicPlayFromPause->isVisible())
-                    click(p.PicPlayFromPause);
+                if (p.parts().PicPlayFromPause->isVisible())
+                    click(p.parts().PicPlayFromPause);
                 break;
             default:
                 // Holds and lets go of the skin, as a hand on the touch window would.
                 if (random_.bounded(2) == 0)
-                    mouseDown(p.PicSkin);
+                    mouseDown(p.parts().PicSkin);
                 else
-                    mouseUp(p.PicSkin);
+                    mouseUp(p.parts().PicSkin);
                 break;
         }
         ++presses;
@@ -166,7 +166,7 @@ class SoakTest : public QObject {
         GoalDriver user(f, static_cast<qint16>(mode));
         f.at(storm + 0.1, [&] {
             keyUp(Qt::Key_Space);
-            mouseUp(f.player().PicSkin);
+            mouseUp(f.player().parts().PicSkin);
             user.start(0.5);
         });
         const int waitsBefore = f.rig.events.waits;
