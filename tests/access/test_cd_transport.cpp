@@ -7,7 +7,7 @@
 #include "FakeCdDevice.h"
 #include "Input.h"
 #include "SessionFixture.h"
-#include "app/Vellaro.h"
+#include "access/ExitConfirmationPanel.h"
 #include "base/RunState.h"
 #include "skins/PlayerScreen.h"
 
@@ -162,7 +162,7 @@ class CdTransportTest : public QObject {
         CdPlayState asking = CdPlayState::Stopped, after = CdPlayState::Stopped;
         bool question = false;
         f.at(3, [&] {
-            question = f.w->FrameQuitYesNo->isVisible();
+            question = f.exitQuestion().isVisible();
             asking = f.rig.cd.state();
             tapKey(Qt::Key_Return);
         });

@@ -3,7 +3,6 @@
 #include <QtTest>
 
 #include "SessionFixture.h"
-#include "app/Vellaro.h"
 #include "media/MediaPlayerControl.h"
 #include "settings/AppConfig.h"
 #include "skins/PlayerScreen.h"
@@ -45,7 +44,7 @@ class TimeLineTest : public QObject {
         SessionFixture f(sessionOptions(3));
         PlayerSettings player;
         player.ShowTime = on;
-        f.w->config().setPlayer(player);
+        f.config().setPlayer(player);
         f.rig.events.frame = 0.05;
         f.media(entry, 296);
         f.media("b.mp3", 10);

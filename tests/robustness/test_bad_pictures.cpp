@@ -11,8 +11,6 @@
 #include "Input.h"
 #include "SessionFixture.h"
 #include "access/ExitConfirmationPanel.h"
-#include "app/MainMenuPanel.h"
-#include "app/Vellaro.h"
 #include "base/RunState.h"
 #include "skins/Buttons.h"
 #include "skins/PlayerScreen.h"
@@ -73,7 +71,7 @@ class BadPicturesTest : public QObject {
             QVERIFY2(spoil(dir.filePath(name), how), qPrintable(name));
 
         PlayerScreen& p = f.player();
-        ExitConfirmationPanel& question = *f.w->FrameQuitYesNo;
+        ExitConfirmationPanel& question = f.exitQuestion();
         TwipRect skin, skip, no;
         QString playingAt3;
         bool questionShown = false;
@@ -103,7 +101,7 @@ class BadPicturesTest : public QObject {
         QCOMPARE(f.played(), (QStringList{"a.mp3", "b.mp3"}));
         QVERIFY(playingAt3.endsWith("/b.mp3"));
         QVERIFY(questionShown);
-        QVERIFY(f.w->FrameMainMenu->isVisible());
+        QVERIFY(f.mainMenu().isVisible());
         QVERIFY(!p.parts().PicSkin->hasPicture());
         QVERIFY(!p.parts().PicButSkip->hasPicture());
         QVERIFY(!question.PicNoOnYesOff->hasPicture());

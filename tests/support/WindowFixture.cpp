@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "PlayerPictures.h"
+#include "app/MainMenuPanel.h"
 #include "app/Vellaro.h"
 #include "settings/OptionsFile.h"
 
@@ -28,6 +29,22 @@ PlayerScreen& WindowFixture::player() {
 
 RunState& WindowFixture::state() {
     return w->state();
+}
+
+AppConfig& WindowFixture::config() {
+    return w->config();
+}
+
+QWidget& WindowFixture::mainMenu() {
+    return *w->FrameMainMenu;
+}
+
+QWidget& WindowFixture::playlistPicker() {
+    return *w->framePickPlaylist;
+}
+
+ExitConfirmationPanel& WindowFixture::exitQuestion() {
+    return *w->FrameQuitYesNo;
 }
 
 void WindowFixture::clearMediaLog() {

@@ -2,10 +2,14 @@
 
 #include <memory>
 
+class QWidget;
+
 #include "TestRig.h"
 #include "settings/Options.h"
 
 namespace vellaro {
+class AppConfig;
+class ExitConfirmationPanel;
 class PlayerScreen;
 struct RunState;
 class Vellaro;
@@ -22,6 +26,12 @@ struct WindowFixture {
 
     PlayerScreen& player();
     RunState& state();
+    // vellaro.conf as the window holds it, and the screens a session can end on: so that a
+    // test of the session need not see the whole window.
+    AppConfig& config();
+    QWidget& mainMenu();
+    QWidget& playlistPicker();
+    ExitConfirmationPanel& exitQuestion();
     // Forgets the media calls made so far.
     void clearMediaLog();
 
