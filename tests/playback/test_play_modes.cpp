@@ -10,7 +10,6 @@
 #include "Input.h"
 #include "PaintWatch.h"
 #include "SessionFixture.h"
-#include "app/Vellaro.h"
 #include "base/RunState.h"
 #include "media/MediaPlayerControl.h"
 #include "platform/RandomSource.h"
@@ -95,7 +94,7 @@ void script(SessionFixture& f, const QStringList& steps) {
 void configure(SessionFixture& f, const QByteArray& switches, const QByteArray& sound = {}) {
     writeFile(f.rig.appDir + QStringLiteral("/vellaro.conf"),
               "[switches]\n" + switches + "\n[sound]\n" + sound + "\n");
-    f.w->config().load();
+    f.config().load();
 }
 
 }  // namespace
@@ -298,7 +297,7 @@ class PlayModesTest : public QObject {
         QList<int> states;
         const QList<double> samples{0.5, 1.5, 2.5, 3.5, 4.5, 5.3, 5.8, 6.8, 7.4};
         for (double t : samples)
-            f.at(t, [&] { states.append(f.w->MediaControl->playState()); });
+            f.at(t, [&] { states.append(f.player().media().playState()); });
         f.at(1, [] { keyDown(Qt::Key_Space); });
         f.at(2, [] { keyUp(Qt::Key_Space); });
         f.at(3, [&] { mouseDown(f.player().parts().PicSkin, Qt::RightButton); });
@@ -319,7 +318,7 @@ class PlayModesTest : public QObject {
         QCOMPARE(f.played(), (QStringList{"a.mp3", "b.mp3"}));
         // Nothing is announced in this mode, whatever the settings say.
         QVERIFY(f.rig.speech.spoken.filter("Now Playing").isEmpty());
-        QCOMPARE(f.w->options().Synth, qint16(0));
+        QCOMPARE(f.options().Synth, qint16(0));
     }
 
     // The first step after the highlight starts waits the first step delay more; the rest keep
@@ -351,7 +350,7 @@ class PlayModesTest : public QObject {
         f.takeFirstLine();
         QList<int> states;
         for (double t : {1.5, 2.1, 2.5, 3.5})
-            f.at(t, [&] { states.append(f.w->MediaControl->playState()); });
+            f.at(t, [&] { states.append(f.player().media().playState()); });
         f.at(1, [] { keyDown(Qt::Key_Space); });
         f.at(2, [] { keyUp(Qt::Key_Space); });
         f.at(2.2, [] { keyDown(Qt::Key_Space); });
@@ -410,7 +409,7 @@ class PlayModesTest : public QObject {
         int state = 0;
         f.at(3, [&] {
             around = f.rig.media.calls;
-            state = f.w->MediaControl->playState();
+            state = f.player().media().playState();
         });
         QVERIFY(!f.play(3.5));
         QCOMPARE(around, calls);
@@ -436,8 +435,8 @@ class PlayModesTest : public QObject {
         QList<Sample> samples;
         for (double t : {0.5, 3.7, 4.2, 5.5})
             f.at(t, [&] {
-                samples.append({QFileInfo(f.w->MediaControl->fileName()).fileName(),
-                                f.w->MediaControl->playState(),
+                samples.append({QFileInfo(f.player().media().fileName()).fileName(),
+                                f.player().media().playState(),
                                 !f.player().parts().FramePaused->isHidden()});
             });
         f.at(1, [] { tapKey(Qt::Key_Space); });
@@ -470,7 +469,7 @@ class PlayModesTest : public QObject {
         f.addPlaylist("A", {"a.mp3"});
         SeededRandom random;
         random.seed(7);
-        f.w->session().setRandomSource(&random);
+        f.session().setRandomSource(&random);
         f.takeFirstLine();
         QList<qreal> tops;
         f.at(2, [&] {

@@ -35,6 +35,18 @@ AppConfig& WindowFixture::config() {
     return w->config();
 }
 
+Options& WindowFixture::options() {
+    return w->options();
+}
+
+PlaySession& WindowFixture::session() {
+    return w->session();
+}
+
+Scanner& WindowFixture::scanner() {
+    return w->scanner();
+}
+
 QWidget& WindowFixture::mainMenu() {
     return *w->FrameMainMenu;
 }

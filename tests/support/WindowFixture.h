@@ -11,6 +11,8 @@ namespace vellaro {
 class AppConfig;
 class ExitConfirmationPanel;
 class PlayerScreen;
+class PlaySession;
+class Scanner;
 struct RunState;
 class Vellaro;
 }  // namespace vellaro
@@ -29,6 +31,9 @@ struct WindowFixture {
     // vellaro.conf as the window holds it, and the screens a session can end on: so that a
     // test of the session need not see the whole window.
     AppConfig& config();
+    Options& options();
+    PlaySession& session();
+    Scanner& scanner();
     QWidget& mainMenu();
     QWidget& playlistPicker();
     ExitConfirmationPanel& exitQuestion();
