@@ -5,7 +5,7 @@
 #include "Input.h"
 #include "PlayerFixture.h"
 #include "access/Transport.h"
-#include "app/Vellaro.h"
+#include "base/RunState.h"
 #include "media/MediaEngine.h"
 #include "media/MediaPlayerControl.h"
 #include "playback/SongOrder.h"
@@ -75,7 +75,7 @@ class TransportTest : public QObject {
         s.SwitchTab = true;
         s.SwitchSelect = true;
 
-        Transport& t = f.w->transport();
+        Transport& t = f.transport();
         switch (action) {
             case Action::Skip:
                 t.skipSong();
@@ -90,7 +90,7 @@ class TransportTest : public QObject {
         QCOMPARE(nextSongIndex(s.SongIndex, s.songCount()), qint16(next));
         // Stopped, so the loop's wait for the entry ends at once.
         QCOMPARE(f.rig.media.calls.first(), QStringLiteral("stop"));
-        QCOMPARE(f.w->MediaControl->playState(), kPlayStateStopped);
+        QCOMPARE(f.player().media().playState(), kPlayStateStopped);
         QCOMPARE(s.SwitchTab, false);
         QCOMPARE(s.SwitchSelect, false);
     }
@@ -108,7 +108,7 @@ class TransportTest : public QObject {
         p.layOutMovie();
         QVERIFY(!p.parts().PicSkin->hasPicture());
 
-        f.w->transport().skipSong();
+        f.transport().skipSong();
         QVERIFY(p.parts().MediaControl->isHidden());
         QCOMPARE(skinShown(p), skinPictureFile(1));
         QCOMPARE(p.parts().PicButQuit->twipTop(), songTop);
@@ -163,7 +163,7 @@ class TransportTest : public QObject {
                 click(p.parts().PicPlayFromPause);
         });
         const double start = f.rig.clock.t;
-        f.w->transport().pauseSong();
+        f.transport().pauseSong();
         QVERIFY(checked);
         QVERIFY(f.rig.clock.t - start < 20.1);
         QVERIFY(p.parts().FramePaused->isHidden());
@@ -196,8 +196,8 @@ class TransportTest : public QObject {
         f.state().SwitchSelect = true;
         f.state().SwitchTab = true;
 
-        f.w->transport().changeSkin();
-        QCOMPARE(f.w->options().Skin, qint16(to));
+        f.transport().changeSkin();
+        QCOMPARE(f.options().Skin, qint16(to));
         QCOMPARE(skinShown(p), skinPictureFile(static_cast<qint16>(to)));
         QCOMPARE(f.state().SwitchSelect, false);
         QCOMPARE(f.state().SwitchTab, false);
@@ -222,11 +222,11 @@ class TransportTest : public QObject {
         f.state().SwitchSelect = true;
         f.state().SwitchTab = true;
 
-        f.w->transport().changeSkin();
-        QCOMPARE(f.w->options().Skin, qint16(8));
+        f.transport().changeSkin();
+        QCOMPARE(f.options().Skin, qint16(8));
         QVERIFY(!p.parts().PicSkin->hasPicture());
         QCOMPARE(f.optionsFileBytes(), before);
-        QCOMPARE(f.w->MediaControl->playState(), kPlayStatePlaying);
+        QCOMPARE(f.player().media().playState(), kPlayStatePlaying);
         QCOMPARE(f.state().SwitchSelect, false);
         QCOMPARE(f.state().SwitchTab, false);
     }

@@ -47,11 +47,15 @@ Scanner& WindowFixture::scanner() {
     return w->scanner();
 }
 
+Transport& WindowFixture::transport() {
+    return w->transport();
+}
+
 QWidget& WindowFixture::mainMenu() {
     return *w->FrameMainMenu;
 }
 
-QWidget& WindowFixture::playlistPicker() {
+PlaylistPickerPanel& WindowFixture::playlistPicker() {
     return *w->framePickPlaylist;
 }
 

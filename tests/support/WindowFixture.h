@@ -12,7 +12,9 @@ class AppConfig;
 class ExitConfirmationPanel;
 class PlayerScreen;
 class PlaySession;
+class PlaylistPickerPanel;
 class Scanner;
+class Transport;
 struct RunState;
 class Vellaro;
 }  // namespace vellaro
@@ -34,8 +36,9 @@ struct WindowFixture {
     Options& options();
     PlaySession& session();
     Scanner& scanner();
+    Transport& transport();
     QWidget& mainMenu();
-    QWidget& playlistPicker();
+    PlaylistPickerPanel& playlistPicker();
     ExitConfirmationPanel& exitQuestion();
     // Forgets the media calls made so far.
     void clearMediaLog();
