@@ -51,6 +51,14 @@ Transport& WindowFixture::transport() {
     return w->transport();
 }
 
+QWidget& WindowFixture::window() {
+    return *w;
+}
+
+ExitConfirmation& WindowFixture::exitConfirmation() {
+    return w->exitConfirmation();
+}
+
 QWidget& WindowFixture::mainMenu() {
     return *w->FrameMainMenu;
 }

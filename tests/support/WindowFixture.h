@@ -9,6 +9,7 @@ class QWidget;
 
 namespace vellaro {
 class AppConfig;
+class ExitConfirmation;
 class ExitConfirmationPanel;
 class PlayerScreen;
 class PlaySession;
@@ -37,9 +38,11 @@ struct WindowFixture {
     PlaySession& session();
     Scanner& scanner();
     Transport& transport();
+    QWidget& window();
     QWidget& mainMenu();
     PlaylistPickerPanel& playlistPicker();
     ExitConfirmationPanel& exitQuestion();
+    ExitConfirmation& exitConfirmation();
     // Forgets the media calls made so far.
     void clearMediaLog();
 
