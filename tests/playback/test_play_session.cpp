@@ -9,8 +9,6 @@
 
 #include "Input.h"
 #include "SessionFixture.h"
-#include "app/MainMenuPanel.h"
-#include "app/Vellaro.h"
 #include "base/PanelPlacement.h"
 #include "base/RunState.h"
 #include "media/MediaPlayerControl.h"
@@ -77,15 +75,15 @@ class PlaySessionTest : public QObject {
         f.addPlaylist("A", {"a.mp3"});
         f.takeFirstLine();
         bool playerShown = false;
-        f.at(1, [&] { playerShown = f.w->FramePlayer->isVisible(); });
+        f.at(1, [&] { playerShown = f.player().isVisible(); });
         f.at(1.5, [&] { click(f.player().parts().PicButQuit); });
-        QVERIFY(f.run(20, [&] { f.w->FrameMainMenu->CmdPlayAll->click(); }));
+        QVERIFY(f.run(20, [&] { f.playButton().click(); }));
         QVERIFY(playerShown);
         QCOMPARE(f.played(), QStringList{"a.mp3"});
         QVERIFY(f.elapsed() < 1.6);
         QCOMPARE(f.state().sessionOver(), true);
-        QVERIFY(f.w->FrameMainMenu->isVisible());
-        QVERIFY(f.w->FramePlayer->isHidden());
+        QVERIFY(f.mainMenu().isVisible());
+        QVERIFY(f.player().isHidden());
         QVERIFY(f.rig.messages.shown.isEmpty());
     }
 
@@ -111,8 +109,8 @@ class PlaySessionTest : public QObject {
         QCOMPARE(p.parts().LabelKeys->text(), "Playlist Name: Rock Music       " + modeText);
         QCOMPARE(p.twipLeft(), 0.0);
         QCOMPARE(p.twipTop(), 0.0);
-        QCOMPARE(p.twipWidth(), widthTwips(f.w.get()));
-        QCOMPARE(p.twipHeight(), heightTwips(f.w.get()));
+        QCOMPARE(p.twipWidth(), widthTwips(&f.window()));
+        QCOMPARE(p.twipHeight(), heightTwips(&f.window()));
         QCOMPARE(p.parts().PicSkin->twipLeft(),
                  (p.twipWidth() - p.parts().PicSkin->twipWidth()) / 2);
         QCOMPARE(p.parts().PicSkin->twipTop(),
@@ -175,13 +173,13 @@ class PlaySessionTest : public QObject {
         SessionFixture f(sessionOptions(3));
         f.addPlaylist("A", {"gone.mp3"}, {"gone.mp3"});
         f.state().PlaylistName = QStringLiteral("A");
-        f.w->FrameMainMenu->hide();
-        f.w->session().startPlayer();
+        f.mainMenu().hide();
+        f.session().startPlayer();
         QCOMPARE(f.rig.messages.shown.size(), 1);
         QCOMPARE(f.rig.messages.shown[0].text, QStringLiteral("Nothing to Play"));
         QCOMPARE(f.rig.messages.shown[0].buttons, MessageButtons::Ok);
-        QVERIFY(f.w->FrameMainMenu->isVisible());
-        QVERIFY(f.w->FramePlayer->isHidden());
+        QVERIFY(f.mainMenu().isVisible());
+        QVERIFY(f.player().isHidden());
         QCOMPARE(f.state().sessionOver(), true);
     }
 
@@ -294,7 +292,7 @@ class PlaySessionTest : public QObject {
         int stopsWhenPlaying = -1;
         bool speakingWhenPlaying = false;
         f.every(1.0 / 60, [&] {
-            if (stopsWhenPlaying < 0 && f.w->MediaControl->playState() == kPlayStatePlaying) {
+            if (stopsWhenPlaying < 0 && f.player().media().playState() == kPlayStatePlaying) {
                 stopsWhenPlaying = f.rig.speech.stops;
                 speakingWhenPlaying = f.rig.speech.speakingStatus() == kSpeaking;
             }
@@ -336,9 +334,9 @@ class PlaySessionTest : public QObject {
         f.takeFirstLine();
         bool pickerOpen = false;
         f.at(1.0, [&] { click(f.player().parts().PicButPlaylist); });
-        f.at(1.5, [&] { pickerOpen = f.w->framePickPlaylist->isVisible(); });
+        f.at(1.5, [&] { pickerOpen = f.playlistPicker().isVisible(); });
         f.at(2.0, [&] {
-            QListWidget* list = f.w->framePickPlaylist->ListPickPlaylist;
+            QListWidget* list = f.playlistPicker().ListPickPlaylist;
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                               list->visualItemRect(list->item(1)).center());
         });
@@ -358,7 +356,7 @@ class PlaySessionTest : public QObject {
         f.at(1.0, [&] { click(f.player().parts().PicButPlaylist); });
         f.at(2.0, [] { tapKey(Qt::Key_Space); });  // no step in mode 3
         f.at(2.5, [&] {
-            QListWidget* list = f.w->framePickPlaylist->ListPickPlaylist;
+            QListWidget* list = f.playlistPicker().ListPickPlaylist;
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                               list->visualItemRect(list->item(1)).center());
         });
@@ -524,7 +522,7 @@ class PlaySessionTest : public QObject {
         if (leave == "playlist") {
             f.at(2, [&] { click(f.player().parts().PicButPlaylist); });
             f.at(2.5, [&] {
-                QListWidget* list = f.w->framePickPlaylist->ListPickPlaylist;
+                QListWidget* list = f.playlistPicker().ListPickPlaylist;
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                                   list->visualItemRect(list->item(1)).center());
             });
@@ -534,7 +532,7 @@ class PlaySessionTest : public QObject {
         QCOMPARE(ended, leave == "exit");
         if (leave == "exit") {
             QVERIFY(f.elapsed() < 2.1);
-            QVERIFY(f.w->FrameMainMenu->isVisible());
+            QVERIFY(f.mainMenu().isVisible());
         }
         if (leave == "playlist")
             QCOMPARE(f.played().last(), QStringLiteral("b.mp3"));
@@ -582,10 +580,10 @@ class PlaySessionTest : public QObject {
         f.addPlaylist("A", {"a.mp3"});
         f.takeFirstLine();
         f.rig.events.limit = f.start + 100;
-        f.at(3, [&] { f.w->close(); });
+        f.at(3, [&] { f.window().close(); });
         bool ended = false;
         try {
-            f.w->session().cmdPlayAllClick();
+            f.session().cmdPlayAllClick();
         } catch (const ProgramEnded&) {
             ended = true;
         }

@@ -59,6 +59,10 @@ ExitConfirmation& WindowFixture::exitConfirmation() {
     return w->exitConfirmation();
 }
 
+QPushButton& WindowFixture::playButton() {
+    return *w->FrameMainMenu->CmdPlayAll;
+}
+
 QWidget& WindowFixture::mainMenu() {
     return *w->FrameMainMenu;
 }

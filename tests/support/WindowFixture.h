@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class QPushButton;
 class QWidget;
 
 #include "TestRig.h"
@@ -40,6 +41,8 @@ struct WindowFixture {
     Transport& transport();
     QWidget& window();
     QWidget& mainMenu();
+    // The main menu's Play.
+    QPushButton& playButton();
     PlaylistPickerPanel& playlistPicker();
     ExitConfirmationPanel& exitQuestion();
     ExitConfirmation& exitConfirmation();
