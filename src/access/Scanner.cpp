@@ -167,8 +167,7 @@ void Scanner::resumeClicked() {
 
 void Scanner::resumeHovered() {
     state_.HoverButton = kResumePictureCode;
-    if (player_.PicPlayFromPause->isVisible())
-        player_.PicPlayFromPause->setFocus(Qt::MouseFocusReason);
+    player_.focusResumePicture();
 }
 
 void Scanner::resumeFocused() {

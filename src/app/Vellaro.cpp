@@ -266,8 +266,7 @@ void Vellaro::buildPanels() {
                         FrameCopyPlaylist->ListCopyPlaylist,
                         FrameDeletePlaylist->ListDeletePlaylist);
 
-    PicSkin = FramePlayer->PicSkin;
-    MediaControl = FramePlayer->MediaControl;
+    MediaControl = &FramePlayer->media();
 
     navigator_.add(Screen::MainMenu, FrameMainMenu);
     navigator_.add(Screen::Settings, FrameSettings);

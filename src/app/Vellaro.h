@@ -118,8 +118,7 @@ class Vellaro final : public QWidget, public WindowSizing {
     // The voice, on the Language panel under its buttons.
     VoiceSection* FrameVoice;
 
-    // The player's skin picture and media control, which lie on FramePlayer.
-    PictureBox* PicSkin;
+    // The player's media control, which lies on FramePlayer.
     MediaPlayerControl* MediaControl;
     PlayerScreen& player() { return *FramePlayer; }
 

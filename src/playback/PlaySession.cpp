@@ -567,7 +567,8 @@ void PlaySession::playSongs() {
     MediaPlayerControl& mp = media_;
     MediaHold media(mp);
 
-    BarAnimation bars(player.PicSong->twipWidth(), player.PicSong->twipHeight(), *random_);
+    const TwipRect& song = player.songPictureGeometry();
+    BarAnimation bars(song.width, song.height, *random_);
     if (directOrLatch(o.AccessMode)) {
         // Nothing is announced in these modes; the next loadOptions restores the setting.
         s.SpaceHeld = false;

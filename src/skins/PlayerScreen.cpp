@@ -50,14 +50,14 @@ PlayerScreen::PlayerScreen(MediaEngine& media, const AppFolders& folders, PollLo
 
     // Created back to front: the movie area lowest, then the song picture, the labels, the
     // pause banner, the normal pictures and their twins on top.
-    PicSkin = new PictureBox(this, kSkinWidth, kSkinHeight);
-    PicSkin->setObjectName(QStringLiteral("PicSkin"));
-    PicSkin->setAccessibleName(QStringLiteral("Player skin"));
-    MediaControl = new MediaPlayerControl(media, PicSkin);
-    MediaControl->setAttribute(Qt::WA_NoMousePropagation);
-    PicSong = new SongPicture(PicSkin);
-    PicSong->setAccessibleName(QStringLiteral("Song picture"));
-    PicSong->hide();
+    parts_.PicSkin = new PictureBox(this, kSkinWidth, kSkinHeight);
+    parts_.PicSkin->setObjectName(QStringLiteral("PicSkin"));
+    parts_.PicSkin->setAccessibleName(QStringLiteral("Player skin"));
+    parts_.MediaControl = new MediaPlayerControl(media, parts_.PicSkin);
+    parts_.MediaControl->setAttribute(Qt::WA_NoMousePropagation);
+    parts_.PicSong = new SongPicture(parts_.PicSkin);
+    parts_.PicSong->setAccessibleName(QStringLiteral("Song picture"));
+    parts_.PicSong->hide();
     buildLabels();
     buildPauseBanner();
 
@@ -65,31 +65,31 @@ PlayerScreen::PlayerScreen(MediaEngine& media, const AppFolders& folders, PollLo
         normal_[code] = makeButton(buttonInfo(code).picture.data());
     for (qint16 code = 1; code <= kLastButtonCode; ++code)
         twin_[code] = makeButton(buttonInfo(code).twin.data());
-    PicButPause = normal_[kButtonPause];
-    PicButSkip = normal_[kButtonSkip];
-    PicButReplay = normal_[kButtonReplay];
-    PicButPrevious = normal_[kButtonPrevious];
-    PicButPlaylist = normal_[kButtonChangePlaylist];
-    PicButChangeSkin = normal_[kButtonChangeSkin];
-    PicButQuit = normal_[kButtonExit];
-    PicButPauseOn = twin_[kButtonPause];
-    PicButSkipOn = twin_[kButtonSkip];
-    PicButReplayOn = twin_[kButtonReplay];
-    PicButPreviousOn = twin_[kButtonPrevious];
-    PicButPlaylistOn = twin_[kButtonChangePlaylist];
-    PicButChangeSkinOn = twin_[kButtonChangeSkin];
-    PicButQuitOn = twin_[kButtonExit];
+    parts_.PicButPause = normal_[kButtonPause];
+    parts_.PicButSkip = normal_[kButtonSkip];
+    parts_.PicButReplay = normal_[kButtonReplay];
+    parts_.PicButPrevious = normal_[kButtonPrevious];
+    parts_.PicButPlaylist = normal_[kButtonChangePlaylist];
+    parts_.PicButChangeSkin = normal_[kButtonChangeSkin];
+    parts_.PicButQuit = normal_[kButtonExit];
+    parts_.PicButPauseOn = twin_[kButtonPause];
+    parts_.PicButSkipOn = twin_[kButtonSkip];
+    parts_.PicButReplayOn = twin_[kButtonReplay];
+    parts_.PicButPreviousOn = twin_[kButtonPrevious];
+    parts_.PicButPlaylistOn = twin_[kButtonChangePlaylist];
+    parts_.PicButChangeSkinOn = twin_[kButtonChangeSkin];
+    parts_.PicButQuitOn = twin_[kButtonExit];
 
-    LabelKeys = new TwipLabel(this);
-    LabelKeys->setObjectName(QStringLiteral("LabelKeys"));
-    styleHelpLine(LabelKeys);
-    LabelKeys->resizeInTwips(kSkinWidth, kHelpLineHeight);
+    parts_.LabelKeys = new TwipLabel(this);
+    parts_.LabelKeys->setObjectName(QStringLiteral("LabelKeys"));
+    styleHelpLine(parts_.LabelKeys);
+    parts_.LabelKeys->resizeInTwips(kSkinWidth, kHelpLineHeight);
 
     connectPictures();
 }
 
 PictureBox* PlayerScreen::makeButton(const char* name) {
-    auto* picture = new PictureBox(PicSkin);
+    auto* picture = new PictureBox(parts_.PicSkin);
     picture->setObjectName(QString::fromLatin1(name));
     picture->setAccessibleRole(QAccessible::Button);
     picture->hide();
@@ -97,38 +97,38 @@ PictureBox* PlayerScreen::makeButton(const char* name) {
 }
 
 void PlayerScreen::buildLabels() {
-    LabPlaying = new TwipLabel(PicSkin);
-    LabPlaying->setObjectName(QStringLiteral("LabPlaying"));
-    LabNextPlaying = new TwipLabel(PicSkin);
-    LabNextPlaying->setObjectName(QStringLiteral("LabNextPlaying"));
-    LabTime = new TwipLabel(PicSkin);
-    LabTime->setObjectName(QStringLiteral("LabTime"));
-    LabTime->hide();
-    for (TwipLabel* label : {LabPlaying, LabNextPlaying, LabTime})
+    parts_.LabPlaying = new TwipLabel(parts_.PicSkin);
+    parts_.LabPlaying->setObjectName(QStringLiteral("LabPlaying"));
+    parts_.LabNextPlaying = new TwipLabel(parts_.PicSkin);
+    parts_.LabNextPlaying->setObjectName(QStringLiteral("LabNextPlaying"));
+    parts_.LabTime = new TwipLabel(parts_.PicSkin);
+    parts_.LabTime->setObjectName(QStringLiteral("LabTime"));
+    parts_.LabTime->hide();
+    for (TwipLabel* label : {parts_.LabPlaying, parts_.LabNextPlaying, parts_.LabTime})
         styleSongLabel(label);
-    LabPlaying->resizeInTwips(kLabPlayingWidth, kLabPlayingHeight);
-    LabNextPlaying->resizeInTwips(kLabPlayingWidth, kLabNextPlayingHeight);
-    LabTime->resizeInTwips(kLabPlayingWidth, kLabPlayingHeight);
+    parts_.LabPlaying->resizeInTwips(kLabPlayingWidth, kLabPlayingHeight);
+    parts_.LabNextPlaying->resizeInTwips(kLabPlayingWidth, kLabNextPlayingHeight);
+    parts_.LabTime->resizeInTwips(kLabPlayingWidth, kLabPlayingHeight);
 }
 
 void PlayerScreen::buildPauseBanner() {
-    FramePaused = new TwipFrame(PicSkin);
-    FramePaused->setObjectName(QStringLiteral("FramePaused"));
-    paintBackground(FramePaused, kPausedColour);
-    FramePaused->resizeInTwips(kPausedWidth, kPausedHeight);
-    FramePaused->hide();
+    parts_.FramePaused = new TwipFrame(parts_.PicSkin);
+    parts_.FramePaused->setObjectName(QStringLiteral("FramePaused"));
+    paintBackground(parts_.FramePaused, kPausedColour);
+    parts_.FramePaused->resizeInTwips(kPausedWidth, kPausedHeight);
+    parts_.FramePaused->hide();
 
-    LabPaused = new TwipLabel(FramePaused);
-    LabPaused->setObjectName(QStringLiteral("LabPaused"));
-    LabPaused->setText(QStringLiteral("Vellaro Paused"));
-    styleBannerText(LabPaused, Qt::black);
-    LabPaused->setTwipGeometry(kPausedTextRect);
+    parts_.LabPaused = new TwipLabel(parts_.FramePaused);
+    parts_.LabPaused->setObjectName(QStringLiteral("LabPaused"));
+    parts_.LabPaused->setText(QStringLiteral("Vellaro Paused"));
+    styleBannerText(parts_.LabPaused, Qt::black);
+    parts_.LabPaused->setTwipGeometry(kPausedTextRect);
 
-    PicPlayFromPause = new PictureBox(FramePaused);
-    PicPlayFromPause->setObjectName(QStringLiteral("PicPlayFromPause"));
-    PicPlayFromPause->setAccessibleRole(QAccessible::Button);
-    PicPlayFromPause->moveInTwips(kPausedWidth - PictureBox::kDefaultWidth - kPausedMargin,
-                                  (kPausedHeight - PictureBox::kDefaultHeight) / 2);
+    parts_.PicPlayFromPause = new PictureBox(parts_.FramePaused);
+    parts_.PicPlayFromPause->setObjectName(QStringLiteral("PicPlayFromPause"));
+    parts_.PicPlayFromPause->setAccessibleRole(QAccessible::Button);
+    parts_.PicPlayFromPause->moveInTwips(kPausedWidth - PictureBox::kDefaultWidth - kPausedMargin,
+                                         (kPausedHeight - PictureBox::kDefaultHeight) / 2);
 }
 
 void PlayerScreen::connectPictures() {
@@ -143,14 +143,14 @@ void PlayerScreen::connectPictures() {
                     [this, code, twin] { Q_EMIT buttonFocused(code, twin); });
         }
     }
-    connect(PicPlayFromPause, &PictureBox::clicked, this, &PlayerScreen::resumeClicked);
-    connect(PicPlayFromPause, &PictureBox::pointerMoved, this, &PlayerScreen::resumeHovered);
-    connect(PicPlayFromPause, &PictureBox::focused, this, &PlayerScreen::resumeFocused);
+    connect(parts_.PicPlayFromPause, &PictureBox::clicked, this, &PlayerScreen::resumeClicked);
+    connect(parts_.PicPlayFromPause, &PictureBox::pointerMoved, this, &PlayerScreen::resumeHovered);
+    connect(parts_.PicPlayFromPause, &PictureBox::focused, this, &PlayerScreen::resumeFocused);
     // Moving from a button onto the skin takes the focus off the button, so coming back to it
     // gives the button a fresh focus event.
-    connect(PicSkin, &PictureBox::pointerMoved, this, [this] {
-        if (PicSkin->isVisible())
-            PicSkin->setFocus(Qt::MouseFocusReason);
+    connect(parts_.PicSkin, &PictureBox::pointerMoved, this, [this] {
+        if (parts_.PicSkin->isVisible())
+            parts_.PicSkin->setFocus(Qt::MouseFocusReason);
     });
 }
 
@@ -158,7 +158,7 @@ double PlayerScreen::helpLineRoom() const {
     // Scaled to fit, the skin fills the screen's height less the help line's, and the line goes
     // under it instead of over the skin's bottom; at the design size it stands where it always
     // has.
-    return twipScale() != 1 ? LabelKeys->twipHeight() : 0;
+    return twipScale() != 1 ? parts_.LabelKeys->twipHeight() : 0;
 }
 
 QString PlayerScreen::appFile(const QString& name) const {
@@ -166,23 +166,24 @@ QString PlayerScreen::appFile(const QString& name) const {
 }
 
 void PlayerScreen::placeForSession(double windowWidth) {
-    resizeInTwips(PicSkin->twipWidth(),
-                  kHelpLineHeights * LabelKeys->twipHeight() + PicSkin->twipHeight());
+    resizeInTwips(parts_.PicSkin->twipWidth(),
+                  kHelpLineHeights * parts_.LabelKeys->twipHeight() + parts_.PicSkin->twipHeight());
     moveInTwips(centredOffset(windowWidth, twipWidth()), kSessionTop);
-    PicSkin->moveInTwips(1, 1);
-    PicSkin->show();
+    parts_.PicSkin->moveInTwips(1, 1);
+    parts_.PicSkin->show();
 }
 
 void PlayerScreen::fillWindow(double width, double height) {
     // The frame is black from its construction on; here it takes the whole window.
     moveInTwips(0, 0);
     resizeInTwips(width, height);
-    PicSkin->moveInTwips(centredOffset(twipWidth(), PicSkin->twipWidth()),
-                         centredOffset(twipHeight() - helpLineRoom(), PicSkin->twipHeight()));
-    PicSkin->show();
+    parts_.PicSkin->moveInTwips(
+        centredOffset(twipWidth(), parts_.PicSkin->twipWidth()),
+        centredOffset(twipHeight() - helpLineRoom(), parts_.PicSkin->twipHeight()));
+    parts_.PicSkin->show();
     // The picker's list had the focus: a control of the hidden panels keeping it would still
     // take the switches' keys (a focused button clicks on Space).
-    PicSkin->setFocus(Qt::OtherFocusReason);
+    parts_.PicSkin->setFocus(Qt::OtherFocusReason);
     // The keyboard's focus on the skin is no highlight.
     reportShownHighlight();
 }
@@ -194,65 +195,66 @@ void PlayerScreen::reportShownHighlight() {
 }
 
 void PlayerScreen::hideSkin() {
-    PicSkin->hide();
+    parts_.PicSkin->hide();
 }
 
 void PlayerScreen::setHelpLine(const QString& text) {
-    LabelKeys->setText(text);
+    parts_.LabelKeys->setText(text);
     const double room = helpLineRoom();
-    LabelKeys->moveInTwips(
-        0, twipHeight() - (room > 0 ? room : kHelpLineHeights * LabelKeys->twipHeight()));
-    LabelKeys->setTwipWidth(twipWidth());
-    LabelKeys->raise();
+    parts_.LabelKeys->moveInTwips(
+        0, twipHeight() - (room > 0 ? room : kHelpLineHeights * parts_.LabelKeys->twipHeight()));
+    parts_.LabelKeys->setTwipWidth(twipWidth());
+    parts_.LabelKeys->raise();
 }
 
 void PlayerScreen::setCaptions(const QString& playing, const QString& nextPlaying) {
-    LabPlaying->setText(playing);
-    LabNextPlaying->setText(nextPlaying);
+    parts_.LabPlaying->setText(playing);
+    parts_.LabNextPlaying->setText(nextPlaying);
 }
 
 void PlayerScreen::setTimeLine(const QString& text) {
-    if (LabTime->text() != text)
-        LabTime->setText(text);
-    LabTime->setVisible(!text.isEmpty());
+    if (parts_.LabTime->text() != text)
+        parts_.LabTime->setText(text);
+    parts_.LabTime->setVisible(!text.isEmpty());
 }
 
 void PlayerScreen::showSongPicture() {
-    MediaControl->hide();
+    parts_.MediaControl->hide();
     layOutPlayer();
-    PicSong->raise();
-    PicSong->clearBars();
-    PicSong->show();
+    parts_.PicSong->raise();
+    parts_.PicSong->clearBars();
+    parts_.PicSong->show();
 }
 
 void PlayerScreen::hideSongPicture() {
-    PicSong->hide();
+    parts_.PicSong->hide();
 }
 
 void PlayerScreen::showBars(const BarAnimation& bars) {
-    PicSong->showBars(bars);
+    parts_.PicSong->showBars(bars);
 }
 
 void PlayerScreen::showMovie() {
-    PicSong->hide();
-    MediaControl->show();
+    parts_.PicSong->hide();
+    parts_.MediaControl->show();
     layOutMovie();
 }
 
 void PlayerScreen::hideMovie() {
-    MediaControl->hide();
+    parts_.MediaControl->hide();
 }
 
 void PlayerScreen::showPauseBanner() {
     nameButtons();
-    FramePaused->moveInTwips((PicSkin->twipWidth() - FramePaused->twipWidth()) / 2, 1);
-    FramePaused->raise();
-    FramePaused->show();
-    PicPlayFromPause->reportHighlight();
+    parts_.FramePaused->moveInTwips(
+        (parts_.PicSkin->twipWidth() - parts_.FramePaused->twipWidth()) / 2, 1);
+    parts_.FramePaused->raise();
+    parts_.FramePaused->show();
+    parts_.PicPlayFromPause->reportHighlight();
 }
 
 void PlayerScreen::hidePauseBanner() {
-    FramePaused->hide();
+    parts_.FramePaused->hide();
     reportShownHighlight();
 }
 
@@ -276,12 +278,12 @@ std::array<PictureBox*, 2 * kLastButtonCode> PlayerScreen::buttonPictures() cons
 }
 
 QList<QWidget*> PlayerScreen::surfaceWidgets() const {
-    return {
-        const_cast<PlayerScreen*>(this), PicSkin, PicSong, LabPlaying, LabNextPlaying, LabelKeys};
+    return {const_cast<PlayerScreen*>(this), parts_.PicSkin,  parts_.PicSong, parts_.LabPlaying,
+            parts_.LabNextPlaying,           parts_.LabelKeys};
 }
 
 void PlayerScreen::loadSkinPicture(qint16 skin) {
-    PicSkin->loadPicture(appFile(skinPictureFile(skin)));
+    parts_.PicSkin->loadPicture(appFile(skinPictureFile(skin)));
 }
 
 void PlayerScreen::loadButtonPictures() {
@@ -293,7 +295,7 @@ void PlayerScreen::loadButtonPictures() {
     if (const double growth = buttonGrowth(); growth > 1)
         for (PictureBox* picture : buttonPictures())
             picture->resizeInTwips(picture->twipWidth() * growth, picture->twipHeight() * growth);
-    PicPlayFromPause->loadPicture(appFile(playFromPausePictureFile()));
+    parts_.PicPlayFromPause->loadPicture(appFile(playFromPausePictureFile()));
     layOutPlayer();
 }
 
@@ -307,35 +309,34 @@ void PlayerScreen::layOutPlayer() {
     const Options& options = options_;
     loadSkinPicture(options.Skin);
     movieShowing_ = false;
-    LabPlaying->show();
-    LabNextPlaying->show();
-    ButtonRowLeft = kButtonRowLeft;
-    ButtonRowTop = kButtonRowTop;
+    parts_.LabPlaying->show();
+    parts_.LabNextPlaying->show();
 
-    returnMovieToSkin(*MediaControl, *PicSkin);
+    returnMovieToSkin(*parts_.MediaControl, *parts_.PicSkin);
     // The control is sized first and its width read back, as the movie area is centred on it.
-    MediaControl->setTwipWidth(kMovieAreaWidth);
-    MediaControl->setTwipHeight(kMovieAreaHeight);
-    MediaControl->setTwipLeft(movieAreaLeft(PicSkin->twipWidth(), MediaControl->twipWidth()));
-    MediaControl->setTwipTop(kMovieAreaTop);
+    parts_.MediaControl->setTwipWidth(kMovieAreaWidth);
+    parts_.MediaControl->setTwipHeight(kMovieAreaHeight);
+    parts_.MediaControl->setTwipLeft(
+        movieAreaLeft(parts_.PicSkin->twipWidth(), parts_.MediaControl->twipWidth()));
+    parts_.MediaControl->setTwipTop(kMovieAreaTop);
 
     PlayerLayoutInput in;
-    in.skinWidth = PicSkin->twipWidth();
-    in.buttonWidth = PicButPause->twipWidth();
-    in.buttonHeight = PicButPause->twipHeight();
-    in.exitHeight = PicButQuit->twipHeight();
+    in.skinWidth = parts_.PicSkin->twipWidth();
+    in.buttonWidth = parts_.PicButPause->twipWidth();
+    in.buttonHeight = parts_.PicButPause->twipHeight();
+    in.exitHeight = parts_.PicButQuit->twipHeight();
     in.controlBut = options.ControlBut;
     in.growth = buttonGrowth();
     in.previous = placesOf(normal_);
     const PlayerLayout layout = vellaro::layOutPlayer(in);
-    PicSong->setTwipGeometry(layout.picSong);
+    parts_.PicSong->setTwipGeometry(layout.picSong);
     placeAt(normal_, layout.buttons);
     placeAt(twin_, layout.twins);
 
-    LabPlaying->moveInTwips(layout.labPlaying.left, layout.labPlaying.top);
-    LabNextPlaying->setTwipWidth(LabPlaying->twipWidth());
-    LabNextPlaying->moveInTwips(layout.labNextPlaying.left, layout.labNextPlaying.top);
-    LabTime->moveInTwips(layout.labTime.left, layout.labTime.top);
+    parts_.LabPlaying->moveInTwips(layout.labPlaying.left, layout.labPlaying.top);
+    parts_.LabNextPlaying->setTwipWidth(parts_.LabPlaying->twipWidth());
+    parts_.LabNextPlaying->moveInTwips(layout.labNextPlaying.left, layout.labNextPlaying.top);
+    parts_.LabTime->moveInTwips(layout.labTime.left, layout.labTime.top);
 
     raiseButtons();
     loop_.yield();
@@ -343,34 +344,42 @@ void PlayerScreen::layOutPlayer() {
 
 void PlayerScreen::prepareMovieArea() {
     // The engine has no display switches of its own; what counts is that it never sizes itself.
-    MediaControl->setAutoSize(false);
+    parts_.MediaControl->setAutoSize(false);
     layOutPlayer();
 }
 
 void PlayerScreen::layOutMovie() {
-    PicSkin->loadPicture(QString());
-    MovieShift = static_cast<qint16>(ButtonRowTop + 1);
+    parts_.PicSkin->loadPicture(QString());
     // Hidden while they move, so no picture is drawn at a place between the two arrangements.
     hideButtons();
     placeAt(normal_, shiftedForMovie(placesOf(normal_)));
     placeAt(twin_, shiftedForMovie(placesOf(twin_)));
-    LabPlaying->hide();
-    LabNextPlaying->hide();
+    parts_.LabPlaying->hide();
+    parts_.LabNextPlaying->hide();
     if (movieFillsScreen_)
-        fillScreenWithMovie(*MediaControl, *PicSkin, *this);
-    const TwipRect timeLine = movieTimeLine(PicSkin->twipWidth());
-    LabTime->moveInTwips(timeLine.left, timeLine.top);
+        fillScreenWithMovie(*parts_.MediaControl, *parts_.PicSkin, *this);
+    const TwipRect timeLine = movieTimeLine(parts_.PicSkin->twipWidth());
+    parts_.LabTime->moveInTwips(timeLine.left, timeLine.top);
     movieShowing_ = true;
     restoreButtons();
     raiseButtons();
     loop_.yield();
 }
 
+void PlayerScreen::focusResumePicture() {
+    if (parts_.PicPlayFromPause->isVisible())
+        parts_.PicPlayFromPause->setFocus(Qt::MouseFocusReason);
+}
+
+const TwipRect& PlayerScreen::songPictureGeometry() const {
+    return parts_.PicSong->twipGeometry();
+}
+
 void PlayerScreen::hideButtons() {
-    ButtonWasVisible.fill(false);
+    buttonWasVisible_.fill(false);
     const auto pictures = buttonPictures();
     for (std::size_t i = 0; i < pictures.size(); ++i)
-        ButtonWasVisible[i + 1] = !pictures[i]->isHidden();
+        buttonWasVisible_[i + 1] = !pictures[i]->isHidden();
     for (PictureBox* picture : pictures)
         picture->hide();
 }
@@ -378,15 +387,15 @@ void PlayerScreen::hideButtons() {
 void PlayerScreen::restoreButtons() {
     const auto pictures = buttonPictures();
     for (std::size_t i = 0; i < pictures.size(); ++i)
-        if (ButtonWasVisible[i + 1])
+        if (buttonWasVisible_[i + 1])
             pictures[i]->show();
 }
 
 void PlayerScreen::showButtons() {
     Options& options = options_;
     // Every scan step comes here: over a movie the labels would cover the picture.
-    LabPlaying->setVisible(!movieShowing_);
-    LabNextPlaying->setVisible(!movieShowing_);
+    parts_.LabPlaying->setVisible(!movieShowing_);
+    parts_.LabNextPlaying->setVisible(!movieShowing_);
     for (qint16 code = 1; code <= kLastButtonCode; ++code)
         twin_[code]->hide();
     hideDirectModeButtons(options.ControlBut, options.AccessMode);
@@ -411,7 +420,7 @@ void PlayerScreen::nameButtons() {
         name(normal_[code], word(buttonInfo(code).word));
         name(twin_[code], word(buttonInfo(code).word));
     }
-    name(PicPlayFromPause, word(kResumeWord));
+    name(parts_.PicPlayFromPause, word(kResumeWord));
 }
 
 void PlayerScreen::highlightButton(qint16 code) {

@@ -29,41 +29,41 @@ class PlayerScreen final : public QFrame, public TwipPlacement {
     PlayerScreen(MediaEngine& media, const AppFolders& folders, PollLoop& loop, Options& options,
                  QWidget* parent);
 
-    // The skin and everything that lies on it.
-    PictureBox* PicSkin;
-    PictureBox* PicButPause;
-    PictureBox* PicButSkip;
-    PictureBox* PicButReplay;
-    PictureBox* PicButPrevious;
-    PictureBox* PicButPlaylist;
-    PictureBox* PicButChangeSkin;
-    PictureBox* PicButQuit;
-    PictureBox* PicButPauseOn;
-    PictureBox* PicButSkipOn;
-    PictureBox* PicButReplayOn;
-    PictureBox* PicButPreviousOn;
-    PictureBox* PicButPlaylistOn;
-    PictureBox* PicButChangeSkinOn;
-    PictureBox* PicButQuitOn;
-    SongPicture* PicSong;
-    TwipLabel* LabPlaying;
-    TwipLabel* LabNextPlaying;
-    // The entry's elapsed and total time, shown only where the carer asked for it.
-    TwipLabel* LabTime;
-    MediaPlayerControl* MediaControl;
-    // The pause banner, teal, with its resume picture.
-    TwipFrame* FramePaused;
-    TwipLabel* LabPaused;
-    PictureBox* PicPlayFromPause;
-    // The help line, on the frame under the skin.
-    TwipLabel* LabelKeys;
-
-    // Layout state, recomputed by every layOutPlayer.
-    qint16 ButtonRowLeft = 0;
-    qint16 ButtonRowTop = 0;
-    qint16 MovieShift = 0;
-    // From 1 in buttonPictures() order: whether each picture was visible at the last hideButtons.
-    std::array<bool, 2 * kLastButtonCode + 1> ButtonWasVisible{};
+    // The widgets of the screen. The loops work through the methods below; these are for the
+    // screen's own code and for tests that look at what it shows.
+    struct Parts {
+        // The skin and everything that lies on it.
+        PictureBox* PicSkin;
+        PictureBox* PicButPause;
+        PictureBox* PicButSkip;
+        PictureBox* PicButReplay;
+        PictureBox* PicButPrevious;
+        PictureBox* PicButPlaylist;
+        PictureBox* PicButChangeSkin;
+        PictureBox* PicButQuit;
+        PictureBox* PicButPauseOn;
+        PictureBox* PicButSkipOn;
+        PictureBox* PicButReplayOn;
+        PictureBox* PicButPreviousOn;
+        PictureBox* PicButPlaylistOn;
+        PictureBox* PicButChangeSkinOn;
+        PictureBox* PicButQuitOn;
+        SongPicture* PicSong;
+        TwipLabel* LabPlaying;
+        TwipLabel* LabNextPlaying;
+        // The entry's elapsed and total time, shown only where the carer asked for it.
+        TwipLabel* LabTime;
+        MediaPlayerControl* MediaControl;
+        // The pause banner, teal, with its resume picture.
+        TwipFrame* FramePaused;
+        TwipLabel* LabPaused;
+        PictureBox* PicPlayFromPause;
+        // The help line, on the frame under the skin.
+        TwipLabel* LabelKeys;
+    };
+    const Parts& parts() const { return parts_; }
+    // The media control on the skin, which the window hands to the loops.
+    MediaPlayerControl& media() const { return *parts_.MediaControl; }
 
     // Pictures, read from the application directory each time.
     void loadSkinPicture(qint16 skin);
@@ -109,6 +109,11 @@ class PlayerScreen final : public QFrame, public TwipPlacement {
     // skin's keyboard focus, the pause screen, the exit question) held its attention.
     void reportShownHighlight();
 
+    // The pause banner's resume picture takes the focus, where it shows.
+    void focusResumePicture();
+    // Where the song picture lies, in twips on the skin.
+    const TwipRect& songPictureGeometry() const;
+
     // The pictures of a button code.
     PictureBox* normalPicture(qint16 code) const;
     PictureBox* twinPicture(qint16 code) const;
@@ -139,6 +144,9 @@ class PlayerScreen final : public QFrame, public TwipPlacement {
     // The height kept free for the help line at the bottom of the window.
     double helpLineRoom() const;
 
+    Parts parts_{};
+    // From 1 in buttonPictures() order: whether each picture was visible at the last hideButtons.
+    std::array<bool, 2 * kLastButtonCode + 1> buttonWasVisible_{};
     AppFolders folders_;
     PollLoop& loop_;
     Options& options_;

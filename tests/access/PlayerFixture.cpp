@@ -21,10 +21,10 @@ Options playerOptions(qint16 accessMode, qint16 auditScan, const QList<int>& sho
 PlayerFixture::PlayerFixture(const Options& options) : WindowFixture(options) {
     w->FrameMainMenu->hide();
     w->FramePlayer->show();
-    w->PicSkin->show();
+    w->player().parts().PicSkin->show();
     player().showButtons();
     // Keys go to the focused control: a hidden menu button keeping the focus would take them.
-    w->PicSkin->setFocus(Qt::OtherFocusReason);
+    w->player().parts().PicSkin->setFocus(Qt::OtherFocusReason);
 
     clearMediaLog();
     rig.speech.spoken.clear();

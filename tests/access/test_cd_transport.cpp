@@ -7,7 +7,7 @@
 #include "FakeCdDevice.h"
 #include "Input.h"
 #include "SessionFixture.h"
-#include "app/Vellaro.h"
+#include "access/ExitConfirmationPanel.h"
 #include "base/RunState.h"
 #include "skins/PlayerScreen.h"
 
@@ -21,11 +21,11 @@ enum class Action { Skip, Replay, Previous };
 PictureBox* buttonOf(PlayerScreen& p, Action action) {
     switch (action) {
         case Action::Skip:
-            return p.PicButSkip;
+            return p.parts().PicButSkip;
         case Action::Replay:
-            return p.PicButReplay;
+            return p.parts().PicButReplay;
         case Action::Previous:
-            return p.PicButPrevious;
+            return p.parts().PicButPrevious;
     }
     return nullptr;
 }
@@ -97,8 +97,8 @@ class CdTransportTest : public QObject {
         QString label, nextLabel;
         f.at(2.5, [&] {
             calls = f.rig.cd.calls.mid(before);
-            label = f.player().LabPlaying->text();
-            nextLabel = f.player().LabNextPlaying->text();
+            label = f.player().parts().LabPlaying->text();
+            nextLabel = f.player().parts().LabNextPlaying->text();
         });
         QVERIFY(!f.play(3));
         // Stopped first; the device is already open, so its open takes no call of the drive.
@@ -114,9 +114,9 @@ class CdTransportTest : public QObject {
         bool banner = false;
         int track = 0;
         CdPlayState during = CdPlayState::Stopped, after = CdPlayState::Stopped;
-        f.at(1, [&] { click(f.player().PicButPause); });
+        f.at(1, [&] { click(f.player().parts().PicButPause); });
         f.at(2, [&] {
-            banner = f.player().FramePaused->isVisible();
+            banner = f.player().parts().FramePaused->isVisible();
             during = f.rig.cd.state();
             tapKey(Qt::Key_Return);
         });
@@ -128,7 +128,7 @@ class CdTransportTest : public QObject {
         QVERIFY(banner);
         QCOMPARE(during, CdPlayState::Paused);
         QCOMPARE(after, CdPlayState::Playing);
-        QVERIFY(f.player().FramePaused->isHidden());
+        QVERIFY(f.player().parts().FramePaused->isHidden());
         QCOMPARE(f.rig.cd.calls.count(QStringLiteral("pause")), 1);
         QCOMPARE(f.rig.cd.calls.count(QStringLiteral("resume")), 1);
         // The same track plays on.
@@ -162,7 +162,7 @@ class CdTransportTest : public QObject {
         CdPlayState asking = CdPlayState::Stopped, after = CdPlayState::Stopped;
         bool question = false;
         f.at(3, [&] {
-            question = f.w->FrameQuitYesNo->isVisible();
+            question = f.exitQuestion().isVisible();
             asking = f.rig.cd.state();
             tapKey(Qt::Key_Return);
         });

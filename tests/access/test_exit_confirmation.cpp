@@ -6,9 +6,8 @@
 #include "PlayerFixture.h"
 #include "access/ExitConfirmation.h"
 #include "access/ExitConfirmationPanel.h"
-#include "app/MainMenuPanel.h"
-#include "app/Vellaro.h"
 #include "base/PanelPlacement.h"
+#include "base/RunState.h"
 #include "media/MediaEngine.h"
 #include "media/MediaPlayerControl.h"
 #include "skins/PlayerScreen.h"
@@ -36,24 +35,24 @@ struct ExitByScan : PlayerFixture {
         player().highlightButton(7);
         state().ActionCode = 7;
     }
-    ExitConfirmationPanel& panel() { return *w->FrameQuitYesNo; }
-    void confirm() { w->exitConfirmation().confirmExit(); }
+    ExitConfirmationPanel& panel() { return exitQuestion(); }
+    void confirm() { exitConfirmation().confirmExit(); }
 
     void verifyStillPlaying() {
         QVERIFY(panel().isHidden());
         QCOMPARE(state().sessionOver(), false);
-        QVERIFY(w->FramePlayer->isVisible());
-        QCOMPARE(w->MediaControl->playState(), kPlayStatePlaying);
+        QVERIFY(player().isVisible());
+        QCOMPARE(player().media().playState(), kPlayStatePlaying);
         QCOMPARE(state().ActionCode, qint16(7));
     }
     void verifyLeft() {
         QVERIFY(panel().isHidden());
         QCOMPARE(state().sessionOver(), true);
         QCOMPARE(state().QuitClicked, false);
-        QVERIFY(w->FramePlayer->isHidden());
-        QVERIFY(w->FrameMainMenu->isVisible());
+        QVERIFY(player().isHidden());
+        QVERIFY(mainMenu().isVisible());
         QCOMPARE(rig.media.calls.last(), QStringLiteral("stop"));
-        QCOMPARE(w->MediaControl->playState(), kPlayStateStopped);
+        QCOMPARE(player().media().playState(), kPlayStateStopped);
         QCOMPARE(rig.speech.speakingStatus(), kSpeechIdle);
     }
 };
@@ -88,14 +87,14 @@ class ExitConfirmationTest : public QObject {
         f.rig.events.after(0.5, [&] {
             // The question shows, placed as the procedure says, No first; the song is paused.
             QVERIFY(panel.isVisible());
-            QCOMPARE(panel.twipLeft(), (widthTwips(f.w.get()) - panel.twipWidth()) / 2);
+            QCOMPARE(panel.twipLeft(), (widthTwips(&f.window()) - panel.twipWidth()) / 2);
             QCOMPARE(panel.twipTop(), 80.0);
             QCOMPARE(panel.PicNoOnYesOff->twipLeft(), (panel.twipWidth() - 6000) / 2);
             QCOMPARE(panel.PicNoOnYesOff->twipTop(), (panel.twipHeight() - 3000) / 2);
             QCOMPARE(panel.PicNoOffYesOn->twipLeft(), panel.PicNoOnYesOff->twipLeft());
             QCOMPARE(panel.PicNoOffYesOn->twipTop(), panel.PicNoOnYesOff->twipTop());
             QVERIFY(noShown(panel));
-            QCOMPARE(f.w->MediaControl->playState(), kPlayStatePaused);
+            QCOMPARE(f.player().media().playState(), kPlayStatePaused);
             ++checks;
         });
         for (int i = 1; i <= tabs; ++i) {
@@ -168,9 +167,9 @@ class ExitConfirmationTest : public QObject {
         bool checked = false;
         f.rig.events.after(4, [&] {
             QVERIFY(f.panel().isVisible());
-            QCOMPARE(f.w->MediaControl->playState(), kPlayStatePaused);
+            QCOMPARE(f.player().media().playState(), kPlayStatePaused);
             QCOMPARE(f.state().sessionOver(), false);
-            QVERIFY(f.w->FramePlayer->isVisible());
+            QVERIFY(f.player().isVisible());
             checked = true;
         });
         f.rig.events.after(5, [] { keyUp(Qt::Key_Return); });
@@ -195,15 +194,15 @@ class ExitConfirmationTest : public QObject {
         QFETCH(int, before);
         ExitByScan f(playerOptions(1));
         if (before == kPlayStatePaused)
-            f.w->MediaControl->pause();
+            f.player().media().pause();
         if (before == kPlayStateStopped)
-            f.w->MediaControl->stop();
+            f.player().media().stop();
         f.clearMediaLog();
         f.rig.events.after(1, [] { tapKey(Qt::Key_Return); });
         f.confirm();
         QVERIFY(f.panel().isHidden());
         QCOMPARE(f.state().sessionOver(), false);
-        QCOMPARE(f.w->MediaControl->playState(), before);
+        QCOMPARE(f.player().media().playState(), before);
         const QStringList calls =
             before == kPlayStatePlaying ? QStringList{"pause", "play"} : QStringList{};
         QCOMPARE(f.rig.media.calls, calls);
@@ -226,7 +225,7 @@ class ExitConfirmationTest : public QObject {
         ExitByScan f(playerOptions(static_cast<qint16>(mode)));
         if (!twin)
             f.player().showButtons();
-        click(twin ? f.player().PicButQuitOn : f.player().PicButQuit);
+        click(twin ? f.player().parts().PicButQuitOn : f.player().parts().PicButQuit);
         QCOMPARE(f.state().ActionCode, qint16(7));
         QCOMPARE(f.state().SwitchSelect, true);
         QCOMPARE(f.state().QuitClicked, true);

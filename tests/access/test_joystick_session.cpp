@@ -8,7 +8,6 @@
 
 #include "SessionFixture.h"
 #include "access/EvdevJoysticks.h"
-#include "app/Vellaro.h"
 #include "base/RunState.h"
 
 using namespace vellaro;

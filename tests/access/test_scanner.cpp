@@ -6,7 +6,7 @@
 #include "Input.h"
 #include "PlayerFixture.h"
 #include "access/Scanner.h"
-#include "app/Vellaro.h"
+#include "base/RunState.h"
 #include "media/MediaEngine.h"
 #include "media/MediaPlayerControl.h"
 #include "skins/Buttons.h"
@@ -78,7 +78,7 @@ class ScannerTest : public QObject {
         QStringList words;
         for (int code : steps) {
             f.state().SwitchTab = true;  // as the play loop calls it
-            f.w->scanner().scanNext();
+            f.scanner().scanNext();
             QCOMPARE(f.state().ActionCode, qint16(code));
             QCOMPARE(twinsShown(f.player()), QList<int>{code});
             // The highlighted button's normal picture is hidden under its twin.
@@ -109,7 +109,7 @@ class ScannerTest : public QObject {
         PlayerFixture f(playerOptions(static_cast<qint16>(mode)));
         const QByteArray file = f.optionsFileBytes();
         f.playSong();
-        f.w->scanner().scanNext();
+        f.scanner().scanNext();
         QCOMPARE(f.state().ActionCode, qint16(highlighted));
         QCOMPARE(twinsShown(f.player()), highlighted ? QList<int>{highlighted} : QList<int>{});
         QCOMPARE(f.rig.speech.spoken, named ? QStringList{"Pause"} : QStringList{});
@@ -138,23 +138,23 @@ class ScannerTest : public QObject {
         PlayerScreen& p = f.player();
         const bool on = auditScan == 1;
 
-        mouseMove(p.PicButSkip);
+        mouseMove(p.parts().PicButSkip);
         QCOMPARE(f.state().HoverButton, qint16(kButtonSkip));
-        QCOMPARE(QApplication::focusWidget(), p.PicButSkip);
+        QCOMPARE(QApplication::focusWidget(), p.parts().PicButSkip);
         QCOMPARE(twinsShown(p), QList<int>{kButtonSkip});
         QCOMPARE(f.rig.speech.spoken, on ? QStringList{"Skip"} : QStringList{});
 
         // Leaving for the skin keeps the highlight; the next button takes it over.
-        mouseMove(p.PicSkin);
-        QCOMPARE(QApplication::focusWidget(), p.PicSkin);
+        mouseMove(p.parts().PicSkin);
+        QCOMPARE(QApplication::focusWidget(), p.parts().PicSkin);
         QCOMPARE(twinsShown(p), QList<int>{kButtonSkip});
-        mouseMove(p.PicButReplay);
+        mouseMove(p.parts().PicButReplay);
         QCOMPARE(twinsShown(p), QList<int>{kButtonReplay});
         QCOMPARE(f.rig.speech.spoken, on ? QStringList({"Skip", "Replay"}) : QStringList{});
 
         // The twin now under the pointer takes the focus and names its button once more.
-        mouseMove(p.PicButReplayOn);
-        QCOMPARE(QApplication::focusWidget(), p.PicButReplayOn);
+        mouseMove(p.parts().PicButReplayOn);
+        QCOMPARE(QApplication::focusWidget(), p.parts().PicButReplayOn);
         QCOMPARE(f.rig.speech.spoken,
                  on ? QStringList({"Skip", "Replay", "Replay"}) : QStringList{});
         QCOMPARE(f.state().ActionCode, qint16(0));
@@ -164,11 +164,11 @@ class ScannerTest : public QObject {
     void pointerGivesNoFocusOutsideMode3() {
         PlayerFixture f(playerOptions(1));
         PlayerScreen& p = f.player();
-        f.w->scanner().scanNext();  // Pause highlighted, named
+        f.scanner().scanNext();  // Pause highlighted, named
         f.rig.speech.spoken.clear();
-        mouseMove(p.PicButSkip);
+        mouseMove(p.parts().PicButSkip);
         QCOMPARE(f.state().HoverButton, qint16(kButtonSkip));
-        QVERIFY(QApplication::focusWidget() != p.PicButSkip);
+        QVERIFY(QApplication::focusWidget() != p.parts().PicButSkip);
         QCOMPARE(twinsShown(p), QList<int>{kButtonPause});
         QVERIFY(f.rig.speech.spoken.isEmpty());
     }
@@ -208,7 +208,7 @@ class ScannerTest : public QObject {
         f.state().HoverButton = static_cast<qint16>(hover);
         if (twin)
             p.highlightButton(kButtonSkip);
-        (twin ? p.PicButSkipOn : p.PicButSkip)->setFocus(Qt::OtherFocusReason);
+        (twin ? p.parts().PicButSkipOn : p.parts().PicButSkip)->setFocus(Qt::OtherFocusReason);
         QCOMPARE(f.rig.speech.spoken, spoken);
         QCOMPARE(twinsShown(p), twins);
     }
@@ -237,12 +237,12 @@ class ScannerTest : public QObject {
         if (key)
             f.rig.events.after(0.4, [key] { tapKey(key); });
         const double start = f.rig.clock.t;
-        f.player().PicButSkipOn->setFocus(Qt::OtherFocusReason);
+        f.player().parts().PicButSkipOn->setFocus(Qt::OtherFocusReason);
         const double elapsed = f.rig.clock.t - start;
 
         QVERIFY2(elapsed >= held && elapsed < held + 0.05, qPrintable(QString::number(elapsed)));
         QCOMPARE(f.rig.media.calls, (QStringList{"pause", "play"}));
-        QCOMPARE(f.w->MediaControl->playState(), kPlayStatePlaying);
+        QCOMPARE(f.player().media().playState(), kPlayStatePlaying);
         QCOMPARE(f.rig.speech.spoken, QStringList{"Skip"});
         if (key == Qt::Key_Return)
             QCOMPARE(f.state().SwitchSelect, true);  // the press stays for the loop
@@ -259,15 +259,15 @@ class ScannerTest : public QObject {
         PlayerFixture f(playerOptions(3));
         f.playSong();
         if (paused)
-            f.w->MediaControl->pause();
+            f.player().media().pause();
         else
-            f.w->MediaControl->stop();
+            f.player().media().stop();
         f.clearMediaLog();
         f.player().highlightButton(kButtonSkip);
-        f.player().PicButSkipOn->setFocus(Qt::OtherFocusReason);
+        f.player().parts().PicButSkipOn->setFocus(Qt::OtherFocusReason);
         QCOMPARE(f.rig.speech.spoken, QStringList{"Skip"});
         QVERIFY(f.rig.media.calls.isEmpty());
-        QCOMPARE(f.w->MediaControl->playState(), paused ? kPlayStatePaused : kPlayStateStopped);
+        QCOMPARE(f.player().media().playState(), paused ? kPlayStatePaused : kPlayStateStopped);
     }
 
     // Step scanning: the tab press that moves the highlight does not cut its own word; a fresh
@@ -278,7 +278,7 @@ class ScannerTest : public QObject {
         f.playSong();
         f.state().SwitchTab = true;
         double start = f.rig.clock.t;
-        f.w->scanner().scanNext();
+        f.scanner().scanNext();
         QVERIFY(f.rig.clock.t - start >= 1.0);
         QCOMPARE(f.rig.media.calls, (QStringList{"pause", "play"}));
         QCOMPARE(f.state().SwitchTab, false);
@@ -287,13 +287,13 @@ class ScannerTest : public QObject {
         f.state().SwitchTab = true;
         f.rig.events.after(0.5, [] { tapKey(Qt::Key_Space); });
         start = f.rig.clock.t;
-        f.w->scanner().scanNext();
+        f.scanner().scanNext();
         QCOMPARE(f.rig.speech.spoken, (QStringList{"Pause", "Skip", "Replay"}));
         QCOMPARE(f.state().ActionCode, qint16(kButtonReplay));
         QCOMPARE(f.state().SwitchTab, false);
         // The second word was cut at the press, the third had its full time.
         QVERIFY(f.rig.clock.t - start < 0.5 + 3.0 + 0.05);
-        QCOMPARE(f.w->MediaControl->playState(), kPlayStatePlaying);
+        QCOMPARE(f.player().media().playState(), kPlayStatePlaying);
     }
 
     void quietScanNamesNothing() {
@@ -301,7 +301,7 @@ class ScannerTest : public QObject {
         f.playSong();
         f.state().QuietScan = true;
         const int waits = f.rig.events.waits;
-        f.w->scanner().scanNext();
+        f.scanner().scanNext();
         QCOMPARE(f.state().ActionCode, qint16(kButtonPause));
         QVERIFY(f.rig.speech.spoken.isEmpty());
         QVERIFY(f.rig.media.calls.isEmpty());
@@ -368,19 +368,19 @@ class ScannerTest : public QObject {
         PlayerFixture f(playerOptions(static_cast<qint16>(mode), static_cast<qint16>(auditScan)));
         PlayerScreen& p = f.player();
         f.playSong();
-        f.w->MediaControl->pause();
+        f.player().media().pause();
         f.clearMediaLog();
-        p.FramePaused->show();
+        p.parts().FramePaused->show();
 
-        mouseMove(p.PicPlayFromPause);
+        mouseMove(p.parts().PicPlayFromPause);
         QCOMPARE(f.state().HoverButton, qint16(kResumePictureCode));
-        QCOMPARE(QApplication::focusWidget(), p.PicPlayFromPause);
+        QCOMPARE(QApplication::focusWidget(), p.parts().PicPlayFromPause);
         QCOMPARE(f.rig.speech.spoken, named ? QStringList{"Play"} : QStringList{});
         // The song stays paused for the pause screen.
         QVERIFY(f.rig.media.calls.isEmpty());
-        QCOMPARE(f.w->MediaControl->playState(), kPlayStatePaused);
+        QCOMPARE(f.player().media().playState(), kPlayStatePaused);
 
-        click(p.PicPlayFromPause);
+        click(p.parts().PicPlayFromPause);
         QCOMPARE(f.state().SwitchSelect, true);
         QCOMPARE(f.state().ActionCode, qint16(0));
     }
@@ -388,9 +388,9 @@ class ScannerTest : public QObject {
     void resumePictureGetsNoFocusWhileHidden() {
         PlayerFixture f(playerOptions(3));
         PlayerScreen& p = f.player();
-        mouseMove(p.PicPlayFromPause);
+        mouseMove(p.parts().PicPlayFromPause);
         QCOMPARE(f.state().HoverButton, qint16(kResumePictureCode));
-        QVERIFY(QApplication::focusWidget() != p.PicPlayFromPause);
+        QVERIFY(QApplication::focusWidget() != p.parts().PicPlayFromPause);
         QVERIFY(f.rig.speech.spoken.isEmpty());
     }
 };

@@ -5,7 +5,7 @@
 #include "Input.h"
 #include "PlayerFixture.h"
 #include "access/Transport.h"
-#include "app/Vellaro.h"
+#include "base/RunState.h"
 #include "media/MediaEngine.h"
 #include "media/MediaPlayerControl.h"
 #include "playback/SongOrder.h"
@@ -29,7 +29,7 @@ QStringList songs(int count) {
 
 // The skin file that PicSkin last read, without its folder.
 QString skinShown(PlayerScreen& p) {
-    return p.PicSkin->pictureFile().section(QLatin1Char('/'), -1);
+    return p.parts().PicSkin->pictureFile().section(QLatin1Char('/'), -1);
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ class TransportTest : public QObject {
         s.SwitchTab = true;
         s.SwitchSelect = true;
 
-        Transport& t = f.w->transport();
+        Transport& t = f.transport();
         switch (action) {
             case Action::Skip:
                 t.skipSong();
@@ -90,7 +90,7 @@ class TransportTest : public QObject {
         QCOMPARE(nextSongIndex(s.SongIndex, s.songCount()), qint16(next));
         // Stopped, so the loop's wait for the entry ends at once.
         QCOMPARE(f.rig.media.calls.first(), QStringLiteral("stop"));
-        QCOMPARE(f.w->MediaControl->playState(), kPlayStateStopped);
+        QCOMPARE(f.player().media().playState(), kPlayStateStopped);
         QCOMPARE(s.SwitchTab, false);
         QCOMPARE(s.SwitchSelect, false);
     }
@@ -102,17 +102,17 @@ class TransportTest : public QObject {
         f.state().Songs = songs(2);
         f.state().SongIndex = 1;
         f.playSong(QStringLiteral("movie.avi"));
-        p.MediaControl->setVisible(true);
+        p.parts().MediaControl->setVisible(true);
         p.layOutPlayer();
-        const double songTop = p.PicButQuit->twipTop();
+        const double songTop = p.parts().PicButQuit->twipTop();
         p.layOutMovie();
-        QVERIFY(!p.PicSkin->hasPicture());
+        QVERIFY(!p.parts().PicSkin->hasPicture());
 
-        f.w->transport().skipSong();
-        QVERIFY(p.MediaControl->isHidden());
+        f.transport().skipSong();
+        QVERIFY(p.parts().MediaControl->isHidden());
         QCOMPARE(skinShown(p), skinPictureFile(1));
-        QCOMPARE(p.PicButQuit->twipTop(), songTop);
-        QVERIFY(p.LabPlaying->isVisible());
+        QCOMPARE(p.parts().PicButQuit->twipTop(), songTop);
+        QVERIFY(p.parts().LabPlaying->isVisible());
     }
 
     void pauseScreenWaitsForAPress_data() {
@@ -137,9 +137,9 @@ class TransportTest : public QObject {
         RunState& s = f.state();
         f.playSong();
         if (before == kPlayStatePaused)
-            p.MediaControl->pause();
+            p.parts().MediaControl->pause();
         if (before == kPlayStateStopped)
-            p.MediaControl->stop();
+            p.parts().MediaControl->stop();
         f.clearMediaLog();
         // A press left over from before the pause does not end it.
         s.SwitchSelect = true;
@@ -147,12 +147,12 @@ class TransportTest : public QObject {
 
         bool checked = false;
         f.rig.events.after(20, [&] {
-            QVERIFY(p.FramePaused->isVisible());
-            QCOMPARE(p.FramePaused->twipLeft(),
-                     (p.PicSkin->twipWidth() - p.FramePaused->twipWidth()) / 2);
-            QCOMPARE(p.FramePaused->twipTop(), 1.0);
-            QCOMPARE(p.PicSkin->children().last(), p.FramePaused);
-            QCOMPARE(p.MediaControl->playState(),
+            QVERIFY(p.parts().FramePaused->isVisible());
+            QCOMPARE(p.parts().FramePaused->twipLeft(),
+                     (p.parts().PicSkin->twipWidth() - p.parts().FramePaused->twipWidth()) / 2);
+            QCOMPARE(p.parts().FramePaused->twipTop(), 1.0);
+            QCOMPARE(p.parts().PicSkin->children().last(), p.parts().FramePaused);
+            QCOMPARE(p.parts().MediaControl->playState(),
                      before == kPlayStatePlaying ? kPlayStatePaused : before);
             checked = true;
             if (resume == "space")
@@ -160,13 +160,13 @@ class TransportTest : public QObject {
             else if (resume == "enter")
                 tapKey(Qt::Key_Return);
             else
-                click(p.PicPlayFromPause);
+                click(p.parts().PicPlayFromPause);
         });
         const double start = f.rig.clock.t;
-        f.w->transport().pauseSong();
+        f.transport().pauseSong();
         QVERIFY(checked);
         QVERIFY(f.rig.clock.t - start < 20.1);
-        QVERIFY(p.FramePaused->isHidden());
+        QVERIFY(p.parts().FramePaused->isHidden());
         QCOMPARE(s.SwitchSelect, false);
         QCOMPARE(s.SwitchTab, false);
         QCOMPARE(f.rig.media.calls, calls);
@@ -196,8 +196,8 @@ class TransportTest : public QObject {
         f.state().SwitchSelect = true;
         f.state().SwitchTab = true;
 
-        f.w->transport().changeSkin();
-        QCOMPARE(f.w->options().Skin, qint16(to));
+        f.transport().changeSkin();
+        QCOMPARE(f.options().Skin, qint16(to));
         QCOMPARE(skinShown(p), skinPictureFile(static_cast<qint16>(to)));
         QCOMPARE(f.state().SwitchSelect, false);
         QCOMPARE(f.state().SwitchTab, false);
@@ -217,16 +217,16 @@ class TransportTest : public QObject {
         PlayerScreen& p = f.player();
         const QByteArray before = f.optionsFileBytes();
         f.playSong(QStringLiteral("movie.mpg"));
-        p.MediaControl->setVisible(true);
+        p.parts().MediaControl->setVisible(true);
         p.layOutMovie();
         f.state().SwitchSelect = true;
         f.state().SwitchTab = true;
 
-        f.w->transport().changeSkin();
-        QCOMPARE(f.w->options().Skin, qint16(8));
-        QVERIFY(!p.PicSkin->hasPicture());
+        f.transport().changeSkin();
+        QCOMPARE(f.options().Skin, qint16(8));
+        QVERIFY(!p.parts().PicSkin->hasPicture());
         QCOMPARE(f.optionsFileBytes(), before);
-        QCOMPARE(f.w->MediaControl->playState(), kPlayStatePlaying);
+        QCOMPARE(f.player().media().playState(), kPlayStatePlaying);
         QCOMPARE(f.state().SwitchSelect, false);
         QCOMPARE(f.state().SwitchTab, false);
     }

@@ -100,12 +100,12 @@ class MainWindowTest : public QObject {
         w->FrameEditor->show();
         w->FramePlayer->show();
         w->framePickPlaylist->show();
-        w->PicSkin->show();
+        w->player().parts().PicSkin->show();
         w->showAndActivate();
 
         QCOMPARE(w->state().QuitClicked, false);
         QCOMPARE(w->state().KeyReady, true);
-        QVERIFY(w->PicSkin->isHidden());
+        QVERIFY(w->player().parts().PicSkin->isHidden());
         QVERIFY(w->FrameEditor->isHidden());
         QCOMPARE(w->FrameEditor->pos(), QPoint(0, 0));
         QVERIFY(w->FramePlayer->isHidden());

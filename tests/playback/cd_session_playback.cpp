@@ -130,16 +130,16 @@ void CdSessionPlaybackTest::choosePlaySkipAndQuit() {
                 break;
             case Phase::Skip:
                 if (inPhase > kSkipAfter) {
-                    firstLabel = w.player().LabPlaying->text();
+                    firstLabel = w.player().parts().LabPlaying->text();
                     skipped = recorder->position();
-                    mouseDown(w.player().PicButSkip);
-                    mouseUp(w.player().PicButSkip);
+                    mouseDown(w.player().parts().PicButSkip);
+                    mouseUp(w.player().parts().PicButSkip);
                     next(Phase::Quit);
                 }
                 break;
             case Phase::Quit:
                 if (inPhase > kQuitAfter) {
-                    secondLabel = w.player().LabPlaying->text();
+                    secondLabel = w.player().parts().LabPlaying->text();
                     trackAtQuit = drive.currentTrack();
                     quit = recorder->position();
                     next(Phase::Done);

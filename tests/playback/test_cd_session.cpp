@@ -8,8 +8,6 @@
 #include "Input.h"
 #include "ListRows.h"
 #include "SessionFixture.h"
-#include "app/MainMenuPanel.h"
-#include "app/Vellaro.h"
 #include "base/RunState.h"
 #include "media/MediaPlayerControl.h"
 #include "playback/PlaylistPickerPanel.h"
@@ -25,7 +23,7 @@ namespace {
 // Whenever a disc answers, the CD line is the picker's first: the one takeFirstLine() takes.
 
 void clickLine(SessionFixture& f, int row) {
-    clickRow(f.w->framePickPlaylist->ListPickPlaylist, row);
+    clickRow(f.playlistPicker().ListPickPlaylist, row);
 }
 
 // What the labels said at a moment.
@@ -35,7 +33,7 @@ struct Captions {
 };
 
 Captions captions(SessionFixture& f) {
-    return {f.player().LabPlaying->text(), f.player().LabNextPlaying->text()};
+    return {f.player().parts().LabPlaying->text(), f.player().parts().LabNextPlaying->text()};
 }
 
 // The drive's calls from a point on.
@@ -75,8 +73,8 @@ class CdSessionTest : public QObject {
         QStringList seen, songs;
         bool closedMeanwhile = false;
         f.at(0.5, [&] {
-            seen = itemsOf(f.w->framePickPlaylist->ListPickPlaylist);
-            songs = itemsOf(f.w->framePickPlaylist->ListShowSongs);
+            seen = itemsOf(f.playlistPicker().ListPickPlaylist);
+            songs = itemsOf(f.playlistPicker().ListShowSongs);
             closedMeanwhile = f.rig.cd.calls.last() == QStringLiteral("close");
         });
         QVERIFY(!f.choose(1));
@@ -114,12 +112,12 @@ class CdSessionTest : public QObject {
         QString help;
         auto look = [&] {
             seen.append(captions(f));
-            songPicture.append(f.player().PicSong->isVisible());
-            movieArea.append(f.player().MediaControl->isVisible());
+            songPicture.append(f.player().parts().PicSong->isVisible());
+            movieArea.append(f.player().parts().MediaControl->isVisible());
         };
         f.at(1, [&] {
             look();
-            help = f.player().LabelKeys->text();
+            help = f.player().parts().LabelKeys->text();
             f.rig.cd.finishTrack();
         });
         f.at(2, [&] {
@@ -189,13 +187,13 @@ class CdSessionTest : public QObject {
         qsizetype before = 0;
         f.at(1, [&] {
             before = f.rig.cd.calls.size();
-            click(f.player().PicButQuit);
+            click(f.player().parts().PicButQuit);
         });
         QVERIFY(f.play(20));
         // Held first, as the exit action holds a song, then let go.
         QCOMPARE(callsSince(f, before), (QStringList{"pause", "stop", "close"}));
         QCOMPARE(f.state().sessionOver(), true);
-        QVERIFY(f.w->FrameMainMenu->isVisible());
+        QVERIFY(f.mainMenu().isVisible());
     }
 
     void takingTheDiscOutReturnsToThePicker() {
@@ -211,8 +209,8 @@ class CdSessionTest : public QObject {
             f.rig.cd.inDrive.reset();
         });
         f.at(2, [&] {
-            pickerShown = f.w->framePickPlaylist->isVisible();
-            offered = itemsOf(f.w->framePickPlaylist->ListPickPlaylist);
+            pickerShown = f.playlistPicker().isVisible();
+            offered = itemsOf(f.playlistPicker().ListPickPlaylist);
         });
         f.at(2.5, [] { tapKey(Qt::Key_Return); });
         QVERIFY(!f.play(4));
@@ -234,7 +232,7 @@ class CdSessionTest : public QObject {
         f.addPlaylist("Music CD", {"a.mp3"});
         f.takeFirstLine();
         QStringList offered;
-        f.at(1, [&] { offered = itemsOf(f.w->framePickPlaylist->ListPickPlaylist); });
+        f.at(1, [&] { offered = itemsOf(f.playlistPicker().ListPickPlaylist); });
         QVERIFY(!f.play(1.5));
         QCOMPARE(f.rig.messages.shown.size(), 1);
         QCOMPARE(f.rig.messages.shown[0].text, QStringLiteral("The music CD was removed"));
@@ -248,7 +246,7 @@ class CdSessionTest : public QObject {
         f.rig.cd.inDrive = FakeCdDevice::makeDisc(2);
         QStringList offered;
         f.at(0.2, [&] {
-            offered = itemsOf(f.w->framePickPlaylist->ListPickPlaylist);
+            offered = itemsOf(f.playlistPicker().ListPickPlaylist);
             clickLine(f, 1);
         });
         QString playing;
@@ -278,7 +276,7 @@ class CdSessionTest : public QObject {
         f.takeFirstLine();
         f.at(1, [&] { f.rig.cd.finishTrack(); });
         CdPlayState inPicker = CdPlayState::Playing;
-        f.at(1.5, [&] { click(f.player().PicButPlaylist); });
+        f.at(1.5, [&] { click(f.player().parts().PicButPlaylist); });
         f.at(2, [&] {
             inPicker = f.rig.cd.state();
             clickLine(f, row);
@@ -298,10 +296,10 @@ class CdSessionTest : public QObject {
         SessionFixture f(sessionOptions(3));
         f.rig.cd.inDrive = FakeCdDevice::makeDisc(3);
         f.takeFirstLine();
-        const qint16 skin = f.w->options().Skin;
-        f.at(1, [&] { click(f.player().PicButChangeSkin); });
+        const qint16 skin = f.options().Skin;
+        f.at(1, [&] { click(f.player().parts().PicButChangeSkin); });
         QVERIFY(!f.play(1.5));
-        QCOMPARE(f.w->options().Skin, qint16(skin % 8 + 1));
+        QCOMPARE(f.options().Skin, qint16(skin % 8 + 1));
         // The disc played on meanwhile.
         QCOMPARE(f.rig.cd.calls.count(QStringLiteral("play 1 3")), 1);
         QVERIFY(!f.rig.cd.calls.contains(QStringLiteral("pause")));

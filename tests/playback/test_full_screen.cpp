@@ -56,7 +56,7 @@ class FullScreenTest : public QObject {
             fullWhilePlaying = f.w->isFullScreen();
         });
         if (pause)
-            f.at(1.0, [&] { click(f.player().PicButPause); });
+            f.at(1.0, [&] { click(f.player().parts().PicButPause); });
         f.at(chordAt, [&] { chord(); });
         QVERIFY(f.run(20, [&] { f.w->FrameMainMenu->CmdPlayAll->click(); }));
         QVERIFY(f.elapsed() < chordAt + 0.2);
@@ -69,8 +69,8 @@ class FullScreenTest : public QObject {
         QCOMPARE(QApplication::focusWidget(), f.w->FrameMainMenu->CmdPlayAll);
         QVERIFY(f.w->framePickPlaylist->isHidden());
         QVERIFY(f.w->FramePlayer->isHidden());
-        QVERIFY(f.player().FramePaused->isHidden());
-        QVERIFY(f.player().MediaControl->playState() != kPlayStatePlaying);
+        QVERIFY(f.player().parts().FramePaused->isHidden());
+        QVERIFY(f.player().parts().MediaControl->playState() != kPlayStatePlaying);
 
         // The next Play is the user's again: full screen.
         bool fullAgain = false;
@@ -105,17 +105,18 @@ class FullScreenTest : public QObject {
         QRect movieRect;
         bool buttonsShown = false, skinPainted = true;
         f.at(0.8, [&] {
-            movieRect = p.MediaControl->isVisible() ? p.MediaControl->geometry() : QRect();
-            buttonsShown = p.PicButPause->isVisible() && p.PicButQuit->isVisible();
-            skinPainted = p.PicSkin->testAttribute(Qt::WA_OpaquePaintEvent);
+            movieRect =
+                p.parts().MediaControl->isVisible() ? p.parts().MediaControl->geometry() : QRect();
+            buttonsShown = p.parts().PicButPause->isVisible() && p.parts().PicButQuit->isVisible();
+            skinPainted = p.parts().PicSkin->testAttribute(Qt::WA_OpaquePaintEvent);
         });
         QVERIFY(!f.play(2.0));
         QCOMPARE(movieRect, p.rect());
         QVERIFY(buttonsShown);
         QVERIFY(!skinPainted);
         // The song after it has the movie area back on the skin, at its place there.
-        QCOMPARE(p.MediaControl->parentWidget(), p.PicSkin);
-        QVERIFY(p.PicSkin->testAttribute(Qt::WA_OpaquePaintEvent));
+        QCOMPARE(p.parts().MediaControl->parentWidget(), p.parts().PicSkin);
+        QVERIFY(p.parts().PicSkin->testAttribute(Qt::WA_OpaquePaintEvent));
     }
 };
 

@@ -373,7 +373,8 @@ class PickerTest : public QObject {
         QCOMPARE(songs, QStringList{"Number of Tracks: "});
         QCOMPARE(f.state().CdMode, true);
         QVERIFY(f.w->FramePlayer->isVisible());
-        QVERIFY(f.w->player().LabelKeys->text().startsWith("Playlist Name: Music CD       "));
+        QVERIFY(
+            f.w->player().parts().LabelKeys->text().startsWith("Playlist Name: Music CD       "));
     }
 
     void namesAreAnnouncedAndSwitchesCutThem() {

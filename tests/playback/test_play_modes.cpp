@@ -10,7 +10,6 @@
 #include "Input.h"
 #include "PaintWatch.h"
 #include "SessionFixture.h"
-#include "app/Vellaro.h"
 #include "base/RunState.h"
 #include "media/MediaPlayerControl.h"
 #include "platform/RandomSource.h"
@@ -42,10 +41,10 @@ class ShowTimes : public QObject {
 };
 
 PictureBox* buttonNamed(PlayerScreen& p, const QString& name) {
-    const QMap<QString, PictureBox*> buttons = {{"Pause", p.PicButPause},
-                                                {"Skip", p.PicButSkip},
-                                                {"Replay", p.PicButReplay},
-                                                {"Exit", p.PicButQuit}};
+    const QMap<QString, PictureBox*> buttons = {{"Pause", p.parts().PicButPause},
+                                                {"Skip", p.parts().PicButSkip},
+                                                {"Replay", p.parts().PicButReplay},
+                                                {"Exit", p.parts().PicButQuit}};
     return buttons.value(name);
 }
 
@@ -95,7 +94,7 @@ void script(SessionFixture& f, const QStringList& steps) {
 void configure(SessionFixture& f, const QByteArray& switches, const QByteArray& sound = {}) {
     writeFile(f.rig.appDir + QStringLiteral("/vellaro.conf"),
               "[switches]\n" + switches + "\n[sound]\n" + sound + "\n");
-    f.w->config().load();
+    f.config().load();
 }
 
 }  // namespace
@@ -146,7 +145,7 @@ class PlayModesTest : public QObject {
         if (mode == 4)
             f.at(0.5, [] { keyDown(Qt::Key_Space); });  // plays while held
         bool pausedAtEnd = false;
-        f.at(5.9, [&] { pausedAtEnd = !f.player().FramePaused->isHidden(); });
+        f.at(5.9, [&] { pausedAtEnd = !f.player().parts().FramePaused->isHidden(); });
         QVERIFY(!f.play(6));
         QCOMPARE(f.played(), played);
         QCOMPARE(f.state().ActionCode, qint16(actionCode));
@@ -201,7 +200,7 @@ class PlayModesTest : public QObject {
         f.takeFirstLine();
         bool pressed = false;
         qint16 before = -1, soonAfter = -1;
-        PaintWatch bars(f.player().PicSong, [&] {
+        PaintWatch bars(f.player().parts().PicSong, [&] {
             if (pressed || f.elapsed() < 1)
                 return;
             pressed = true;
@@ -279,7 +278,8 @@ class PlayModesTest : public QObject {
         QList<qint16> highlighted;
         for (double t = 0.75; t < 4.5; t += 0.25)
             f.at(t, [&] {
-                seen.append(!p.LabPlaying->isHidden() || !p.LabNextPlaying->isHidden());
+                seen.append(!p.parts().LabPlaying->isHidden() ||
+                            !p.parts().LabNextPlaying->isHidden());
                 highlighted.append(f.state().ActionCode);
             });
         QVERIFY(!f.play(4.5));
@@ -297,17 +297,17 @@ class PlayModesTest : public QObject {
         QList<int> states;
         const QList<double> samples{0.5, 1.5, 2.5, 3.5, 4.5, 5.3, 5.8, 6.8, 7.4};
         for (double t : samples)
-            f.at(t, [&] { states.append(f.w->MediaControl->playState()); });
+            f.at(t, [&] { states.append(f.player().media().playState()); });
         f.at(1, [] { keyDown(Qt::Key_Space); });
         f.at(2, [] { keyUp(Qt::Key_Space); });
-        f.at(3, [&] { mouseDown(f.player().PicSkin, Qt::RightButton); });
-        f.at(4, [&] { mouseUp(f.player().PicSkin, Qt::RightButton); });
+        f.at(3, [&] { mouseDown(f.player().parts().PicSkin, Qt::RightButton); });
+        f.at(4, [&] { mouseUp(f.player().parts().PicSkin, Qt::RightButton); });
         f.at(5, [] { keyDown(Qt::Key_Space); });
         // Another key's release ends the hold, though Space is still down.
         f.at(5.5, [] { tapKey(Qt::Key_A); });
         // A press on a button picture is no hold; its release is a click.
-        f.at(6.5, [&] { mouseDown(f.player().PicButSkip); });
-        f.at(7, [&] { mouseUp(f.player().PicButSkip); });
+        f.at(6.5, [&] { mouseDown(f.player().parts().PicButSkip); });
+        f.at(7, [&] { mouseUp(f.player().parts().PicButSkip); });
         // The skip stopped a; b comes with the next hold.
         f.at(7.2, [&] { keyDown(Qt::Key_Space); });
         QStringList playedBeforeHold;
@@ -318,7 +318,7 @@ class PlayModesTest : public QObject {
         QCOMPARE(f.played(), (QStringList{"a.mp3", "b.mp3"}));
         // Nothing is announced in this mode, whatever the settings say.
         QVERIFY(f.rig.speech.spoken.filter("Now Playing").isEmpty());
-        QCOMPARE(f.w->options().Synth, qint16(0));
+        QCOMPARE(f.options().Synth, qint16(0));
     }
 
     // The first step after the highlight starts waits the first step delay more; the rest keep
@@ -350,7 +350,7 @@ class PlayModesTest : public QObject {
         f.takeFirstLine();
         QList<int> states;
         for (double t : {1.5, 2.1, 2.5, 3.5})
-            f.at(t, [&] { states.append(f.w->MediaControl->playState()); });
+            f.at(t, [&] { states.append(f.player().media().playState()); });
         f.at(1, [] { keyDown(Qt::Key_Space); });
         f.at(2, [] { keyUp(Qt::Key_Space); });
         f.at(2.2, [] { keyDown(Qt::Key_Space); });
@@ -409,7 +409,7 @@ class PlayModesTest : public QObject {
         int state = 0;
         f.at(3, [&] {
             around = f.rig.media.calls;
-            state = f.w->MediaControl->playState();
+            state = f.player().media().playState();
         });
         QVERIFY(!f.play(3.5));
         QCOMPARE(around, calls);
@@ -435,9 +435,9 @@ class PlayModesTest : public QObject {
         QList<Sample> samples;
         for (double t : {0.5, 3.7, 4.2, 5.5})
             f.at(t, [&] {
-                samples.append({QFileInfo(f.w->MediaControl->fileName()).fileName(),
-                                f.w->MediaControl->playState(),
-                                !f.player().FramePaused->isHidden()});
+                samples.append({QFileInfo(f.player().media().fileName()).fileName(),
+                                f.player().media().playState(),
+                                !f.player().parts().FramePaused->isHidden()});
             });
         f.at(1, [] { tapKey(Qt::Key_Space); });
         f.at(5, [] { tapKey(Qt::Key_Return); });
@@ -469,11 +469,11 @@ class PlayModesTest : public QObject {
         f.addPlaylist("A", {"a.mp3"});
         SeededRandom random;
         random.seed(7);
-        f.w->session().setRandomSource(&random);
+        f.session().setRandomSource(&random);
         f.takeFirstLine();
         QList<qreal> tops;
         f.at(2, [&] {
-            for (const auto& bar : f.player().PicSong->bars())
+            for (const auto& bar : f.player().parts().PicSong->bars())
                 tops.append(bar.twips.top());
         });
         QVERIFY(!f.play(2.5));
@@ -514,7 +514,7 @@ class PlayModesTest : public QObject {
         bool paused = false;
         f.every(1.0 / 480, [&] {
             QList<QRectF> now;
-            for (const auto& bar : f.player().PicSong->bars())
+            for (const auto& bar : f.player().parts().PicSong->bars())
                 now.append(bar.twips);
             const double t = f.elapsed();
             if (now != last && t > 1 && t <= 2)
@@ -523,8 +523,8 @@ class PlayModesTest : public QObject {
                 ++pausedFrames;
             last = now;
         });
-        f.at(2.5, [&] { click(f.player().PicButPause); });
-        f.at(5.5, [&] { paused = !f.player().FramePaused->isHidden(); });
+        f.at(2.5, [&] { click(f.player().parts().PicButPause); });
+        f.at(5.5, [&] { paused = !f.player().parts().FramePaused->isHidden(); });
         QVERIFY(!f.play(6));
         QVERIFY(paused);
         QVERIFY2(playingFrames >= FramePacer::kFramesPerSecond - 1 &&

@@ -9,8 +9,6 @@
 
 #include "Input.h"
 #include "SessionFixture.h"
-#include "app/MainMenuPanel.h"
-#include "app/Vellaro.h"
 #include "base/PanelPlacement.h"
 #include "base/RunState.h"
 #include "media/MediaPlayerControl.h"
@@ -59,10 +57,10 @@ std::shared_ptr<QMap<QString, Seen>> watchPlaying(SessionFixture& f) {
     auto seen = std::make_shared<QMap<QString, Seen>>();
     f.every(0.05, [&f, seen] {
         PlayerScreen& p = f.player();
-        if (p.MediaControl->playState() == kPlayStatePlaying)
-            (*seen)[QFileInfo(p.MediaControl->fileName()).fileName()] = {
-                !p.PicSong->isHidden(), !p.MediaControl->isHidden(), p.LabPlaying->text(),
-                p.LabNextPlaying->text()};
+        if (p.parts().MediaControl->playState() == kPlayStatePlaying)
+            (*seen)[QFileInfo(p.parts().MediaControl->fileName()).fileName()] = {
+                !p.parts().PicSong->isHidden(), !p.parts().MediaControl->isHidden(),
+                p.parts().LabPlaying->text(), p.parts().LabNextPlaying->text()};
     });
     return seen;
 }
@@ -77,15 +75,15 @@ class PlaySessionTest : public QObject {
         f.addPlaylist("A", {"a.mp3"});
         f.takeFirstLine();
         bool playerShown = false;
-        f.at(1, [&] { playerShown = f.w->FramePlayer->isVisible(); });
-        f.at(1.5, [&] { click(f.player().PicButQuit); });
-        QVERIFY(f.run(20, [&] { f.w->FrameMainMenu->CmdPlayAll->click(); }));
+        f.at(1, [&] { playerShown = f.player().isVisible(); });
+        f.at(1.5, [&] { click(f.player().parts().PicButQuit); });
+        QVERIFY(f.run(20, [&] { f.playButton().click(); }));
         QVERIFY(playerShown);
         QCOMPARE(f.played(), QStringList{"a.mp3"});
         QVERIFY(f.elapsed() < 1.6);
         QCOMPARE(f.state().sessionOver(), true);
-        QVERIFY(f.w->FrameMainMenu->isVisible());
-        QVERIFY(f.w->FramePlayer->isHidden());
+        QVERIFY(f.mainMenu().isVisible());
+        QVERIFY(f.player().isHidden());
         QVERIFY(f.rig.messages.shown.isEmpty());
     }
 
@@ -108,21 +106,24 @@ class PlaySessionTest : public QObject {
         f.takeFirstLine();
         QVERIFY(f.choose(5));
         PlayerScreen& p = f.player();
-        QCOMPARE(p.LabelKeys->text(), "Playlist Name: Rock Music       " + modeText);
+        QCOMPARE(p.parts().LabelKeys->text(), "Playlist Name: Rock Music       " + modeText);
         QCOMPARE(p.twipLeft(), 0.0);
         QCOMPARE(p.twipTop(), 0.0);
-        QCOMPARE(p.twipWidth(), widthTwips(f.w.get()));
-        QCOMPARE(p.twipHeight(), heightTwips(f.w.get()));
-        QCOMPARE(p.PicSkin->twipLeft(), (p.twipWidth() - p.PicSkin->twipWidth()) / 2);
-        QCOMPARE(p.PicSkin->twipTop(), (p.twipHeight() - p.PicSkin->twipHeight()) / 2);
-        QVERIFY(p.PicSkin->isVisible());
-        QCOMPARE(p.LabelKeys->twipTop(), p.twipHeight() - 3 * p.LabelKeys->twipHeight());
-        QCOMPARE(p.LabelKeys->twipLeft(), 0.0);
-        QCOMPARE(p.LabelKeys->twipWidth(), p.twipWidth());
+        QCOMPARE(p.twipWidth(), widthTwips(&f.window()));
+        QCOMPARE(p.twipHeight(), heightTwips(&f.window()));
+        QCOMPARE(p.parts().PicSkin->twipLeft(),
+                 (p.twipWidth() - p.parts().PicSkin->twipWidth()) / 2);
+        QCOMPARE(p.parts().PicSkin->twipTop(),
+                 (p.twipHeight() - p.parts().PicSkin->twipHeight()) / 2);
+        QVERIFY(p.parts().PicSkin->isVisible());
+        QCOMPARE(p.parts().LabelKeys->twipTop(),
+                 p.twipHeight() - 3 * p.parts().LabelKeys->twipHeight());
+        QCOMPARE(p.parts().LabelKeys->twipLeft(), 0.0);
+        QCOMPARE(p.parts().LabelKeys->twipWidth(), p.twipWidth());
         // Modes 1 and 2 open on the first button, named by nobody; the others on none.
         const bool scanning = mode == 1;
         QCOMPARE(f.state().ActionCode, qint16(scanning ? 1 : 0));
-        QCOMPARE(p.PicButPauseOn->isHidden(), !scanning);
+        QCOMPARE(p.parts().PicButPauseOn->isHidden(), !scanning);
         QCOMPARE(announcedEntries(f.rig.speech.spoken), QStringList{});
     }
 
@@ -172,13 +173,13 @@ class PlaySessionTest : public QObject {
         SessionFixture f(sessionOptions(3));
         f.addPlaylist("A", {"gone.mp3"}, {"gone.mp3"});
         f.state().PlaylistName = QStringLiteral("A");
-        f.w->FrameMainMenu->hide();
-        f.w->session().startPlayer();
+        f.mainMenu().hide();
+        f.session().startPlayer();
         QCOMPARE(f.rig.messages.shown.size(), 1);
         QCOMPARE(f.rig.messages.shown[0].text, QStringLiteral("Nothing to Play"));
         QCOMPARE(f.rig.messages.shown[0].buttons, MessageButtons::Ok);
-        QVERIFY(f.w->FrameMainMenu->isVisible());
-        QVERIFY(f.w->FramePlayer->isHidden());
+        QVERIFY(f.mainMenu().isVisible());
+        QVERIFY(f.player().isHidden());
         QCOMPARE(f.state().sessionOver(), true);
     }
 
@@ -291,7 +292,7 @@ class PlaySessionTest : public QObject {
         int stopsWhenPlaying = -1;
         bool speakingWhenPlaying = false;
         f.every(1.0 / 60, [&] {
-            if (stopsWhenPlaying < 0 && f.w->MediaControl->playState() == kPlayStatePlaying) {
+            if (stopsWhenPlaying < 0 && f.player().media().playState() == kPlayStatePlaying) {
                 stopsWhenPlaying = f.rig.speech.stops;
                 speakingWhenPlaying = f.rig.speech.speakingStatus() == kSpeaking;
             }
@@ -315,7 +316,7 @@ class PlaySessionTest : public QObject {
         int stopsBefore = 0;
         f.at(1.0, [&] {
             stopsBefore = f.rig.speech.stops;
-            click(f.player().PicButSkip);
+            click(f.player().parts().PicButSkip);
         });
         QVERIFY(!f.play(5.0));
         QCOMPARE(f.played(), (QStringList{"a.mp3", "b.mp3"}));
@@ -332,10 +333,10 @@ class PlaySessionTest : public QObject {
         f.addPlaylist("B", {"b1.mp3"});
         f.takeFirstLine();
         bool pickerOpen = false;
-        f.at(1.0, [&] { click(f.player().PicButPlaylist); });
-        f.at(1.5, [&] { pickerOpen = f.w->framePickPlaylist->isVisible(); });
+        f.at(1.0, [&] { click(f.player().parts().PicButPlaylist); });
+        f.at(1.5, [&] { pickerOpen = f.playlistPicker().isVisible(); });
         f.at(2.0, [&] {
-            QListWidget* list = f.w->framePickPlaylist->ListPickPlaylist;
+            QListWidget* list = f.playlistPicker().ListPickPlaylist;
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                               list->visualItemRect(list->item(1)).center());
         });
@@ -352,10 +353,10 @@ class PlaySessionTest : public QObject {
         f.addPlaylist("A", {"a.mp3"});
         f.addPlaylist("B", {"b1.mp3", "b2.mp3"});
         f.takeFirstLine();
-        f.at(1.0, [&] { click(f.player().PicButPlaylist); });
+        f.at(1.0, [&] { click(f.player().parts().PicButPlaylist); });
         f.at(2.0, [] { tapKey(Qt::Key_Space); });  // no step in mode 3
         f.at(2.5, [&] {
-            QListWidget* list = f.w->framePickPlaylist->ListPickPlaylist;
+            QListWidget* list = f.playlistPicker().ListPickPlaylist;
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                               list->visualItemRect(list->item(1)).center());
         });
@@ -419,10 +420,10 @@ class PlaySessionTest : public QObject {
             makeBad(f, "bad.mp3", kRefused);
         f.addPlaylist("A", playlist);
         f.takeFirstLine();
-        const QMap<QString, PictureBox*> buttons{{"skip", f.player().PicButSkip},
-                                                 {"replay", f.player().PicButReplay},
-                                                 {"previous", f.player().PicButPrevious},
-                                                 {"pause", f.player().PicButPause}};
+        const QMap<QString, PictureBox*> buttons{{"skip", f.player().parts().PicButSkip},
+                                                 {"replay", f.player().parts().PicButReplay},
+                                                 {"previous", f.player().parts().PicButPrevious},
+                                                 {"pause", f.player().parts().PicButPause}};
         if (!action.isEmpty())
             f.at(3, [&] { click(buttons[action]); });
         if (action == "pause")
@@ -517,11 +518,11 @@ class PlaySessionTest : public QObject {
         qsizetype triesBy2 = 0;
         f.at(2, [&] { triesBy2 = f.played().size(); });
         if (leave == "exit")
-            f.at(2, [&] { click(f.player().PicButQuit); });
+            f.at(2, [&] { click(f.player().parts().PicButQuit); });
         if (leave == "playlist") {
-            f.at(2, [&] { click(f.player().PicButPlaylist); });
+            f.at(2, [&] { click(f.player().parts().PicButPlaylist); });
             f.at(2.5, [&] {
-                QListWidget* list = f.w->framePickPlaylist->ListPickPlaylist;
+                QListWidget* list = f.playlistPicker().ListPickPlaylist;
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                                   list->visualItemRect(list->item(1)).center());
             });
@@ -531,7 +532,7 @@ class PlaySessionTest : public QObject {
         QCOMPARE(ended, leave == "exit");
         if (leave == "exit") {
             QVERIFY(f.elapsed() < 2.1);
-            QVERIFY(f.w->FrameMainMenu->isVisible());
+            QVERIFY(f.mainMenu().isVisible());
         }
         if (leave == "playlist")
             QCOMPARE(f.played().last(), QStringLiteral("b.mp3"));
@@ -567,7 +568,7 @@ class PlaySessionTest : public QObject {
         f.addPlaylist("A", {"a.mp3", "b.mp3"});
         f.takeFirstLine();
         for (double t : {0.3, 0.4, 0.5, 0.6})
-            f.at(t, [&] { click(f.player().PicButSkip); });
+            f.at(t, [&] { click(f.player().parts().PicButSkip); });
         QVERIFY(!f.play(0.8));
         // Each skip starts the next entry at once, round the playlist and on.
         QCOMPARE(f.played(), (QStringList{"a.mp3", "b.mp3", "a.mp3", "b.mp3", "a.mp3"}));
@@ -579,10 +580,10 @@ class PlaySessionTest : public QObject {
         f.addPlaylist("A", {"a.mp3"});
         f.takeFirstLine();
         f.rig.events.limit = f.start + 100;
-        f.at(3, [&] { f.w->close(); });
+        f.at(3, [&] { f.window().close(); });
         bool ended = false;
         try {
-            f.w->session().cmdPlayAllClick();
+            f.session().cmdPlayAllClick();
         } catch (const ProgramEnded&) {
             ended = true;
         }

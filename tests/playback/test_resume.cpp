@@ -120,15 +120,15 @@ class ResumeTest : public QObject {
         first.at(leaveAt, [&] {
             PlayerScreen& p = first.player();
             if (leave == "exit")
-                click(p.PicButQuit);
+                click(p.parts().PicButQuit);
             else if (leave == "quit")
                 first.w->quitProgram();
             else if (leave == "close")
                 first.w->close();
             else if (leave.startsWith("playlist"))
-                click(p.PicButPlaylist);
+                click(p.parts().PicButPlaylist);
             else if (leave == "pause")
-                click(p.PicButPause);
+                click(p.parts().PicButPause);
         });
         if (leave == "playlist B")
             first.at(leaveAt + 1, [&] {

@@ -89,11 +89,11 @@ class ScaleToFitTest : public QObject {
         QVERIFY(f.choose(5));
 
         PlayerScreen& p = f.player();
-        QVERIFY(p.PicSkin->isVisible());
+        QVERIFY(p.parts().PicSkin->isVisible());
         QWidget* w = f.w.get();
         const QRect window = w->geometry();
-        const QRect skin = inWindow(p.PicSkin, w);
-        const QRect help = inWindow(p.LabelKeys, w);
+        const QRect skin = inWindow(p.parts().PicSkin, w);
+        const QRect help = inWindow(p.parts().LabelKeys, w);
         qInfo(
             "screen %dx%d logical @%g, scale %.4f, buttons x%.3f: skin %d,%d %dx%d, help line "
             "%d,%d %dx%d in window %dx%d",
@@ -130,7 +130,7 @@ class ScaleToFitTest : public QObject {
         p.highlightButton(kButtonPause);
         const QImage screenImage = w->grab().toImage();
         const qreal dpr = screenImage.devicePixelRatio();
-        const QRect twin = inWindow(p.PicButPauseOn, w).translated(-window.topLeft());
+        const QRect twin = inWindow(p.parts().PicButPauseOn, w).translated(-window.topLeft());
         const QImage shown = screenImage.copy(
             QRectF(QPointF(twin.topLeft()) * dpr, QSizeF(twin.size()) * dpr).toAlignedRect());
         const QImage own(shipped.filePath(QStringLiteral("metro_pause_button_active.jpg")));
@@ -139,7 +139,7 @@ class ScaleToFitTest : public QObject {
               measured, shown.width(), shown.height());
         QVERIFY2(measured <= sharp + 0.5, qPrintable(QString::number(measured)));
         // The captions grow with the layout.
-        QCOMPARE(p.LabelKeys->font().pointSizeF(), scaledPoints(9));
+        QCOMPARE(p.parts().LabelKeys->font().pointSizeF(), scaledPoints(9));
 
         if (!shot.isEmpty())
             QVERIFY(f.w->grab().save(shot));

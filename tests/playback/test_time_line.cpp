@@ -3,7 +3,6 @@
 #include <QtTest>
 
 #include "SessionFixture.h"
-#include "app/Vellaro.h"
 #include "media/MediaPlayerControl.h"
 #include "settings/AppConfig.h"
 #include "skins/PlayerScreen.h"
@@ -45,7 +44,7 @@ class TimeLineTest : public QObject {
         SessionFixture f(sessionOptions(3));
         PlayerSettings player;
         player.ShowTime = on;
-        f.w->config().setPlayer(player);
+        f.config().setPlayer(player);
         f.rig.events.frame = 0.05;
         f.media(entry, 296);
         f.media("b.mp3", 10);
@@ -54,14 +53,15 @@ class TimeLineTest : public QObject {
         Seen seen;
         f.at(at, [&] {
             const PlayerScreen& p = f.player();
-            const TwipLabel* label = p.LabTime;
+            const TwipLabel* label = p.parts().LabTime;
             // Labels and picture are drawn first: the line keeps out of their way but for the
             // movie area's last twips.
-            const bool clear = p.MediaControl->isVisible()
-                                   ? label->twipTop() >= p.MediaControl->twipTop() +
-                                                             p.MediaControl->twipHeight() - 100
-                                   : label->twipTop() >= p.LabNextPlaying->twipTop() +
-                                                             p.LabNextPlaying->twipHeight();
+            const bool clear = p.parts().MediaControl->isVisible()
+                                   ? label->twipTop() >= p.parts().MediaControl->twipTop() +
+                                                             p.parts().MediaControl->twipHeight() -
+                                                             100
+                                   : label->twipTop() >= p.parts().LabNextPlaying->twipTop() +
+                                                             p.parts().LabNextPlaying->twipHeight();
             seen = {label->isVisible(), label->text(), clear};
         });
         f.play(at + 0.1);

@@ -6,7 +6,6 @@
 #include "FileBytes.h"
 #include "Input.h"
 #include "SessionFixture.h"
-#include "app/Vellaro.h"
 #include "base/RunState.h"
 #include "skins/Buttons.h"
 #include "skins/PlayerScreen.h"
@@ -18,7 +17,7 @@ namespace {
 
 void configure(SessionFixture& f, const QByteArray& sound) {
     writeFile(f.rig.appDir + QStringLiteral("/vellaro.conf"), "[sound]\n" + sound + "\n");
-    f.w->config().load();
+    f.config().load();
 }
 
 // A tab every two seconds from 1 s on, `count` of them: each word has its second and more.

@@ -3,7 +3,6 @@
 #include "Input.h"
 #include "SessionFixture.h"
 #include "access/ExitConfirmationPanel.h"
-#include "app/Vellaro.h"
 #include "base/RunState.h"
 #include "playback/PlaylistPickerPanel.h"
 #include "skins/Buttons.h"
@@ -16,20 +15,19 @@ void GoalDriver::start(double delay) {
 }
 
 void GoalDriver::look() {
-    Vellaro& w = *f_.w;
     PlayerScreen& p = f_.player();
-    if (w.FrameQuitYesNo->isVisible()) {
-        if (w.FrameQuitYesNo->PicNoOffYesOn->isVisible())
+    if (f_.exitQuestion().isVisible()) {
+        if (f_.exitQuestion().PicNoOffYesOn->isVisible())
             tapKey(Qt::Key_Return);
         else if (mode_ == 1)
             tapKey(Qt::Key_Space);
-    } else if (w.framePickPlaylist->isVisible()) {
+    } else if (f_.playlistPicker().isVisible()) {
         tapKey(Qt::Key_Return);
-    } else if (p.isVisible() && p.FramePaused->isVisible()) {
+    } else if (p.isVisible() && p.parts().FramePaused->isVisible()) {
         if (scanning())
             tapKey(Qt::Key_Return);
         else
-            click(p.PicPlayFromPause);
+            click(p.parts().PicPlayFromPause);
     } else if (p.isVisible()) {
         // The direct mode plays only while held; its clicks need no hold.
         if (mode_ == 4 && !f_.state().SpaceHeld)

@@ -11,8 +11,6 @@
 #include "Input.h"
 #include "SessionFixture.h"
 #include "access/ExitConfirmationPanel.h"
-#include "app/MainMenuPanel.h"
-#include "app/Vellaro.h"
 #include "base/RunState.h"
 #include "skins/Buttons.h"
 #include "skins/PlayerScreen.h"
@@ -73,7 +71,7 @@ class BadPicturesTest : public QObject {
             QVERIFY2(spoil(dir.filePath(name), how), qPrintable(name));
 
         PlayerScreen& p = f.player();
-        ExitConfirmationPanel& question = *f.w->FrameQuitYesNo;
+        ExitConfirmationPanel& question = f.exitQuestion();
         TwipRect skin, skip, no;
         QString playingAt3;
         bool questionShown = false;
@@ -81,8 +79,8 @@ class BadPicturesTest : public QObject {
         f.at(1.5, [] { tapKey(Qt::Key_Space); });   // Pause to Skip
         f.at(2.0, [] { tapKey(Qt::Key_Return); });  // skip to b.mp3
         f.at(3.0, [&] {
-            skin = p.PicSkin->twipGeometry();
-            skip = p.PicButSkip->twipGeometry();
+            skin = p.parts().PicSkin->twipGeometry();
+            skip = p.parts().PicButSkip->twipGeometry();
             playingAt3 = f.rig.media.fileName();
         });
         for (int i = 0; i < 8; ++i)  // on to Exit, one step at a time
@@ -103,9 +101,9 @@ class BadPicturesTest : public QObject {
         QCOMPARE(f.played(), (QStringList{"a.mp3", "b.mp3"}));
         QVERIFY(playingAt3.endsWith("/b.mp3"));
         QVERIFY(questionShown);
-        QVERIFY(f.w->FrameMainMenu->isVisible());
-        QVERIFY(!p.PicSkin->hasPicture());
-        QVERIFY(!p.PicButSkip->hasPicture());
+        QVERIFY(f.mainMenu().isVisible());
+        QVERIFY(!p.parts().PicSkin->hasPicture());
+        QVERIFY(!p.parts().PicButSkip->hasPicture());
         QVERIFY(!question.PicNoOnYesOff->hasPicture());
         QCOMPARE(skin.width, 15030.0);
         QCOMPARE(skin.height, 9600.0);

@@ -6,8 +6,6 @@
 #include "GoalDriver.h"
 #include "Input.h"
 #include "SessionFixture.h"
-#include "app/MainMenuPanel.h"
-#include "app/Vellaro.h"
 #include "base/RunState.h"
 #include "media/MediaEngine.h"
 #include "skins/PlayerScreen.h"
@@ -38,7 +36,7 @@ class FailingSpeechTest : public QObject {
         GoalDriver user(f, static_cast<qint16>(mode));
         user.start(0.2);
         QVERIFY(f.play(60));
-        QVERIFY(f.w->FrameMainMenu->isVisible());
+        QVERIFY(f.mainMenu().isVisible());
         QVERIFY2(f.played().contains("b.mp3"), qPrintable(f.played().join(' ')));
         // The timed scan with its words takes longest: about three steps of scan and word.
         QVERIFY2(f.elapsed() < 40, qPrintable(QString::number(f.elapsed())));

@@ -17,7 +17,6 @@
 #include "SessionFixture.h"
 #include "access/ExitConfirmationPanel.h"
 #include "app/MainMenuPanel.h"
-#include "app/Vellaro.h"
 #include "base/RunState.h"
 #include "playback/PlaylistPickerPanel.h"
 #include "skins/Buttons.h"
@@ -59,10 +58,9 @@ class Storm {
     Storm(SessionFixture& f, quint32 seed) : f_(f), random_(seed) {}
 
     void press() {
-        Vellaro& w = *f_.w;
         PlayerScreen& p = f_.player();
         const bool yesShown =
-            w.FrameQuitYesNo->isVisible() && w.FrameQuitYesNo->PicNoOffYesOn->isVisible();
+            f_.exitQuestion().isVisible() && f_.exitQuestion().PicNoOffYesOn->isVisible();
         const int kind = random_.bounded(7);
         switch (yesShown && kind >= 3 && kind <= 5 ? 0 : kind) {
             case 0:
@@ -84,15 +82,15 @@ class Storm {
                 break;
             }
             case 5:
-                if (p.PicPlayFromPause->isVisible())
-                    click(p.PicPlayFromPause);
+                if (p.parts().PicPlayFromPause->isVisible())
+                    click(p.parts().PicPlayFromPause);
                 break;
             default:
                 // Holds and lets go of the skin, as a hand on the touch window would.
                 if (random_.bounded(2) == 0)
-                    mouseDown(p.PicSkin);
+                    mouseDown(p.parts().PicSkin);
                 else
-                    mouseUp(p.PicSkin);
+                    mouseUp(p.parts().PicSkin);
                 break;
         }
         ++presses;
@@ -166,13 +164,13 @@ class SoakTest : public QObject {
         GoalDriver user(f, static_cast<qint16>(mode));
         f.at(storm + 0.1, [&] {
             keyUp(Qt::Key_Space);
-            mouseUp(f.player().PicSkin);
+            mouseUp(f.player().parts().PicSkin);
             user.start(0.5);
         });
         const int waitsBefore = f.rig.events.waits;
         QVERIFY2(f.play(storm + 90), "the session did not end by the plan");
         QVERIFY2(broken.isEmpty(), qPrintable(broken));
-        QVERIFY(f.w->FrameMainMenu->isVisible());
+        QVERIFY(f.mainMenu().isVisible());
         QCOMPARE(f.rig.exit.ends, 0);
         QVERIFY(f.rig.messages.shown.isEmpty());
         // Every fake second was about sixty waits: no loop ran without waiting.
@@ -190,8 +188,7 @@ class SoakTest : public QObject {
     // What a consistent session looks like at any moment between two presses.
     static QString inconsistency(SessionFixture& f) {
         const RunState& s = f.state();
-        Vellaro& w = *f.w;
-        if (s.sessionOver() && !w.FrameMainMenu->isVisible())
+        if (s.sessionOver() && !f.mainMenu().isVisible())
             return QStringLiteral("the session is over but the main menu is hidden");
         if (s.sessionOver())
             return QStringLiteral("the session ended without Yes");
@@ -201,11 +198,11 @@ class SoakTest : public QObject {
             return QStringLiteral("ActionCode %1").arg(s.ActionCode);
         if (s.QuietScan)
             return QStringLiteral("a quiet scan was left on");
-        const int shown = int(f.player().isVisible()) + int(w.framePickPlaylist->isVisible()) +
-                          int(w.FrameMainMenu->isVisible());
+        const int shown = int(f.player().isVisible()) + int(f.playlistPicker().isVisible()) +
+                          int(f.mainMenu().isVisible());
         if (shown != 1)
             return QStringLiteral("%1 of the player, picker and main menu show").arg(shown);
-        if (w.FrameQuitYesNo->isVisible() && !f.player().isVisible())
+        if (f.exitQuestion().isVisible() && !f.player().isVisible())
             return QStringLiteral("the exit question shows without the player");
         return {};
     }

@@ -51,9 +51,10 @@ struct Player {
         p().moveInTwips(0, 0);
         p().resizeInTwips(pixelsToTwips(w->width()), pixelsToTwips(w->height()));
         p().show();
-        p().PicSkin->moveInTwips(centredOffset(p().twipWidth(), p().PicSkin->twipWidth()),
-                                 centredOffset(p().twipHeight(), p().PicSkin->twipHeight()));
-        p().PicSkin->show();
+        p().parts().PicSkin->moveInTwips(
+            centredOffset(p().twipWidth(), p().parts().PicSkin->twipWidth()),
+            centredOffset(p().twipHeight(), p().parts().PicSkin->twipHeight()));
+        p().parts().PicSkin->show();
     }
 
     TestRig rig;
@@ -93,33 +94,32 @@ class PlayerScreenTest : public QObject {
         // One yield in raiseButtons, one more at the end.
         QCOMPARE(pl.rig.events.yields - yields, 2);
 
-        QCOMPARE(p.PicSkin->twipGeometry(), (TwipRect{0, 0, 15030, 9600}));
-        QCOMPARE(p.ButtonRowLeft, qint16(4500));
-        QCOMPARE(p.ButtonRowTop, qint16(1500));
+        QCOMPARE(p.parts().PicSkin->twipGeometry(), (TwipRect{0, 0, 15030, 9600}));
         for (qint16 code = 1; code <= kButtonCount; ++code) {
             QCOMPARE(placeOf(p.normalPicture(code)), kSlot[code]);
             QCOMPARE(placeOf(p.twinPicture(code)), kSlot[code]);
             QCOMPARE(p.twinPicture(code)->twipGeometry(), p.normalPicture(code)->twipGeometry());
         }
-        QCOMPARE(p.LabPlaying->twipGeometry(), (TwipRect{4515, 3520, 6000, 345}));
-        QCOMPARE(p.LabNextPlaying->twipGeometry(), (TwipRect{4515, 3875, 6000, 345}));
-        QVERIFY(!p.LabPlaying->isHidden() && !p.LabNextPlaying->isHidden());
-        QCOMPARE(p.PicSong->twipGeometry(), (TwipRect{4500, 4900, 6100, 4200}));
-        QCOMPARE((TwipRect{p.MediaControl->twipLeft(), p.MediaControl->twipTop(),
-                           p.MediaControl->twipWidth(), p.MediaControl->twipHeight()}),
-                 (TwipRect{2621.5, 2000, 9787, 7335}));
-        QVERIFY(!p.MediaControl->autoSize());
+        QCOMPARE(p.parts().LabPlaying->twipGeometry(), (TwipRect{4515, 3520, 6000, 345}));
+        QCOMPARE(p.parts().LabNextPlaying->twipGeometry(), (TwipRect{4515, 3875, 6000, 345}));
+        QVERIFY(!p.parts().LabPlaying->isHidden() && !p.parts().LabNextPlaying->isHidden());
+        QCOMPARE(p.parts().PicSong->twipGeometry(), (TwipRect{4500, 4900, 6100, 4200}));
+        QCOMPARE(
+            (TwipRect{p.parts().MediaControl->twipLeft(), p.parts().MediaControl->twipTop(),
+                      p.parts().MediaControl->twipWidth(), p.parts().MediaControl->twipHeight()}),
+            (TwipRect{2621.5, 2000, 9787, 7335}));
+        QVERIFY(!p.parts().MediaControl->autoSize());
 
         // The pixels come from the twips through the one conversion: 5168 twips is pixel 345.
-        QCOMPARE(p.PicButPlaylist->geometry(), QRect(345, 167, 89, 54));
+        QCOMPARE(p.parts().PicButPlaylist->geometry(), QRect(345, 167, 89, 54));
         const auto pixelsFollowTwips = [](const QWidget* w, const TwipPlacement* c) {
             const TwipRect& t = c->twipGeometry();
             return w->geometry() == twipsRect(t.left, t.top, t.width, t.height);
         };
-        QVERIFY(pixelsFollowTwips(p.PicSkin, p.PicSkin));
-        QVERIFY(pixelsFollowTwips(p.PicSong, p.PicSong));
-        QVERIFY(pixelsFollowTwips(p.LabNextPlaying, p.LabNextPlaying));
-        QVERIFY(pixelsFollowTwips(p.PicButQuitOn, p.PicButQuitOn));
+        QVERIFY(pixelsFollowTwips(p.parts().PicSkin, p.parts().PicSkin));
+        QVERIFY(pixelsFollowTwips(p.parts().PicSong, p.parts().PicSong));
+        QVERIFY(pixelsFollowTwips(p.parts().LabNextPlaying, p.parts().LabNextPlaying));
+        QVERIFY(pixelsFollowTwips(p.parts().PicButQuitOn, p.parts().PicButQuitOn));
     }
 
     void packing_data() {
@@ -143,21 +143,21 @@ class PlayerScreenTest : public QObject {
             QCOMPARE(placeOf(p.twinPicture(code)), kSlot[slot]);
         }
         // The labels go under Exit, wherever it went.
-        QCOMPARE(p.LabPlaying->twipTop(), kSlot[codes.size()].top + 810 + 200);
-        QCOMPARE(p.LabNextPlaying->twipTop(), p.LabPlaying->twipTop() + 345 + 10);
+        QCOMPARE(p.parts().LabPlaying->twipTop(), kSlot[codes.size()].top + 810 + 200);
+        QCOMPARE(p.parts().LabNextPlaying->twipTop(), p.parts().LabPlaying->twipTop() + 345 + 10);
     }
 
     void disabledButtonKeepsItsPlaceAndItsTwinJoinsIt() {
         Player pl;
         PlayerScreen& p = pl.p();
         p.loadButtonPictures();
-        p.PicButSkipOn->moveInTwips(-500, 9000);
+        p.parts().PicButSkipOn->moveInTwips(-500, 9000);
         pl.w->options().ControlBut = shownButtons({2, 3, 4, 5, 6});  // Skip off
         p.layOutPlayer();
-        QCOMPARE(placeOf(p.PicButSkip), kSlot[2]);
-        QCOMPARE(placeOf(p.PicButSkipOn), kSlot[2]);
-        QCOMPARE(placeOf(p.PicButReplay), kSlot[2]);
-        QCOMPARE(placeOf(p.PicButQuit), kSlot[6]);
+        QCOMPARE(placeOf(p.parts().PicButSkip), kSlot[2]);
+        QCOMPARE(placeOf(p.parts().PicButSkipOn), kSlot[2]);
+        QCOMPARE(placeOf(p.parts().PicButReplay), kSlot[2]);
+        QCOMPARE(placeOf(p.parts().PicButQuit), kSlot[6]);
     }
 
     void movieArrangementAndBack() {
@@ -165,14 +165,13 @@ class PlayerScreenTest : public QObject {
         PlayerScreen& p = pl.p();
         p.loadButtonPictures();
         p.highlightButton(kButtonSkip);
-        p.PicButReplay->hide();
+        p.parts().PicButReplay->hide();
         const int yields = pl.rig.events.yields;
         p.layOutMovie();
         QCOMPARE(pl.rig.events.yields - yields, 2);
 
-        QCOMPARE(p.MovieShift, qint16(1501));
-        QVERIFY(!p.PicSkin->hasPicture());
-        QCOMPARE(p.PicSkin->twipGeometry(), (TwipRect{0, 0, 15030, 9600}));
+        QVERIFY(!p.parts().PicSkin->hasPicture());
+        QCOMPARE(p.parts().PicSkin->twipGeometry(), (TwipRect{0, 0, 15030, 9600}));
         for (qint16 code = 1; code <= kButtonCount; ++code) {
             const TwipPoint moved{kSlot[code].left, code <= 4 ? -1.0 : 1009.0};
             QCOMPARE(placeOf(p.normalPicture(code)), moved);
@@ -180,19 +179,19 @@ class PlayerScreenTest : public QObject {
         }
         // Each picture is as visible as before: the highlighted twin still shows, the hidden
         // Replay picture stays hidden.
-        QVERIFY(!p.PicButSkipOn->isHidden());
-        QVERIFY(!p.PicButSkip->isHidden());
-        QVERIFY(p.PicButReplay->isHidden());
-        QVERIFY(p.PicButPauseOn->isHidden());
-        QVERIFY(p.LabPlaying->isHidden() && p.LabNextPlaying->isHidden());
-        QCOMPARE(p.MediaControl->twipTop(), 2000.0);
+        QVERIFY(!p.parts().PicButSkipOn->isHidden());
+        QVERIFY(!p.parts().PicButSkip->isHidden());
+        QVERIFY(p.parts().PicButReplay->isHidden());
+        QVERIFY(p.parts().PicButPauseOn->isHidden());
+        QVERIFY(p.parts().LabPlaying->isHidden() && p.parts().LabNextPlaying->isHidden());
+        QCOMPARE(p.parts().MediaControl->twipTop(), 2000.0);
 
         p.layOutPlayer();
-        QVERIFY(p.PicSkin->hasPicture());
-        QVERIFY(!p.LabPlaying->isHidden() && !p.LabNextPlaying->isHidden());
+        QVERIFY(p.parts().PicSkin->hasPicture());
+        QVERIFY(!p.parts().LabPlaying->isHidden() && !p.parts().LabNextPlaying->isHidden());
         for (qint16 code = 1; code <= kButtonCount; ++code)
             QCOMPARE(placeOf(p.twinPicture(code)), kSlot[code]);
-        QCOMPARE(p.LabPlaying->twipTop(), 3520.0);
+        QCOMPARE(p.parts().LabPlaying->twipTop(), 3520.0);
     }
 
     // The engine's rows may be padded and the next file's frames may differ in size or
@@ -224,16 +223,16 @@ class PlayerScreenTest : public QObject {
             previous = pixels;
             pixels.reset();
             rows.reset();
-            const QImage& shown = pl.p().MediaControl->currentFrame();
+            const QImage& shown = pl.p().parts().MediaControl->currentFrame();
             QCOMPARE(shown.size(), QSize(s.width, s.height));
             for (int y = 0; y < s.height; ++y)
                 for (int x = 0; x < s.width; ++x)
                     QCOMPARE(QColor(shown.pixel(x, y)), QColor(100 + n, y, x));
         }
         QVERIFY(!previous.expired());
-        pl.p().MediaControl->setFileName(QString());
+        pl.p().parts().MediaControl->setFileName(QString());
         QVERIFY(previous.expired());
-        QVERIFY(pl.p().MediaControl->currentFrame().isNull());
+        QVERIFY(pl.p().parts().MediaControl->currentFrame().isNull());
     }
 
     // Each frame is drawn at the largest size of its shape that fits the movie area, centred,
@@ -259,7 +258,7 @@ class PlayerScreenTest : public QObject {
         p.loadButtonPictures();
         p.highlightButton(kButtonSkip);
         p.layOutMovie();
-        MediaPlayerControl& movie = *p.MediaControl;
+        MediaPlayerControl& movie = *p.parts().MediaControl;
         movie.show();
         QVERIFY(QTest::qWaitForWindowExposed(pl.w.get()));
         VideoOutput& output = *pl.rig.media.output();
@@ -333,10 +332,8 @@ class PlayerScreenTest : public QObject {
         for (std::size_t i = 0; i < pictures.size(); ++i)
             pictures[i]->setVisible(i % 3 == 0);
         p.hideButtons();
-        for (std::size_t i = 0; i < pictures.size(); ++i) {
+        for (std::size_t i = 0; i < pictures.size(); ++i)
             QVERIFY(pictures[i]->isHidden());
-            QCOMPARE(p.ButtonWasVisible[i + 1], i % 3 == 0);
-        }
         p.restoreButtons();
         for (std::size_t i = 0; i < pictures.size(); ++i)
             QCOMPARE(pictures[i]->isHidden(), i % 3 != 0);
@@ -346,10 +343,10 @@ class PlayerScreenTest : public QObject {
         Player pl;
         PlayerScreen& p = pl.p();
         // Something else brought to the front must go back under the buttons.
-        p.PicSong->raise();
-        p.FramePaused->raise();
+        p.parts().PicSong->raise();
+        p.parts().FramePaused->raise();
         p.raiseButtons();
-        QList<QObject*> order = p.PicSkin->children();
+        QList<QObject*> order = p.parts().PicSkin->children();
         const auto pictures = p.buttonPictures();
         // The button pictures are the topmost children, in raiseButtons order.
         QCOMPARE(order.mid(order.size() - qsizetype(pictures.size())),
@@ -361,14 +358,14 @@ class PlayerScreenTest : public QObject {
         pl.showOnScreen();
         PlayerScreen& p = pl.p();
         p.showButtons();
-        const QPoint skip = p.PicButSkip->geometry().center();
-        const auto seen = [&] { return p.PicSkin->grab().toImage().pixelColor(skip); };
+        const QPoint skip = p.parts().PicButSkip->geometry().center();
+        const auto seen = [&] { return p.parts().PicSkin->grab().toImage().pixelColor(skip); };
         const QColor normal = seen();
         p.highlightButton(kButtonSkip);
         const QColor twin = seen();
         QVERIFY2(qAbs(twin.value() - normal.value()) > 40, "the twin covers the normal picture");
-        QVERIFY(!p.PicButSkip->isHidden());
-        p.PicButSkipOn->hide();
+        QVERIFY(!p.parts().PicButSkip->isHidden());
+        p.parts().PicButSkipOn->hide();
         QCOMPARE(seen(), normal);
     }
 
@@ -386,9 +383,9 @@ class PlayerScreenTest : public QObject {
         writePicture(pl.file(file), {1000, 600}, Qt::red);
         pl.w->options().Skin = static_cast<qint16>(skin);
         pl.p().layOutPlayer();
-        QCOMPARE(pl.p().PicSkin->pictureFile(), pl.file(file));
-        QCOMPARE(pl.p().PicSkin->twipGeometry(), (TwipRect{0, 0, 15000, 9000}));
-        QCOMPARE(pl.p().MediaControl->twipLeft(), (15000 - 9787) / 2.0);
+        QCOMPARE(pl.p().parts().PicSkin->pictureFile(), pl.file(file));
+        QCOMPARE(pl.p().parts().PicSkin->twipGeometry(), (TwipRect{0, 0, 15000, 9000}));
+        QCOMPARE(pl.p().parts().MediaControl->twipLeft(), (15000 - 9787) / 2.0);
     }
 
     void loadButtonPicturesReadsTheFifteenFilesEachTime() {
@@ -400,15 +397,15 @@ class PlayerScreenTest : public QObject {
             QCOMPARE(p.twinPicture(code)->pictureFile(), pl.file(buttonTwinPictureFile(code)));
             QVERIFY(p.twinPicture(code)->hasPicture());
         }
-        QCOMPARE(p.PicPlayFromPause->pictureFile(), pl.file("metro_play_button.jpg"));
-        QCOMPARE(p.PicPlayFromPause->twipGeometry().width, 1335.0);
+        QCOMPARE(p.parts().PicPlayFromPause->pictureFile(), pl.file("metro_play_button.jpg"));
+        QCOMPARE(p.parts().PicPlayFromPause->twipGeometry().width, 1335.0);
 
         // A changed file is seen at the next load: the cells follow the new Pause picture.
         writePicture(pl.file("metro_pause_button.jpg"), {100, 60}, Qt::white);
         p.loadButtonPictures();
-        QCOMPARE(p.PicButPause->twipGeometry(), (TwipRect{4500, 1500, 1500, 900}));
-        QCOMPARE(p.PicButSkip->twipLeft(), 4500.0 + 1600);
-        QCOMPARE(p.PicButPlaylist->twipTop(), 1500.0 + 900 + 200);
+        QCOMPARE(p.parts().PicButPause->twipGeometry(), (TwipRect{4500, 1500, 1500, 900}));
+        QCOMPARE(p.parts().PicButSkip->twipLeft(), 4500.0 + 1600);
+        QCOMPARE(p.parts().PicButPlaylist->twipTop(), 1500.0 + 900 + 200);
     }
 
     // The pixels wait for the box's first paint (or preparePicture), and they are those of the
@@ -421,7 +418,7 @@ class PlayerScreenTest : public QObject {
     void aPictureShowsTheBytesReadAtItsLoad() {
         QFETCH(bool, prepared);
         Player pl;
-        PictureBox& skin = *pl.p().PicSkin;
+        PictureBox& skin = *pl.p().parts().PicSkin;
         const QString path = pl.file("vellaro_big1.jpg");
         writePicture(path, {200, 100}, Qt::red);
         skin.loadPicture(path);
@@ -441,7 +438,7 @@ class PlayerScreenTest : public QObject {
     // empty once it tries to show them.
     void brokenPixelsUnderAGoodHeaderLeaveTheBoxEmpty() {
         Player pl;
-        PictureBox& skin = *pl.p().PicSkin;
+        PictureBox& skin = *pl.p().parts().PicSkin;
         const QString path = pl.file("vellaro_big1.png");
         writePicture(path, {200, 100}, Qt::red);
         QFile file(path);
@@ -464,7 +461,7 @@ class PlayerScreenTest : public QObject {
     // The movie arrangement clears the skin and the next song's layout loads the same file again.
     void theSkinComesBackAfterAnEmptyPathAndFollowsItsFile() {
         Player pl;
-        PictureBox& skin = *pl.p().PicSkin;
+        PictureBox& skin = *pl.p().parts().PicSkin;
         skin.loadPicture(pl.file("vellaro_big1.jpg"));
         const TwipRect loaded = skin.twipGeometry();
         skin.loadPicture(QString());
@@ -481,7 +478,7 @@ class PlayerScreenTest : public QObject {
     // the shown size may stay held (megabytes each) until the next song.
     void anEmptyPathLetsTheDecodedPictureGo() {
         Player pl;
-        PictureBox& skin = *pl.p().PicSkin;
+        PictureBox& skin = *pl.p().parts().PicSkin;
         const QString file = pl.file("vellaro_big1.jpg");
         writePicture(file, {1600, 1200}, Qt::white);  // 7.3 MiB decoded
         const auto heapKiB = [] {
@@ -510,12 +507,12 @@ class PlayerScreenTest : public QObject {
         QFile::remove(pl.file("vellaro_big1.jpg"));
         QFile(pl.file("metro_exit_button_active.jpg")).open(QIODevice::WriteOnly);  // no picture
         p.loadButtonPictures();
-        QVERIFY(!p.PicButSkip->hasPicture());
-        QVERIFY(!p.PicButQuitOn->hasPicture());
-        QVERIFY(!p.PicSkin->hasPicture());
-        QCOMPARE(p.PicSkin->twipGeometry(), (TwipRect{0, 0, 15030, 9600}));
-        QCOMPARE(p.PicButSkip->twipGeometry(), (TwipRect{5935, 1500, 1335, 810}));
-        QCOMPARE(p.PicButQuitOn->twipGeometry(), (TwipRect{8038, 2510, 1335, 810}));
+        QVERIFY(!p.parts().PicButSkip->hasPicture());
+        QVERIFY(!p.parts().PicButQuitOn->hasPicture());
+        QVERIFY(!p.parts().PicSkin->hasPicture());
+        QCOMPARE(p.parts().PicSkin->twipGeometry(), (TwipRect{0, 0, 15030, 9600}));
+        QCOMPARE(p.parts().PicButSkip->twipGeometry(), (TwipRect{5935, 1500, 1335, 810}));
+        QCOMPARE(p.parts().PicButQuitOn->twipGeometry(), (TwipRect{8038, 2510, 1335, 810}));
     }
 
     void noPictureFilesAtAllGiveTheWorkedExample() {
@@ -551,13 +548,13 @@ class PlayerScreenTest : public QObject {
         PlayerScreen& p = pl.p();
         for (PictureBox* picture : p.buttonPictures())
             picture->show();
-        p.LabPlaying->hide();
+        p.parts().LabPlaying->hide();
         p.showButtons();
         for (qint16 code = 1; code <= kButtonCount; ++code) {
             QCOMPARE(!p.normalPicture(code)->isHidden(), shown.contains(code));
             QVERIFY(p.twinPicture(code)->isHidden());
         }
-        QVERIFY(!p.LabPlaying->isHidden() && !p.LabNextPlaying->isHidden());
+        QVERIFY(!p.parts().LabPlaying->isHidden() && !p.parts().LabNextPlaying->isHidden());
         // The in-memory entries only; the layout then packs without them.
         const bool direct = accessMode >= 4;
         QCOMPARE(pl.w->options().ControlBut[4], qint16(direct ? 0 : controlBut[4]));
@@ -599,15 +596,15 @@ class PlayerScreenTest : public QObject {
         int resumes = 0;
         connect(&p, &PlayerScreen::resumeClicked, this, [&] { ++resumes; });
 
-        mouseDown(p.PicButChangeSkinOn);
-        mouseUp(p.PicButChangeSkinOn);
-        mouseDown(p.PicButQuit, Qt::RightButton);  // not a click
-        mouseUp(p.PicButQuit, Qt::RightButton);
-        QTest::mouseMove(p.PicButQuit);
-        p.PicButQuit->setFocus();
-        p.FramePaused->show();
-        mouseDown(p.PicPlayFromPause);
-        mouseUp(p.PicPlayFromPause);
+        mouseDown(p.parts().PicButChangeSkinOn);
+        mouseUp(p.parts().PicButChangeSkinOn);
+        mouseDown(p.parts().PicButQuit, Qt::RightButton);  // not a click
+        mouseUp(p.parts().PicButQuit, Qt::RightButton);
+        QTest::mouseMove(p.parts().PicButQuit);
+        p.parts().PicButQuit->setFocus();
+        p.parts().FramePaused->show();
+        mouseDown(p.parts().PicPlayFromPause);
+        mouseUp(p.parts().PicPlayFromPause);
 
         QVERIFY(seen.contains(std::tuple<QString, int, bool>{"click", 6, true}));
         QVERIFY(seen.contains(std::tuple<QString, int, bool>{"move", 7, false}));
@@ -616,8 +613,8 @@ class PlayerScreenTest : public QObject {
         QCOMPARE(resumes, 1);
 
         // The pointer on the skin takes the focus off the button.
-        QTest::mouseMove(p.PicSkin, QPoint(20, 600));
-        QCOMPARE(QApplication::focusWidget(), p.PicSkin);
+        QTest::mouseMove(p.parts().PicSkin, QPoint(20, 600));
+        QCOMPARE(QApplication::focusWidget(), p.parts().PicSkin);
     }
 
     // A screen reader finds each picture button by the carer's word and can press it; the exit
@@ -657,7 +654,8 @@ class PlayerScreenTest : public QObject {
         QCOMPARE(options.LangText[buttonInfo(kButtonReplay).word], QStringLiteral("  "));
 
         p.showPauseBanner();
-        QAccessibleInterface* resume = QAccessible::queryAccessibleInterface(p.PicPlayFromPause);
+        QAccessibleInterface* resume =
+            QAccessible::queryAccessibleInterface(p.parts().PicPlayFromPause);
         QCOMPARE(resume->role(), QAccessible::Button);
         QCOMPARE(resume->text(QAccessible::Name), QStringLiteral("Go on"));
         int resumes = 0;
@@ -665,7 +663,7 @@ class PlayerScreenTest : public QObject {
         resume->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(resumes, 1);
 
-        QAccessibleInterface* skin = QAccessible::queryAccessibleInterface(p.PicSkin);
+        QAccessibleInterface* skin = QAccessible::queryAccessibleInterface(p.parts().PicSkin);
         QCOMPARE(skin->role(), QAccessible::Graphic);
         QVERIFY(!skin->text(QAccessible::Name).isEmpty());
 
@@ -684,21 +682,23 @@ class PlayerScreenTest : public QObject {
         pl.showOnScreen();
         PlayerScreen& p = pl.p();
         p.showButtons();
-        p.FramePaused->show();
-        p.MediaControl->show();
+        p.parts().FramePaused->show();
+        p.parts().MediaControl->show();
         PressCounter onSkin, onFrame;
-        p.PicSkin->installEventFilter(&onSkin);
+        p.parts().PicSkin->installEventFilter(&onSkin);
         p.installEventFilter(&onFrame);
         for (QWidget* target : std::initializer_list<QWidget*>{
-                 p.PicButPause, p.PicButQuitOn, p.FramePaused, p.PicPlayFromPause, p.MediaControl,
-                 p.LabPlaying, p.PicSong, p.LabelKeys}) {
+                 p.parts().PicButPause, p.parts().PicButQuitOn, p.parts().FramePaused,
+                 p.parts().PicPlayFromPause, p.parts().MediaControl, p.parts().LabPlaying,
+                 p.parts().PicSong, p.parts().LabelKeys}) {
             mouseDown(target);
             mouseUp(target);
         }
         QCOMPARE(onSkin.presses, 0);
         QCOMPARE(onFrame.presses, 0);
-        QCOMPARE(p.surfaceWidgets(), (QList<QWidget*>{&p, p.PicSkin, p.PicSong, p.LabPlaying,
-                                                      p.LabNextPlaying, p.LabelKeys}));
+        QCOMPARE(p.surfaceWidgets(),
+                 (QList<QWidget*>{&p, p.parts().PicSkin, p.parts().PicSong, p.parts().LabPlaying,
+                                  p.parts().LabNextPlaying, p.parts().LabelKeys}));
     }
 
     void songPicturePaintsTheBars() {
@@ -706,15 +706,15 @@ class PlayerScreenTest : public QObject {
         pl.showOnScreen();
         PlayerScreen& p = pl.p();
         p.layOutPlayer();
-        p.PicSong->show();
+        p.parts().PicSong->show();
         SeededRandom random;
         random.seed(7);
-        BarAnimation bars(p.PicSong->twipWidth(), p.PicSong->twipHeight(), random);
-        p.PicSong->showBars(bars);
+        BarAnimation bars(p.parts().PicSong->twipWidth(), p.parts().PicSong->twipHeight(), random);
+        p.parts().PicSong->showBars(bars);
         const QList<BarColumn> columns = bars.columns();
-        QCOMPARE(p.PicSong->bars().size(), columns.size());
+        QCOMPARE(p.parts().PicSong->bars().size(), columns.size());
 
-        const QImage shown = p.PicSong->grab().toImage();
+        const QImage shown = p.parts().PicSong->grab().toImage();
         for (const BarColumn& c : columns) {
             const int x = twipsToPixels((c.left + c.right) / 2);
             const BarColour colour = bars.colour(c.bar);
@@ -723,8 +723,8 @@ class PlayerScreenTest : public QObject {
             if (c.top > 30)
                 QCOMPARE(shown.pixelColor(x, 0), QColor(Qt::black));
         }
-        p.PicSong->clearBars();
-        const QImage cleared = p.PicSong->grab().toImage();
+        p.parts().PicSong->clearBars();
+        const QImage cleared = p.parts().PicSong->grab().toImage();
         QCOMPARE(cleared.pixelColor(cleared.width() / 2, cleared.height() - 1), QColor(Qt::black));
     }
 
@@ -735,7 +735,7 @@ class PlayerScreenTest : public QObject {
         pl.showOnScreen();
         PlayerScreen& p = pl.p();
         p.layOutPlayer();
-        SongPicture& song = *p.PicSong;
+        SongPicture& song = *p.parts().PicSong;
         song.show();
         QVERIFY(QTest::qWaitForWindowExposed(pl.w.get()));
         SeededRandom random;

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "PlayerPictures.h"
+#include "app/MainMenuPanel.h"
 #include "app/Vellaro.h"
 #include "settings/OptionsFile.h"
 
@@ -28,6 +29,50 @@ PlayerScreen& WindowFixture::player() {
 
 RunState& WindowFixture::state() {
     return w->state();
+}
+
+AppConfig& WindowFixture::config() {
+    return w->config();
+}
+
+Options& WindowFixture::options() {
+    return w->options();
+}
+
+PlaySession& WindowFixture::session() {
+    return w->session();
+}
+
+Scanner& WindowFixture::scanner() {
+    return w->scanner();
+}
+
+Transport& WindowFixture::transport() {
+    return w->transport();
+}
+
+QWidget& WindowFixture::window() {
+    return *w;
+}
+
+ExitConfirmation& WindowFixture::exitConfirmation() {
+    return w->exitConfirmation();
+}
+
+QPushButton& WindowFixture::playButton() {
+    return *w->FrameMainMenu->CmdPlayAll;
+}
+
+QWidget& WindowFixture::mainMenu() {
+    return *w->FrameMainMenu;
+}
+
+PlaylistPickerPanel& WindowFixture::playlistPicker() {
+    return *w->framePickPlaylist;
+}
+
+ExitConfirmationPanel& WindowFixture::exitQuestion() {
+    return *w->FrameQuitYesNo;
 }
 
 void WindowFixture::clearMediaLog() {

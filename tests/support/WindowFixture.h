@@ -2,11 +2,21 @@
 
 #include <memory>
 
+class QPushButton;
+class QWidget;
+
 #include "TestRig.h"
 #include "settings/Options.h"
 
 namespace vellaro {
+class AppConfig;
+class ExitConfirmation;
+class ExitConfirmationPanel;
 class PlayerScreen;
+class PlaySession;
+class PlaylistPickerPanel;
+class Scanner;
+class Transport;
 struct RunState;
 class Vellaro;
 }  // namespace vellaro
@@ -22,6 +32,20 @@ struct WindowFixture {
 
     PlayerScreen& player();
     RunState& state();
+    // vellaro.conf as the window holds it, and the screens a session can end on: so that a
+    // test of the session need not see the whole window.
+    AppConfig& config();
+    Options& options();
+    PlaySession& session();
+    Scanner& scanner();
+    Transport& transport();
+    QWidget& window();
+    QWidget& mainMenu();
+    // The main menu's Play.
+    QPushButton& playButton();
+    PlaylistPickerPanel& playlistPicker();
+    ExitConfirmationPanel& exitQuestion();
+    ExitConfirmation& exitConfirmation();
     // Forgets the media calls made so far.
     void clearMediaLog();
 
