@@ -170,7 +170,7 @@ class LoggedSessionTest : public QObject {
         SessionFixture f(sessionOptions(3));
         f.addPlaylist("A", {"a.mp3"});
         f.takeFirstLine();
-        f.at(1.0, [&] { click(f.player().PicButQuit); });
+        f.at(1.0, [&] { click(f.player().parts().PicButQuit); });
         QVERIFY(f.play(20));
         QCOMPARE(todaysSessions(f).size(), 1);
 
@@ -181,7 +181,7 @@ class LoggedSessionTest : public QObject {
         f.w->FrameSessionReport->CmdBack->click();
 
         f.at(f.elapsed() + kPicked, [] { tapKey(Qt::Key_Return); });
-        f.at(f.elapsed() + 1.0, [&] { click(f.player().PicButQuit); });
+        f.at(f.elapsed() + 1.0, [&] { click(f.player().parts().PicButQuit); });
         QVERIFY(f.play(20));
         const QList<LoggedSession> sessions = todaysSessions(f);
         QCOMPARE(sessions.size(), 1);
