@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QScreen>
 #include <cstdio>
 
 #if defined(__GLIBC__)
@@ -31,7 +30,6 @@
 #include "platform/QtMessageBoxes.h"
 #include "platform/TerminationSignals.h"
 #include "settings/AppConfig.h"
-#include "skins/PlayerLayout.h"
 #include "speech/EspeakSpeechEngine.h"
 #include "volume/PulseMixer.h"
 
@@ -77,12 +75,8 @@ int main(int argc, char** argv) {
     // every twip, so it is set before any screen is made.
     AppConfig config(folders);
     config.load();
-    if (config.display().ScaleToFit) {
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        setTwipScale(scaleToFit(screen->availableGeometry().size()));
-        setButtonGrowth(
-            touchGrowth(screen->physicalSize(), screen->geometry().size(), twipScale()));
-    }
+    if (config.display().ScaleToFit)
+        scaleToFitScreen(*QGuiApplication::primaryScreen());
 
     SteadyClock clock;
     QtEventLoop events;

@@ -1,5 +1,7 @@
 #include "app/ScreenCheck.h"
 
+#include <QScreen>
+
 #include "base/Twips.h"
 #include "skins/PlayerLayout.h"
 
@@ -21,6 +23,11 @@ std::optional<QString> screenTooSmallMessage(QSize screen) {
 double scaleToFit(QSizeF availableScreen) {
     return fitScale(availableScreen,
                     QSizeF(kSkinWidth, kSkinHeight + kHelpLineHeight) / kTwipsPerPixel);
+}
+
+void scaleToFitScreen(const QScreen& screen) {
+    setTwipScale(scaleToFit(screen.availableGeometry().size()));
+    setButtonGrowth(touchGrowth(screen.physicalSize(), screen.geometry().size(), twipScale()));
 }
 
 }  // namespace vellaro

@@ -101,10 +101,7 @@ class CarerLayoutTest : public QObject {
   private Q_SLOTS:
     void initTestCase() {
         // As start-up does with the setting on: before any screen is built.
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        setTwipScale(scaleToFit(screen->availableGeometry().size()));
-        setButtonGrowth(
-            touchGrowth(screen->physicalSize(), screen->geometry().size(), twipScale()));
+        scaleToFitScreen(*QGuiApplication::primaryScreen());
     }
 
     void settings() {

@@ -54,10 +54,7 @@ class ScaleToFitTest : public QObject {
   private Q_SLOTS:
     void initTestCase() {
         // As start-up does with the setting on: before any screen is built.
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        setTwipScale(scaleToFit(screen->availableGeometry().size()));
-        setButtonGrowth(
-            touchGrowth(screen->physicalSize(), screen->geometry().size(), twipScale()));
+        scaleToFitScreen(*QGuiApplication::primaryScreen());
     }
 
     void thePlayerFillsTheScreen() {
