@@ -576,18 +576,28 @@ void GstMediaEngineTest::levelledSongsComeOutAlike() {
 // `next`: a fixture, "missing", "not sound" (a text file named like a song), or "stopped" (the
 // tone, dropped by a stop and a new load).
 void GstMediaEngineTest::goesOnToTheNextFileWithoutAGap_data() {
+    QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("next");
     QTest::addColumn<int>("handOvers");
     QTest::addColumn<double>("seconds");  // of sound; < 0: not asked
-    QTest::newRow("two tones") << "tone.wav" << 1 << 2.0;
-    QTest::newRow("an mp3 after the tone") << "tone.mp3" << 1 << 2.0;
-    QTest::newRow("missing") << "missing" << 0 << 1.0;
+    QTest::newRow("two tones") << "tone.wav"
+                               << "tone.wav" << 1 << 2.0;
+    QTest::newRow("an mp3 after the tone") << "tone.wav"
+                                           << "tone.mp3" << 1 << 2.0;
+    // One tone cut in two and encoded: the encoder's delay and padding must not be heard.
+    QTest::newRow("the two mp3 halves of one tone") << "tone-first-half.mp3"
+                                                    << "tone-second-half.mp3" << 1 << 1.0;
+    QTest::newRow("missing") << "tone.wav"
+                             << "missing" << 0 << 1.0;
     // It fails as the tone prerolls, which ends the tone.
-    QTest::newRow("not sound") << "not sound" << 0 << -1.0;
-    QTest::newRow("dropped by a stop") << "stopped" << 0 << 1.0;
+    QTest::newRow("not sound") << "tone.wav"
+                               << "not sound" << 0 << -1.0;
+    QTest::newRow("dropped by a stop") << "tone.wav"
+                                       << "stopped" << 0 << 1.0;
 }
 
 void GstMediaEngineTest::goesOnToTheNextFileWithoutAGap() {
+    QFETCH(QString, first);
     QFETCH(QString, next);
     QFETCH(int, handOvers);
     QFETCH(double, seconds);
@@ -603,7 +613,7 @@ void GstMediaEngineTest::goesOnToTheNextFileWithoutAGap() {
     }
     const int handOversBefore = engine_.handOvers();
     engine_.setNextFileName(nextPath);
-    engine_.setFileName(fixture(QStringLiteral("tone.wav")));
+    engine_.setFileName(fixture(first));
     if (next == "stopped") {
         engine_.stop();
         engine_.setFileName(fixture(QStringLiteral("tone.wav")));
@@ -618,7 +628,7 @@ void GstMediaEngineTest::goesOnToTheNextFileWithoutAGap() {
     QCOMPARE(engine_.playState(), kPlayStateStopped);
     QCOMPARE(engine_.lastError(), MediaError::None);
     QCOMPARE(engine_.handOvers() - handOversBefore, handOvers);
-    QCOMPARE(engine_.fileName(), handOvers ? nextPath : fixture(QStringLiteral("tone.wav")));
+    QCOMPARE(engine_.fileName(), handOvers ? nextPath : fixture(first));
     QTest::qWait(kSinkDrainMs);
 
     const qsizetype to = recorder_->position();

@@ -213,28 +213,31 @@ section_4() {
 # 5. The silence between songs at the sink, speech off, against mpv playing the same list
 # without its gapless mode (each file opened after the last has ended) and with it. The
 # recording starts after the start-up gong, which the first entry would otherwise cut short:
-# that is no gap between songs.
+# that is no gap between songs. Then the same for the two LAME-encoded halves of one tone in
+# turn, where every silence is the encoder's delay or padding left in.
 section_5() {
-  entries=()
-  for _ in $(seq $((gaps + 2))); do entries+=("$out/media/tone1.wav"); done
-  app_dir player 1 1 "${entries[@]}"
-  start_app && gong_over && record_sink "$work/gaps.raw" && enter_player
-  sleep $((gaps * 13 / 10 + 2))
-  stop_recording; stop_app
-  # The recording spans more than `gaps` changes of song: each one without a silence (a song
-  # gone on to without a gap) counts as a gap of 0 ms.
-  local found
-  found=$("$tools/vellaro_sink_gaps" "$work/gaps.raw" | tee "$out/gaps-found.txt" | wc -l)
-  { head -n "$gaps" "$out/gaps-found.txt"
-    for _ in $(seq $((gaps - found))); do echo 0; done; } >"$out/gaps.txt"
-  for gapless in no weak; do
+  our_gaps() {  # OUT ENTRY...: the program's gaps, one a line; a change without one counts 0
+    local found
+    app_dir player 1 1 "${@:2}"
+    start_app && gong_over && record_sink "$work/gaps.raw" && enter_player
+    sleep $((gaps * 13 / 10 + 2))
+    stop_recording; stop_app
+    found=$("$tools/vellaro_sink_gaps" "$work/gaps.raw" | tee "$1-found.txt" | wc -l)
+    { head -n "$gaps" "$1-found.txt"
+      for _ in $(seq $((gaps - found))); do echo 0; done; } >"$1.txt"
+  }
+  mpv_gaps() {  # OUT GAPLESS ENTRY...
     record_sink "$work/gaps.raw"
-    mpv_ref --no-video --gapless-audio=$gapless "${entries[@]}"
+    mpv_ref --no-video --gapless-audio="$2" "${@:3}"
     wait "$app_pid" || true
     app_pid=""
     stop_recording
-    "$tools/vellaro_sink_gaps" "$work/gaps.raw" | head -n "$gaps" >"$out/gaps-mpv-$gapless.txt"
-  done
+    "$tools/vellaro_sink_gaps" "$work/gaps.raw" | head -n "$gaps" >"$1.txt"
+  }
+  entries=()
+  for _ in $(seq $((gaps + 2))); do entries+=("$out/media/tone1.wav"); done
+  our_gaps "$out/gaps" "${entries[@]}"
+  for gapless in no weak; do mpv_gaps "$out/gaps-mpv-$gapless" $gapless "${entries[@]}"; done
   local ours ref n
   for p in 50 95 100; do
     ours=$(percentile "$p" <"$out/gaps.txt") ref=$(percentile "$p" <"$out/gaps-mpv-no.txt")
@@ -243,8 +246,21 @@ section_5() {
       "$([ $p = 50 ] && echo "<= mpv non-gapless" || echo "< 100")"
   done
   n=$(wc -l <"$out/gaps-mpv-weak.txt")
-  row 5 "silences between $((gaps + 2)) songs (speech off)" "$found" gaps \
+  row 5 "silences between $((gaps + 2)) songs (speech off)" "$(wc -l <"$out/gaps-found.txt")" gaps \
     "mpv's gapless mode" "$n" "" "0"
+
+  # Half a second each: twice the changes in the same time.
+  entries=()
+  for _ in $(seq $((gaps / 2 + 1))); do
+    entries+=("$out/media/tone-half1.mp3" "$out/media/tone-half2.mp3")
+  done
+  our_gaps "$out/gaps-mp3" "${entries[@]}"
+  mpv_gaps "$out/gaps-mp3-mpv-weak" weak "${entries[@]}"
+  ours=$(percentile 100 <"$out/gaps-mp3.txt") ref=$(percentile 100 <"$out/gaps-mp3-mpv-weak.txt")
+  [ "$ref" = nan ] && ref=0
+  row 5 "worst gap between the LAME-encoded halves of one tone ($(wc -l <"$out/gaps-mp3.txt") changes)" \
+    "$ours" ms "mpv's gapless mode ($(wc -l <"$out/gaps-mp3-mpv-weak.txt") silences)" \
+    "$ref" "" "< 1"
 }
 
 # 6. Big playlists: 9000 entries loaded, 2000 playlists listed.
