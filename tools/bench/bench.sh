@@ -19,11 +19,11 @@ trap 'end_vlc; end_work' EXIT
 
 if [ "$mode" = quick ]; then
   runs=1 cpu_runs=1 cpu_window=1 presses=10 steps=4 scan_seconds="1" starts=3 cold_starts=1
-  gaps=5 big_runs=1 loop=8 movie_seconds=3 wake_runs=1 wake_window=1 settle=1
+  gaps=5 big_runs=1 loop=8 movie_seconds=3 wake_runs=1 wake_window=1 settle=1 pause_window=1
   csv=$out/results-quick.csv
 else
   runs=5 cpu_runs=3 cpu_window=8 presses=200 steps=60 scan_seconds="1 3" starts=10 cold_starts=5
-  gaps=20 big_runs=5 loop=200 movie_seconds=38 wake_runs=3 wake_window=5 settle=2
+  gaps=20 big_runs=5 loop=200 movie_seconds=38 wake_runs=3 wake_window=5 settle=2 pause_window=10
   csv=$out/results.csv
 fi
 echo "item,measure,value,unit,reference,reference_value,ratio,target" >"$csv"
@@ -346,37 +346,47 @@ section_7m() {
 section_9() {
   local states="menu picker playing paused exit" s
   for s in $states mpv-paused mpv-playing vlc-paused; do : >"$work/wake-$s"; done
-  wake() {  # STATE: settle, then measure the running program
-    sleep "$settle"
-    wakeups_per_second "$app_pid" "$wake_window" "$out/wakeups-$1.txt" >>"$work/wake-$1"
+  wake() {  # STATE [SECONDS] [SETTLE]: settle, then measure the running program
+    sleep "${3:-$settle}"
+    wakeups_per_second "$app_pid" "${2:-$wake_window}" "$out/wakeups-$1.txt" >>"$work/wake-$1"
   }
   for _ in $(seq "$wake_runs"); do
     app_dir player 1 1 "$song"
     start_app && gong_over && wake menu
     open_picker && wake picker
     xdotool key Return && wait_trace "paint PicBut" 1 20 && wake playing
-    xdotool key Return && wake paused
+    # Paused for longer than a moment: the program lets go of the sound server's stream.
+    xdotool key Return && wake paused "$pause_window" 2
     xdotool key space && sleep 0.5
     # Six steps from Pause to Exit, then the question.
-    xdotool key --delay 200 --repeat 6 space && xdotool key Return && wake exit
+    xdotool key --delay 200 --repeat 6 space && xdotool key Return && wake exit "" 2
     stop_app
     mpv_ref --no-video --pause "$song" && wake mpv-paused; stop_app
     mpv_ref --no-video "$song" && wake mpv-playing; stop_app
-    if [ $have_vlc = 1 ]; then vlc_ref cvlc "$song" --start-paused && wake vlc-paused; stop_app; fi
+    if [ $have_vlc = 1 ]; then
+      vlc_ref cvlc "$song" --start-paused && wake vlc-paused "$pause_window" 2; stop_app
+    fi
   done
-  local mpv_paused ours
+  local mpv_paused ours ref
   mpv_paused=$(percentile 50 <"$work/wake-mpv-paused")
-  for s in menu:"at the main menu" picker:"in the picker" paused:paused exit:"at the exit question"; do
+  for s in menu:"at the main menu" picker:"in the picker"; do
     ours=$(percentile 50 <"$work/wake-${s%%:*}")
     row 9 "wake-ups ${s#*:}" "$ours" "per s" "mpv --pause" "$mpv_paused" "$(ratio "$ours" "$mpv_paused")" \
       "<= 2 per s"
+  done
+  for s in paused:"paused for $pause_window s" exit:"at the exit question"; do
+    ours=$(percentile 50 <"$work/wake-${s%%:*}")
+    if [ $have_vlc = 1 ]; then
+      ref=$(percentile 50 <"$work/wake-vlc-paused")
+      row 9 "wake-ups ${s#*:}" "$ours" "per s" "cvlc --start-paused" "$ref" "" "0 per s"
+    else
+      row 9 "wake-ups ${s#*:}" "$ours" "per s" "mpv --pause" "$mpv_paused" "" "0 per s"
+    fi
   done
   ours=$(percentile 50 <"$work/wake-playing")
   row 9 "wake-ups playing a song" "$ours" "per s" "mpv playing" \
     "$(percentile 50 <"$work/wake-mpv-playing")" \
     "$(ratio "$ours" "$(percentile 50 <"$work/wake-mpv-playing")")" ""
-  [ $have_vlc = 1 ] && row 9 "wake-ups of cvlc --start-paused" "$(percentile 50 <"$work/wake-vlc-paused")" \
-    "per s" "" "" "" ""
   true
 }
 
