@@ -38,6 +38,8 @@ constexpr qint64 kStaleStreamMs = 40;
 constexpr double kEndCheckSeconds = 0.02;
 constexpr double kLongestEndCheckSeconds = 60;
 constexpr int kFirstEndCheckMs = 1000;
+// A pause this long is more than a moment's hold (a switch let go of and pressed again).
+constexpr int kLetGoAfterMs = 1000;
 
 // Follows links; false for a FIFO, a device, a folder or a missing file.
 bool isRegularFile(const QString& path) {
@@ -89,7 +91,8 @@ struct GstMediaEngine::Pipeline {
     bool setUri(const QString& path);
     void unload();
     // To READY, dropping the old run's messages so that a late EOS cannot end the next run.
-    void rewind();
+    // True when a file handed over had not begun: it is forgotten.
+    bool rewind();
     // None, or the error that a refused state change left on the bus (the file is unloaded).
     MediaError go(GstState target);
     MediaError takeError();
@@ -167,12 +170,13 @@ void GstMediaEngine::Pipeline::unload() {
     video.dropPending();
 }
 
-void GstMediaEngine::Pipeline::rewind() {
+bool GstMediaEngine::Pipeline::rewind() {
     const bool handedOver = handOver.reset();
     playbin.toReadyDroppingMessages();
     // A file handed over that had not begun would otherwise be the one the next play starts.
     if (handedOver)
         setUri(owner.fileName_);
+    return handedOver;
 }
 
 MediaError GstMediaEngine::Pipeline::go(GstState target) {
@@ -276,6 +280,9 @@ GstMediaEngine::GstMediaEngine()
     heardCheck_.setSingleShot(true);
     heardCheck_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&heardCheck_, &QTimer::timeout, [this] { checkHeard(); });
+    letGo_.setSingleShot(true);
+    letGo_.setInterval(kLetGoAfterMs);
+    QObject::connect(&letGo_, &QTimer::timeout, [this] { letGoOfTheStream(); });
 }
 
 // The playbin is made at the first file, so that the window shows before GStreamer starts.
@@ -293,6 +300,7 @@ void GstMediaEngine::makePipeline() {
 GstMediaEngine::~GstMediaEngine() = default;
 
 void GstMediaEngine::setNextFileName(const QString& path) {
+    nextFileName_ = path;
     if (!path.isEmpty())
         makePipeline();
     if (pipeline_ && pipeline_->usable())
@@ -306,6 +314,8 @@ void GstMediaEngine::setFileName(const QString& path) {
     fileName_ = path;
     state_ = kPlayStateStopped;
     stopWatchingTheEnd();
+    letGo_.stop();
+    heldAt_.reset();
     loaded_ = atEnd_ = outputLost_ = false;
     quickLosses_ = 0;
     reopened_.invalidate();
@@ -329,6 +339,12 @@ void GstMediaEngine::play() {
     }
     if (!loaded_ || state_ == kPlayStatePlaying)
         return;
+    letGo_.stop();
+    if (heldAt_) {
+        const MediaError lost = takeBackTheStream();
+        if (lost != MediaError::None)
+            return onFailure(lost);
+    }
     // After EOS the pipeline still stands at the end, in PLAYING. And a server stream that was
     // set up by the preroll but has not played yet runs its clock on meanwhile: the first
     // sound would come after a silence as long as the wait. Nothing of it has been heard, so
@@ -371,10 +387,47 @@ void GstMediaEngine::pause() {
     if (refused != MediaError::None)
         return onFailure(refused);
     state_ = kPlayStatePaused;
+    letGo_.start();
+}
+
+void GstMediaEngine::letGoOfTheStream() {
+    // A movie keeps its stream: set up again, it would show its first picture for a moment.
+    gint videoStreams = 0;
+    g_object_get(pipeline_->playbin.get(), "n-video", &videoStreams, nullptr);
+    if (state_ != kPlayStatePaused || !loaded_ || outputLost_ || videoStreams > 0)
+        return;
+    const double at = position();
+    heldLength_ = duration();
+    heldAt_ = at;
+    // The song paused within moments of its end may have been followed already: the file
+    // named next is to be followed again.
+    if (pipeline_->rewind())
+        pipeline_->handOver.setNext(nextFileName_);
+}
+
+MediaError GstMediaEngine::takeBackTheStream() {
+    const double at = *heldAt_;
+    heldAt_.reset();
+    const MediaError error = pipeline_->load(fileName_);
+    if (error != MediaError::None)
+        return error;
+    GstElement* playbin = pipeline_->playbin.get();
+    // Accurate, so that the song goes on from the very sample it was paused at.
+    if (at > 0 &&
+        gst_element_seek_simple(playbin, GST_FORMAT_TIME,
+                                GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
+                                gint64(at * GST_SECOND)))
+        gst_element_get_state(playbin, nullptr, nullptr, kLoadTimeout);
+    // The server's new stream would start at full volume; and it is fresh, not stale.
+    applyLevel();
+    loadedAt_.start();
+    return MediaError::None;
 }
 
 void GstMediaEngine::stop() {
     stopWatchingTheEnd();
+    letGo_.stop();
+    heldAt_.reset();
     if (pipeline_ && pipeline_->usable())
         pipeline_->handOver.setNext({});
     if (outputLost_)
@@ -449,6 +502,8 @@ void GstMediaEngine::applyLevel() {
 double GstMediaEngine::position() const {
     if (!loaded_)
         return 0;
+    if (heldAt_)
+        return *heldAt_;
     // The playbin already answers for the follower: what is heard is the end of this file.
     if (pipeline_->handOver.reachedUnheard())
         return heardDuration_;
@@ -461,6 +516,8 @@ double GstMediaEngine::position() const {
 double GstMediaEngine::duration() const {
     if (!loaded_)
         return 0;
+    if (heldAt_)
+        return heldLength_;
     if (pipeline_->handOver.reachedUnheard())
         return heardDuration_;
     return playbinDuration();
@@ -476,6 +533,10 @@ double GstMediaEngine::playbinDuration() const {
 void GstMediaEngine::seek(double seconds) {
     if (!loaded_)
         return;
+    if (heldAt_) {
+        heldAt_ = std::max(seconds, 0.0);
+        return;
+    }
     GstElement* playbin = pipeline_->playbin.get();
     // A seek is taken only once a state change has settled, as after a play from READY.
     gst_element_get_state(playbin, nullptr, nullptr, kLoadTimeout);
@@ -569,6 +630,8 @@ void GstMediaEngine::onFailure(MediaError kind) {
     error_ = kind;
     state_ = kPlayStateStopped;
     stopWatchingTheEnd();
+    letGo_.stop();
+    heldAt_.reset();
     loaded_ = outputLost_ = false;
     outputCheck_.stop();
 }

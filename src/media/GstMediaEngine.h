@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 #include "media/MediaEngine.h"
 
@@ -49,6 +50,11 @@ class GstMediaEngine final : public MediaEngine {
     void watchTheEnd();
     // The file's end is left to the playbin again.
     void stopWatchingTheEnd();
+    // A song paused for a while lets go of the sound server's stream, whose upkeep would
+    // wake the program about twice a second; play() sets it up again where it was.
+    void letGoOfTheStream();
+    // Loads the song let go of and seeks to where it was paused.
+    MediaError takeBackTheStream();
     void onFailure(MediaError kind);
     void onOutputLost();
     // While the entry has no sound output: once there is one again, the entry starts over.
@@ -66,6 +72,7 @@ class GstMediaEngine final : public MediaEngine {
     std::unique_ptr<Pipeline> pipeline_;
     VideoOutput* videoOutput_ = nullptr;
     QString fileName_;
+    QString nextFileName_;  // as last named, for a hand-over to be made again
     int handOvers_ = 0;
     int state_ = kPlayStateStopped;
     MediaError error_ = MediaError::None;
@@ -81,6 +88,10 @@ class GstMediaEngine final : public MediaEngine {
     // The length of the file heard, taken when it was loaded or gone on to: the time line shows
     // its end until its follower is heard.
     double heardDuration_ = 0;
+    QTimer letGo_;
+    // While the stream is let go: where the song was paused, and its length, in seconds.
+    std::optional<double> heldAt_;
+    double heldLength_ = 0;
     bool endWatched_ = false;  // gone on to: its end is watched while it plays
     double endCheckAt_ = -1;   // the position at the last check
     // The fade of a duck: the level in decibels goes from `fadeFrom_` to `fadeTo_`.

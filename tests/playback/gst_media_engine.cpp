@@ -56,6 +56,14 @@ double decibels(double level, double reference) {
     return 20 * std::log10(level / reference);
 }
 
+// The streams that play into the test sound server (the recorder's is a source's, not one).
+qsizetype serverStreams() {
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {"list", "short", "sink-inputs"});
+    pactl.waitForFinished();
+    return pactl.readAllStandardOutput().count('\n');
+}
+
 QString fixture(const QString& name) {
     return QStringLiteral(VELLARO_MEDIA_FIXTURES "/") + name;
 }
@@ -113,6 +121,8 @@ class GstMediaEngineTest : public QObject {
     void seekOutsideTheEntryStaysInIt_data();
     void seekOutsideTheEntryStaysInIt();
     void theEndReleasesTheSoundServerStream();
+    void aLongPauseLetsGoOfTheStream_data();
+    void aLongPauseLetsGoOfTheStream();
     void duckedSoundStaysAudibleFifteenDecibelsDown();
     void neverLouderThanTheCeiling();
     void levelledSongsComeOutAlike();
@@ -459,18 +469,67 @@ void GstMediaEngineTest::unloadingStopsTheSound() {
 
 // A stream left open after the end keeps the sound server's client thread waking for good.
 void GstMediaEngineTest::theEndReleasesTheSoundServerStream() {
-    auto streams = [] {
-        QProcess pactl;
-        pactl.start(QStringLiteral("pactl"), {"list", "short", "sink-inputs"});
-        pactl.waitForFinished();
-        return pactl.readAllStandardOutput().count('\n');
-    };
     engine_.setFileName(fixture(QStringLiteral("tone.wav")));
     engine_.play();
-    QVERIFY(QTest::qWaitFor([&] { return streams() == 1; }, 2000));
+    QVERIFY(QTest::qWaitFor([&] { return serverStreams() == 1; }, 2000));
     secondsWhilePlaying();
     QCOMPARE(engine_.playState(), kPlayStateStopped);
-    QVERIFY(QTest::qWaitFor([&] { return streams() == 0; }, 1000));
+    QVERIFY(QTest::qWaitFor([&] { return serverStreams() == 0; }, 1000));
+}
+
+void GstMediaEngineTest::aLongPauseLetsGoOfTheStream_data() {
+    QTest::addColumn<bool>("ducked");
+    QTest::newRow("at full level") << false;
+    QTest::newRow("ducked") << true;
+}
+
+// The corked stream of a long pause keeps waking the program; without it the song still goes
+// on at once, from where it was paused, as loud as it was.
+void GstMediaEngineTest::aLongPauseLetsGoOfTheStream() {
+    QFETCH(bool, ducked);
+    constexpr float kLoud = 0.02f;  // the tones peak at 0.5, ducked at about 0.09
+    const qsizetype tenth = SinkRecorder::kRate / 10;
+    engine_.setDucked(ducked);
+    engine_.setFileName(fixture(QStringLiteral("long-tone.wav")));
+    engine_.play();
+    QTest::qWait(1000);
+    const qsizetype before = recorder_->position();
+    const double levelBefore = recorder_->rms(before - 3 * tenth, before);
+    engine_.pause();
+    const double pausedAt = engine_.position();
+    QVERIFY2(QTest::qWaitFor([] { return serverStreams() == 0; }, 3000),
+             "the paused song keeps its stream");
+    QCOMPARE(engine_.playState(), kPlayStatePaused);
+    QVERIFY(std::abs(engine_.position() - pausedAt) < 0.01);
+    QVERIFY(std::abs(engine_.duration() - 3.0) < 0.05);
+
+    const qsizetype from = recorder_->position();
+    engine_.play();
+    QCOMPARE(engine_.playState(), kPlayStatePlaying);
+    const double seconds = secondsWhilePlaying();
+    QCOMPARE(engine_.playState(), kPlayStateStopped);
+    QCOMPARE(engine_.lastError(), MediaError::None);
+    QTest::qWait(kSinkDrainMs);
+    const qsizetype to = recorder_->position();
+    engine_.setDucked(false);
+
+    const double late = recorder_->secondsUntilLoud(from, kLoud);
+    QVERIFY2(late >= 0 && late < 0.3,
+             qPrintable(QStringLiteral("sound %1 s after play").arg(late)));
+    // The rest of the three seconds, and no more: it went on from where it was paused.
+    const double heard = recorder_->loudSeconds(from, to, kLoud);
+    QVERIFY2(std::abs(heard - (3.0 - pausedAt)) < 0.1,
+             qPrintable(QStringLiteral("%1 s heard after a pause at %2 s, %3 s played")
+                            .arg(heard)
+                            .arg(pausedAt)
+                            .arg(seconds)));
+    const double quiet = recorder_->longestQuietSeconds(from, to, kLoud / 5);
+    QVERIFY2(quiet < 0.001, qPrintable(QString::number(quiet)));
+    const qsizetype resumed = from + qsizetype(late * SinkRecorder::kRate);
+    const double levelAfter = recorder_->rms(resumed + 2 * tenth, resumed + 5 * tenth);
+    QVERIFY2(
+        std::abs(decibels(levelAfter, levelBefore)) < 1.0,
+        qPrintable(QStringLiteral("RMS %1 before, %2 after").arg(levelBefore).arg(levelAfter)));
 }
 
 // Under a word the music goes down by about 15 dB and comes back, and is heard all the while.
@@ -638,18 +697,28 @@ void GstMediaEngineTest::levelledSongsComeOutAlike() {
 // `next`: a fixture, "missing", "not sound" (a text file named like a song), or "stopped" (the
 // tone, dropped by a stop and a new load).
 void GstMediaEngineTest::goesOnToTheNextFileWithoutAGap_data() {
+    QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("next");
     QTest::addColumn<int>("handOvers");
     QTest::addColumn<double>("seconds");  // of sound; < 0: not asked
-    QTest::newRow("two tones") << "tone.wav" << 1 << 2.0;
-    QTest::newRow("an mp3 after the tone") << "tone.mp3" << 1 << 2.0;
-    QTest::newRow("missing") << "missing" << 0 << 1.0;
+    QTest::newRow("two tones") << "tone.wav"
+                               << "tone.wav" << 1 << 2.0;
+    QTest::newRow("an mp3 after the tone") << "tone.wav"
+                                           << "tone.mp3" << 1 << 2.0;
+    // One tone cut in two and encoded: the encoder's delay and padding must not be heard.
+    QTest::newRow("the two mp3 halves of one tone") << "tone-first-half.mp3"
+                                                    << "tone-second-half.mp3" << 1 << 1.0;
+    QTest::newRow("missing") << "tone.wav"
+                             << "missing" << 0 << 1.0;
     // It fails as the tone prerolls, which ends the tone.
-    QTest::newRow("not sound") << "not sound" << 0 << -1.0;
-    QTest::newRow("dropped by a stop") << "stopped" << 0 << 1.0;
+    QTest::newRow("not sound") << "tone.wav"
+                               << "not sound" << 0 << -1.0;
+    QTest::newRow("dropped by a stop") << "tone.wav"
+                                       << "stopped" << 0 << 1.0;
 }
 
 void GstMediaEngineTest::goesOnToTheNextFileWithoutAGap() {
+    QFETCH(QString, first);
     QFETCH(QString, next);
     QFETCH(int, handOvers);
     QFETCH(double, seconds);
@@ -665,7 +734,7 @@ void GstMediaEngineTest::goesOnToTheNextFileWithoutAGap() {
     }
     const int handOversBefore = engine_.handOvers();
     engine_.setNextFileName(nextPath);
-    engine_.setFileName(fixture(QStringLiteral("tone.wav")));
+    engine_.setFileName(fixture(first));
     if (next == "stopped") {
         engine_.stop();
         engine_.setFileName(fixture(QStringLiteral("tone.wav")));
@@ -680,7 +749,7 @@ void GstMediaEngineTest::goesOnToTheNextFileWithoutAGap() {
     QCOMPARE(engine_.playState(), kPlayStateStopped);
     QCOMPARE(engine_.lastError(), MediaError::None);
     QCOMPARE(engine_.handOvers() - handOversBefore, handOvers);
-    QCOMPARE(engine_.fileName(), handOvers ? nextPath : fixture(QStringLiteral("tone.wav")));
+    QCOMPARE(engine_.fileName(), handOvers ? nextPath : fixture(first));
     waitUntilTheSinkIsQuiet();
 
     const qsizetype to = recorder_->position();

@@ -6,7 +6,8 @@ set(media_fixture_dir ${CMAKE_CURRENT_BINARY_DIR}/media-fixtures)
 vellaro_add_fixtures(media_fixtures ${media_fixture_dir}
   ${PROJECT_SOURCE_DIR}/tools/fixtures/make-media-fixtures.sh "Making the media test fixtures"
   tone.wav long-tone.wav tone.mp3 tone.wma tune.mid movie.avi silent-movie.avi movie.mpg movie.wmv
-  tone.flac tone.ogg song.mp4 movie.mp4 movie.mkv movie.ogg movie.webm replaygain-tone.flac)
+  tone.flac tone.ogg song.mp4 movie.mp4 movie.mkv movie.ogg movie.webm replaygain-tone.flac
+  tone-first-half.mp3 tone-second-half.mp3)
 
 # It records the test sink, so nothing else may play into it meanwhile.
 vellaro_add_test(test_gst_media_engine

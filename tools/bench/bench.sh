@@ -19,11 +19,11 @@ trap 'end_vlc; end_work' EXIT
 
 if [ "$mode" = quick ]; then
   runs=1 cpu_runs=1 cpu_window=1 presses=10 steps=4 scan_seconds="1" starts=3 cold_starts=1
-  gaps=5 big_runs=1 loop=8 movie_seconds=3 wake_runs=1 wake_window=1 settle=1
+  gaps=5 big_runs=1 loop=8 movie_seconds=3 wake_runs=1 wake_window=1 settle=1 pause_window=1
   csv=$out/results-quick.csv
 else
   runs=5 cpu_runs=3 cpu_window=8 presses=200 steps=60 scan_seconds="1 3" starts=10 cold_starts=5
-  gaps=20 big_runs=5 loop=200 movie_seconds=38 wake_runs=3 wake_window=5 settle=2
+  gaps=20 big_runs=5 loop=200 movie_seconds=38 wake_runs=3 wake_window=5 settle=2 pause_window=10
   csv=$out/results.csv
 fi
 echo "item,measure,value,unit,reference,reference_value,ratio,target" >"$csv"
@@ -213,28 +213,31 @@ section_4() {
 # 5. The silence between songs at the sink, speech off, against mpv playing the same list
 # without its gapless mode (each file opened after the last has ended) and with it. The
 # recording starts after the start-up gong, which the first entry would otherwise cut short:
-# that is no gap between songs.
+# that is no gap between songs. Then the same for the two LAME-encoded halves of one tone in
+# turn, where every silence is the encoder's delay or padding left in.
 section_5() {
-  entries=()
-  for _ in $(seq $((gaps + 2))); do entries+=("$out/media/tone1.wav"); done
-  app_dir player 1 1 "${entries[@]}"
-  start_app && gong_over && record_sink "$work/gaps.raw" && enter_player
-  sleep $((gaps * 13 / 10 + 2))
-  stop_recording; stop_app
-  # The recording spans more than `gaps` changes of song: each one without a silence (a song
-  # gone on to without a gap) counts as a gap of 0 ms.
-  local found
-  found=$("$tools/vellaro_sink_gaps" "$work/gaps.raw" | tee "$out/gaps-found.txt" | wc -l)
-  { head -n "$gaps" "$out/gaps-found.txt"
-    for _ in $(seq $((gaps - found))); do echo 0; done; } >"$out/gaps.txt"
-  for gapless in no weak; do
+  our_gaps() {  # OUT ENTRY...: the program's gaps, one a line; a change without one counts 0
+    local found
+    app_dir player 1 1 "${@:2}"
+    start_app && gong_over && record_sink "$work/gaps.raw" && enter_player
+    sleep $((gaps * 13 / 10 + 2))
+    stop_recording; stop_app
+    found=$("$tools/vellaro_sink_gaps" "$work/gaps.raw" | tee "$1-found.txt" | wc -l)
+    { head -n "$gaps" "$1-found.txt"
+      for _ in $(seq $((gaps - found))); do echo 0; done; } >"$1.txt"
+  }
+  mpv_gaps() {  # OUT GAPLESS ENTRY...
     record_sink "$work/gaps.raw"
-    mpv_ref --no-video --gapless-audio=$gapless "${entries[@]}"
+    mpv_ref --no-video --gapless-audio="$2" "${@:3}"
     wait "$app_pid" || true
     app_pid=""
     stop_recording
-    "$tools/vellaro_sink_gaps" "$work/gaps.raw" | head -n "$gaps" >"$out/gaps-mpv-$gapless.txt"
-  done
+    "$tools/vellaro_sink_gaps" "$work/gaps.raw" | head -n "$gaps" >"$1.txt"
+  }
+  entries=()
+  for _ in $(seq $((gaps + 2))); do entries+=("$out/media/tone1.wav"); done
+  our_gaps "$out/gaps" "${entries[@]}"
+  for gapless in no weak; do mpv_gaps "$out/gaps-mpv-$gapless" $gapless "${entries[@]}"; done
   local ours ref n
   for p in 50 95 100; do
     ours=$(percentile "$p" <"$out/gaps.txt") ref=$(percentile "$p" <"$out/gaps-mpv-no.txt")
@@ -243,8 +246,21 @@ section_5() {
       "$([ $p = 50 ] && echo "<= mpv non-gapless" || echo "< 100")"
   done
   n=$(wc -l <"$out/gaps-mpv-weak.txt")
-  row 5 "silences between $((gaps + 2)) songs (speech off)" "$found" gaps \
+  row 5 "silences between $((gaps + 2)) songs (speech off)" "$(wc -l <"$out/gaps-found.txt")" gaps \
     "mpv's gapless mode" "$n" "" "0"
+
+  # Half a second each: twice the changes in the same time.
+  entries=()
+  for _ in $(seq $((gaps / 2 + 1))); do
+    entries+=("$out/media/tone-half1.mp3" "$out/media/tone-half2.mp3")
+  done
+  our_gaps "$out/gaps-mp3" "${entries[@]}"
+  mpv_gaps "$out/gaps-mp3-mpv-weak" weak "${entries[@]}"
+  ours=$(percentile 100 <"$out/gaps-mp3.txt") ref=$(percentile 100 <"$out/gaps-mp3-mpv-weak.txt")
+  [ "$ref" = nan ] && ref=0
+  row 5 "worst gap between the LAME-encoded halves of one tone ($(wc -l <"$out/gaps-mp3.txt") changes)" \
+    "$ours" ms "mpv's gapless mode ($(wc -l <"$out/gaps-mp3-mpv-weak.txt") silences)" \
+    "$ref" "" "< 1"
 }
 
 # 6. Big playlists: 9000 entries loaded, 2000 playlists listed.
@@ -330,37 +346,47 @@ section_7m() {
 section_9() {
   local states="menu picker playing paused exit" s
   for s in $states mpv-paused mpv-playing vlc-paused; do : >"$work/wake-$s"; done
-  wake() {  # STATE: settle, then measure the running program
-    sleep "$settle"
-    wakeups_per_second "$app_pid" "$wake_window" "$out/wakeups-$1.txt" >>"$work/wake-$1"
+  wake() {  # STATE [SECONDS] [SETTLE]: settle, then measure the running program
+    sleep "${3:-$settle}"
+    wakeups_per_second "$app_pid" "${2:-$wake_window}" "$out/wakeups-$1.txt" >>"$work/wake-$1"
   }
   for _ in $(seq "$wake_runs"); do
     app_dir player 1 1 "$song"
     start_app && gong_over && wake menu
     open_picker && wake picker
     xdotool key Return && wait_trace "paint PicBut" 1 20 && wake playing
-    xdotool key Return && wake paused
+    # Paused for longer than a moment: the program lets go of the sound server's stream.
+    xdotool key Return && wake paused "$pause_window" 2
     xdotool key space && sleep 0.5
     # Six steps from Pause to Exit, then the question.
-    xdotool key --delay 200 --repeat 6 space && xdotool key Return && wake exit
+    xdotool key --delay 200 --repeat 6 space && xdotool key Return && wake exit "" 2
     stop_app
     mpv_ref --no-video --pause "$song" && wake mpv-paused; stop_app
     mpv_ref --no-video "$song" && wake mpv-playing; stop_app
-    if [ $have_vlc = 1 ]; then vlc_ref cvlc "$song" --start-paused && wake vlc-paused; stop_app; fi
+    if [ $have_vlc = 1 ]; then
+      vlc_ref cvlc "$song" --start-paused && wake vlc-paused "$pause_window" 2; stop_app
+    fi
   done
-  local mpv_paused ours
+  local mpv_paused ours ref
   mpv_paused=$(percentile 50 <"$work/wake-mpv-paused")
-  for s in menu:"at the main menu" picker:"in the picker" paused:paused exit:"at the exit question"; do
+  for s in menu:"at the main menu" picker:"in the picker"; do
     ours=$(percentile 50 <"$work/wake-${s%%:*}")
     row 9 "wake-ups ${s#*:}" "$ours" "per s" "mpv --pause" "$mpv_paused" "$(ratio "$ours" "$mpv_paused")" \
       "<= 2 per s"
+  done
+  for s in paused:"paused for $pause_window s" exit:"at the exit question"; do
+    ours=$(percentile 50 <"$work/wake-${s%%:*}")
+    if [ $have_vlc = 1 ]; then
+      ref=$(percentile 50 <"$work/wake-vlc-paused")
+      row 9 "wake-ups ${s#*:}" "$ours" "per s" "cvlc --start-paused" "$ref" "" "0 per s"
+    else
+      row 9 "wake-ups ${s#*:}" "$ours" "per s" "mpv --pause" "$mpv_paused" "" "0 per s"
+    fi
   done
   ours=$(percentile 50 <"$work/wake-playing")
   row 9 "wake-ups playing a song" "$ours" "per s" "mpv playing" \
     "$(percentile 50 <"$work/wake-mpv-playing")" \
     "$(ratio "$ours" "$(percentile 50 <"$work/wake-mpv-playing")")" ""
-  [ $have_vlc = 1 ] && row 9 "wake-ups of cvlc --start-paused" "$(percentile 50 <"$work/wake-vlc-paused")" \
-    "per s" "" "" "" ""
   true
 }
 

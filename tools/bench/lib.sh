@@ -13,7 +13,7 @@ now() { date +%s.%N; }
 
 make_media() {  # DIR
   local m=$1
-  [ -f "$m/done-3" ] && return
+  [ -f "$m/done-4" ] && return
   mkdir -p "$m"
   local s
   for s in 60 300; do
@@ -21,6 +21,15 @@ make_media() {  # DIR
     lame --quiet -b 128 "$m/song$s.wav" "$m/song$s.mp3" && rm "$m/song$s.wav"
   done
   sox -q -n -r 44100 -c 2 -b 16 "$m/tone1.wav" synth 1 sine 440 vol 0.5
+  # The tone cut at half a second and each half encoded on its own: played in turn, the halves
+  # are one unbroken tone (a second holds whole periods of it) once LAME's delay and padding
+  # are trimmed.
+  local half
+  sox "$m/tone1.wav" "$m/half1.wav" trim 0 0.5
+  sox "$m/tone1.wav" "$m/half2.wav" trim 0.5
+  for half in half1 half2; do
+    lame --quiet -b 128 "$m/$half.wav" "$m/tone-$half.mp3" && rm "$m/$half.wav"
+  done
   movie() {  # FILE FRAMES: 640 x 480 at 25 fps, Motion JPEG with a tone
     gst-launch-1.0 -q videotestsrc pattern=ball num-buffers="$2" \
       ! video/x-raw,width=640,height=480,framerate=25/1 ! jpegenc ! avimux name=m \
@@ -43,7 +52,7 @@ make_media() {  # DIR
     ! filesink location="$m/mpeg2.mpg" "${a[@]}" ! avenc_mp2 ! mpegaudioparse ! m. >/dev/null
   gst-launch-1.0 -q "${v[@]}" ! avenc_wmv2 bitrate=800000 ! asfmux name=m \
     ! filesink location="$m/wmv2.wmv" "${a[@]}" ! avenc_wmav2 ! m. >/dev/null
-  touch "$m/done-3"
+  touch "$m/done-4"
 }
 
 playlist() {  # ENTRY... > playlist file, CR LF lines
