@@ -15,6 +15,7 @@
 #include "app/LayoutMigration.h"
 #include "app/MainMenuPanel.h"
 #include "app/ScreenCheck.h"
+#include "app/ScreenScale.h"
 #include "app/Vellaro.h"
 #include "base/Twips.h"
 #include "media/CdioCdDevice.h"

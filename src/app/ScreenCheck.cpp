@@ -1,7 +1,5 @@
 #include "app/ScreenCheck.h"
 
-#include <QScreen>
-
 #include "base/Twips.h"
 #include "skins/PlayerLayout.h"
 
@@ -23,11 +21,6 @@ std::optional<QString> screenTooSmallMessage(QSize screen) {
 double scaleToFit(QSizeF availableScreen) {
     return fitScale(availableScreen,
                     QSizeF(kSkinWidth, kSkinHeight + kHelpLineHeight) / kTwipsPerPixel);
-}
-
-void scaleToFitScreen(const QScreen& screen) {
-    setTwipScale(scaleToFit(screen.availableGeometry().size()));
-    setButtonGrowth(touchGrowth(screen.physicalSize(), screen.geometry().size(), twipScale()));
 }
 
 }  // namespace vellaro

@@ -4,8 +4,6 @@
 #include <QString>
 #include <optional>
 
-class QScreen;
-
 namespace vellaro {
 
 inline constexpr int kMinScreenWidth = 1000;
@@ -20,9 +18,5 @@ std::optional<QString> screenTooSmallMessage(QSize screenDevicePixels);
 // help line under it, the largest screen, fills it, and every other screen, scaled alike, fits
 // in it.
 double scaleToFit(QSizeF availableScreen);
-
-// Sets the program's one twip scale, and the buttons' growth for touch, to fit that screen:
-// before any screen is built.
-void scaleToFitScreen(const QScreen& screen);
 
 }  // namespace vellaro

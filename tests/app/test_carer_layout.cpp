@@ -17,6 +17,7 @@
 #include "access/SwitchSettingsScreen.h"
 #include "app/MainMenuPanel.h"
 #include "app/ScreenCheck.h"
+#include "app/ScreenScale.h"
 #include "app/Vellaro.h"
 #include "base/Twips.h"
 #include "playlists/PlaylistEditor.h"

@@ -9,6 +9,7 @@
 #include "FileBytes.h"
 #include "SessionFixture.h"
 #include "app/ScreenCheck.h"
+#include "app/ScreenScale.h"
 #include "app/Vellaro.h"
 #include "base/Twips.h"
 #include "skins/PlayerLayout.h"
