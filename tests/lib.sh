@@ -103,8 +103,8 @@ silent_sink() {  # waits, in half-second listens, until the sink is quiet
 
 # --- The screen -------------------------------------------------------------------------------
 
-start_xvfb() {  # a 1024 x 768 X server for this shell and its children, and Qt on it
-  Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp 4>"$work/display" 2>"$work/xvfb.log" &
+start_xvfb() {  # [WxH]: a 1024 x 768 (or that size) X server for this shell and its children, and Qt on it
+  Xvfb -displayfd 4 -screen 0 "${1:-1024x768}x24" -nolisten tcp 4>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.05; done
   [ -s "$work/display" ] || fail "Xvfb did not start"

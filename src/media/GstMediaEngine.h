@@ -30,6 +30,7 @@ class GstMediaEngine final : public MediaEngine {
     int playState() const override { return state_; }
     MediaError lastError() const override { return error_; }
     void setVideoOutput(VideoOutput* output) override;
+    void setVideoArea(QSize area) override;
     void setDucked(bool ducked) override;
     void setStreamLevel(const StreamLevel& level) override;
     // Where the measured levels of songs are kept between runs.
@@ -61,6 +62,7 @@ class GstMediaEngine final : public MediaEngine {
 
     std::unique_ptr<Pipeline> pipeline_;
     VideoOutput* videoOutput_ = nullptr;
+    QSize videoArea_;
     QString fileName_;
     int handOvers_ = 0;
     int state_ = kPlayStateStopped;
