@@ -45,6 +45,8 @@ void MediaPlayerControl::setTwipHeight(double twips) {
 
 void MediaPlayerControl::applyGeometry() {
     setGeometry(twipsRect(left_, top_, width_, height_));
+    // Hidden, the control has its resize event only once shown, after the movie's first frames.
+    engine_.setVideoArea(size());
 }
 
 void MediaPlayerControl::showFrame(const VideoFrame& f) {
