@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QThreadPool>
 #include <cstdio>
 
 #if defined(__GLIBC__)
@@ -34,6 +35,10 @@
 #include "speech/EspeakSpeechEngine.h"
 #include "volume/PulseMixer.h"
 
+namespace {
+constexpr int kIdleDrawingThreadMs = 2000;
+}  // namespace
+
 int main(int argc, char** argv) {
     using namespace vellaro;
 #if defined(__GLIBC__)
@@ -60,6 +65,10 @@ int main(int argc, char** argv) {
     DisplayOpening opening;
     QApplication app(argc, argv);
     opening.opened();
+    // Qt's drawing splits big image scalings and conversions (the skin's pictures, at start and
+    // on a change of skin) over a thread per core, which then idle for 30 s: through a movie
+    // that follows they would be as many threads more, doing nothing.
+    QThreadPool::globalInstance()->setExpiryTimeout(kIdleDrawingThreadMs);
     QCoreApplication::setApplicationName(QStringLiteral("vellaro"));
     // The desktop entry's id, by which a Wayland compositor finds the window's name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VELLARO_APP_ID));

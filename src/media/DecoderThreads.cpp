@@ -7,10 +7,11 @@ namespace vellaro {
 
 namespace {
 
-// A modern core decodes well over a hundred frames a second of this many pixels in the codecs
-// of the old movies (MPEG-2, MPEG-4 part 2, WMV), so one thread per this much keeps up with a
-// movie at its frame rate with room to spare.
-constexpr long kPixelsPerThread = 1280L * 720 / 2;
+// One core decodes H.264, the costliest of the usual codecs, at 1080p in about 5 ms a frame here
+// (a tablet's in three times that, still twice a movie's frame rate), and the old movies' codecs
+// (MPEG-2, MPEG-4 part 2, WMV) faster: one thread per this much keeps up. Each thread more holds
+// frames of its own and wakes for every frame it is handed, and the decoder waits on each.
+constexpr long kPixelsPerThread = 1920L * 1080;
 // More threads than this only add frames held in flight.
 constexpr int kMostThreads = 8;
 

@@ -40,6 +40,8 @@ constexpr double kLongestEndCheckSeconds = 60;
 constexpr int kFirstEndCheckMs = 1000;
 // A pause this long is more than a moment's hold (a switch let go of and pressed again).
 constexpr int kLetGoAfterMs = 1000;
+// playbin's flag that leaves the decoded frames as they are for the video sink.
+constexpr guint kNativeVideo = 1U << 6;
 
 // Follows links; false for a FIFO, a device, a folder or a missing file.
 bool isRegularFile(const QString& path) {
@@ -120,6 +122,10 @@ GstMediaEngine::Pipeline::Pipeline(GstMediaEngine& engine)
     // Never playbin's own video sink choice: autovideosink crashes on machines without a
     // usable one. The audio sink is ours too, so that its errors can be told apart.
     g_object_set(playbin.get(), "audio-sink", audioSink.get(), "video-sink", video.sink(), nullptr);
+    // The video sink scales and converts the frames itself: none of playbin's own on the way.
+    guint flags = 0;
+    g_object_get(playbin.get(), "flags", &flags, nullptr);
+    g_object_set(playbin.get(), "flags", flags | kNativeVideo, nullptr);
     g_signal_connect(playbin.get(), "element-setup", G_CALLBACK(&Pipeline::onElementSetup),
                      nullptr);
     paceSoundOutput(audioSink.get());
@@ -293,6 +299,7 @@ void GstMediaEngine::makePipeline() {
     preferLightMp3Decoder();
     pipeline_ = std::make_unique<Pipeline>(*this);
     pipeline_->video.setOutput(videoOutput_);
+    pipeline_->video.setArea(videoArea_);
     if (!pipeline_->usable())
         error_ = MediaError::EngineBroken;
 }
@@ -445,6 +452,12 @@ void GstMediaEngine::setVideoOutput(VideoOutput* output) {
     videoOutput_ = output;
     if (pipeline_)
         pipeline_->video.setOutput(output);
+}
+
+void GstMediaEngine::setVideoArea(QSize area) {
+    videoArea_ = area;
+    if (pipeline_)
+        pipeline_->video.setArea(area);
 }
 
 void GstMediaEngine::setDucked(bool ducked) {

@@ -31,6 +31,7 @@ class GstMediaEngine final : public MediaEngine {
     int playState() const override { return state_; }
     MediaError lastError() const override { return error_; }
     void setVideoOutput(VideoOutput* output) override;
+    void setVideoArea(QSize area) override;
     void setDucked(bool ducked) override;
     void setStreamLevel(const StreamLevel& level) override;
     // Where the measured levels of songs are kept between runs.
@@ -71,6 +72,7 @@ class GstMediaEngine final : public MediaEngine {
 
     std::unique_ptr<Pipeline> pipeline_;
     VideoOutput* videoOutput_ = nullptr;
+    QSize videoArea_;
     QString fileName_;
     QString nextFileName_;  // as last named, for a hand-over to be made again
     int handOvers_ = 0;

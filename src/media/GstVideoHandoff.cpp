@@ -2,6 +2,8 @@
 
 #include <gst/video/video.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace vellaro {
@@ -24,17 +26,44 @@ struct MappedFrame {
 
 }  // namespace
 
-GstVideoHandoff::GstVideoHandoff() : sink_(makeElement("appsink")) {
-    if (!sink_)
+QSize shownFrameSize(QSize picture, int parN, int parD, QSize area) {
+    if (picture.isEmpty() || parN <= 0 || parD <= 0)
+        return {};
+    const QSize square(std::max(1, int(std::lround(double(picture.width()) * parN / parD))),
+                       picture.height());
+    return area.isEmpty() ? square : square.scaled(area, Qt::KeepAspectRatio).expandedTo({1, 1});
+}
+
+GstVideoHandoff::GstVideoHandoff() : sink_(makeElement("bin")) {
+    GstElement* scaler = gst_element_factory_make("videoscale", nullptr);
+    GstElement* converter = gst_element_factory_make("videoconvert", nullptr);
+    sizeFilter_ = gst_element_factory_make("capsfilter", nullptr);
+    GstElement* appsink = gst_element_factory_make("appsink", nullptr);
+    if (!sink_ || !scaler || !converter || !sizeFilter_ || !appsink) {
+        for (GstElement* element : {scaler, converter, sizeFilter_, appsink})
+            if (element)
+                gst_object_unref(gst_object_ref_sink(element));
+        sink_.reset();
         return;
-    // Square pixels, so that the picture keeps its shape when it is scaled by its size.
+    }
+    // The nearest pixel, as a plain scaled draw takes it: a third of the cost of blending four.
+    g_object_set(scaler, "method", 0, nullptr);
+    gst_bin_add_many(GST_BIN(sink_.get()), scaler, converter, sizeFilter_, appsink, nullptr);
+    gst_element_link_many(scaler, converter, sizeFilter_, appsink, nullptr);
+    GstPad* input = gst_element_get_static_pad(scaler, "sink");
+    gst_element_add_pad(sink_.get(), gst_ghost_pad_new("sink", input));
+    gst_pad_add_probe(input, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, &GstVideoHandoff::onPictureFormat,
+                      this, nullptr);
+    gst_object_unref(input);
+
+    // Square pixels, so that the picture keeps its shape when it is drawn by its size.
     GstCaps* caps = gst_caps_from_string("video/x-raw,format=BGRx,pixel-aspect-ratio=1/1");
-    g_object_set(sink_.get(), "caps", caps, "enable-last-sample", FALSE, nullptr);
+    g_object_set(appsink, "caps", caps, "enable-last-sample", FALSE, nullptr);
     gst_caps_unref(caps);
     GstAppSinkCallbacks callbacks{};
     callbacks.new_preroll = &GstVideoHandoff::onPreroll;
     callbacks.new_sample = &GstVideoHandoff::onSample;
-    gst_app_sink_set_callbacks(GST_APP_SINK(sink_.get()), &callbacks, this, nullptr);
+    gst_app_sink_set_callbacks(GST_APP_SINK(appsink), &callbacks, this, nullptr);
 }
 
 // The pipeline has stopped by now, so no streaming thread can queue another delivery.
@@ -44,6 +73,43 @@ GstVideoHandoff::~GstVideoHandoff() {
         g_source_destroy(wake_);
         g_source_unref(wake_);
     }
+}
+
+void GstVideoHandoff::setArea(QSize area) {
+    std::lock_guard lock(mutex_);
+    area_ = area;
+    askForShownSize();
+}
+
+// The decoded picture's size arrives with its format, before the scaler negotiates for it.
+GstPadProbeReturn GstVideoHandoff::onPictureFormat(GstPad*, GstPadProbeInfo* info, gpointer self) {
+    GstEvent* event = GST_PAD_PROBE_INFO_EVENT(info);
+    if (!event || GST_EVENT_TYPE(event) != GST_EVENT_CAPS)
+        return GST_PAD_PROBE_OK;
+    GstCaps* caps = nullptr;
+    gst_event_parse_caps(event, &caps);
+    GstVideoInfo format;
+    if (!caps || !gst_video_info_from_caps(&format, caps))
+        return GST_PAD_PROBE_OK;
+    auto& handoff = *static_cast<GstVideoHandoff*>(self);
+    std::lock_guard lock(handoff.mutex_);
+    handoff.picture_ = QSize(GST_VIDEO_INFO_WIDTH(&format), GST_VIDEO_INFO_HEIGHT(&format));
+    handoff.parN_ = GST_VIDEO_INFO_PAR_N(&format);
+    handoff.parD_ = GST_VIDEO_INFO_PAR_D(&format);
+    handoff.askForShownSize();
+    return GST_PAD_PROBE_OK;
+}
+
+void GstVideoHandoff::askForShownSize() {
+    const QSize shown = shownFrameSize(picture_, parN_, parD_, area_);
+    if (shown.isEmpty() || shown == asked_)
+        return;
+    asked_ = shown;
+    // A new size makes the scaler negotiate again at its next frame.
+    GstCaps* caps = gst_caps_new_simple("video/x-raw", "width", G_TYPE_INT, shown.width(), "height",
+                                        G_TYPE_INT, shown.height(), nullptr);
+    g_object_set(sizeFilter_, "caps", caps, nullptr);
+    gst_caps_unref(caps);
 }
 
 void GstVideoHandoff::dropPending() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QtGlobal>
 #include <memory>
@@ -59,6 +60,9 @@ class MediaEngine {
     virtual MediaError lastError() const = 0;
     // Where movie frames go; nullptr drops them.
     virtual void setVideoOutput(VideoOutput* output) = 0;
+    // The area movie frames are shown in: they come scaled to fit it, their shape kept. Empty
+    // for the movie's own size.
+    virtual void setVideoArea(QSize area) = 0;
     // Lowers the sound (by kDuckDecibels, with a short fade) under a spoken word, or brings it
     // back; the level holds across files until changed.
     virtual void setDucked(bool ducked) = 0;

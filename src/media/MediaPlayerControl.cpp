@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <cstdlib>
 
 #include "base/Twips.h"
 
@@ -44,6 +45,8 @@ void MediaPlayerControl::setTwipHeight(double twips) {
 
 void MediaPlayerControl::applyGeometry() {
     setGeometry(twipsRect(left_, top_, width_, height_));
+    // Hidden, the control has its resize event only once shown, after the movie's first frames.
+    engine_.setVideoArea(size());
 }
 
 void MediaPlayerControl::showFrame(const VideoFrame& f) {
@@ -64,9 +67,20 @@ void MediaPlayerControl::clearFrame() {
     update();
 }
 
+void MediaPlayerControl::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    engine_.setVideoArea(size());
+}
+
 QRect MediaPlayerControl::movieRect() const {
     // The movie keeps its shape inside the area it was given.
-    const QSize fitted = frame_.size().scaled(size(), Qt::KeepAspectRatio);
+    QSize fitted = frame_.size().scaled(size(), Qt::KeepAspectRatio);
+    // A frame the engine already scaled to fit, give or take the rounding of its side, is
+    // drawn pixel for pixel: a scaled draw costs far more than a plain one.
+    const QSize off = fitted - frame_.size();
+    if (std::abs(off.width()) <= 1 && std::abs(off.height()) <= 1 &&
+        size().expandedTo(frame_.size()) == size())
+        fitted = frame_.size();
     return {QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted};
 }
 

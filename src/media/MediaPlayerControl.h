@@ -46,6 +46,7 @@ class MediaPlayerControl final : public QWidget, private VideoOutput {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void showFrame(const VideoFrame& frame) override;

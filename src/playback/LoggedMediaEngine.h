@@ -26,6 +26,7 @@ class LoggedMediaEngine final : public MediaEngine {
     int playState() const override;
     MediaError lastError() const override { return engine_.lastError(); }
     void setVideoOutput(VideoOutput* output) override { engine_.setVideoOutput(output); }
+    void setVideoArea(QSize area) override { engine_.setVideoArea(area); }
     void setDucked(bool ducked) override { engine_.setDucked(ducked); }
     void setStreamLevel(const StreamLevel& level) override { engine_.setStreamLevel(level); }
     double position() const override { return engine_.position(); }

@@ -39,3 +39,13 @@ target_compile_definitions(test_entry_kinds_by_content PRIVATE
 add_dependencies(test_entry_kinds_by_content media_fixtures)
 # GStreamer's start on a thread of its own: no sound output is involved.
 vellaro_add_test(test_gst_start SOURCES gst_start.cpp LIBS vellaro_media PkgConfig::GST LABELS integration)
+
+# The movie picture drawn by the media control, at the sizes it is shown at.
+vellaro_add_test(test_gst_movie_picture
+  SOURCES gst_movie_picture.cpp
+  LIBS vellaro_media vellaro_ui PkgConfig::GST
+  LABELS integration)
+target_compile_definitions(test_gst_movie_picture PRIVATE
+  VELLARO_MEDIA_FIXTURES="${media_fixture_dir}")
+add_dependencies(test_gst_movie_picture media_fixtures)
+set_tests_properties(test_gst_movie_picture PROPERTIES RESOURCE_LOCK test_sound_server)

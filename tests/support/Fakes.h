@@ -101,6 +101,8 @@ class FakeMediaEngine final : public MediaEngine {
     int playState() const override;
     MediaError lastError() const override { return error_; }
     void setVideoOutput(VideoOutput* output) override { output_ = output; }
+    void setVideoArea(QSize area) override { videoArea = area; }
+    QSize videoArea;
     void setDucked(bool on) override {
         if (on != ducked)
             log(on ? QStringLiteral("duck") : QStringLiteral("unduck"));

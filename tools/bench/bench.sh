@@ -9,7 +9,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:?usage: bench.sh BUILD_DIR full|quick}" && pwd)
 mode=${2:-full}
-only=${BENCH_ONLY:-1 2 3 4 5 6 7 7m 8 9}
+only=${BENCH_ONLY:-1 2 3 4 5 6 7 7m 8 9 10}
 tools=$build/tools/bench
 out=$build/bench
 mkdir -p "$out"
@@ -404,6 +404,77 @@ section_8() {
     row 8 "$measure" "$(awk -v k="$key" '$1 == k { print $2 }' "$times" | percentile 50)" ms \
       "" "" "" "< 1000"
   done
+}
+
+# 10. H.264 movies with AAC sound with the settings file as shipped (full screen, scaled to fit)
+# on a 1920 x 1080 screen under a window manager, against VLC's plain X11 output full screen and
+# mpv: the processor and wake-ups while each plays, then memory and threads over six movies.
+section_10() {
+  make_h264_media "$out/media"
+  local old_display=$DISPLAY old_xvfb=$xvfb_pid m=$out/media
+  start_xvfb 1920x1080
+  start_openbox
+  full_screen_app() {  # ENTRY...: the program as shipped, in the player once the movie shows
+    shipped_app_dir movie "$@"
+    cp "$build/app/vellaro.conf" "$dir/vellaro.conf"
+    # The entry's name is spoken before it plays.
+    start_app && enter_player_full_screen && sleep 5
+  }
+  ours_movie() {  # FILE MEASURE...
+    full_screen_app "$1" && "${@:2}"
+    stop_app
+  }
+  vlc_movie() {  # FILE MEASURE...
+    vlc_ref vlc "$1" --vout=xcb_x11 --fullscreen && sleep 2 && "${@:2}"
+    stop_app
+  }
+  cpu() { cpu_percent "$app_pid" "$cpu_window"; }
+  wakes() { wakeups_per_second "$app_pid" "$wake_window" "$out/wakeups-$1.txt"; }
+  local p ours ref
+  for p in 720 1080; do
+    local file=$m/h264-${p}p-20s.mp4
+    ours=$(median_of "$cpu_runs" ours_movie "$file" cpu)
+    if [ $have_vlc = 1 ]; then
+      ref=$(median_of "$cpu_runs" vlc_movie "$file" cpu)
+      row 10 "cpu playing H.264 ${p}p AAC full screen" "$ours" "% core" "vlc --vout=xcb_x11" \
+        "$ref" "$(ratio "$ours" "$ref")" "<= vlc"
+      ours=$(median_of "$wake_runs" ours_movie "$file" wakes "movie-${p}p")
+      ref=$(median_of "$wake_runs" vlc_movie "$file" wakes "vlc-movie-${p}p")
+      row 10 "wake-ups playing H.264 ${p}p AAC full screen" "$ours" "per s" "vlc --vout=xcb_x11" \
+        "$ref" "$(ratio "$ours" "$ref")" "<= vlc"
+    fi
+  done
+  # Six movies of 6 s, one after the other (each name spoken first).
+  local list=() f
+  for f in h264-720p-6s h264-1080p-6s mpeg4-480p-6s h264-1080p-6s h264-720p-6s mpeg4-480p-6s; do
+    list+=("$m/$f.mp4")
+  done
+  full_screen_app "${list[@]}"
+  sample_memory_threads "$app_pid" 50 >"$out/six-movies.txt"
+  stop_app
+  mpv_ref --vo=x11 --fs "${list[@]}"
+  sample_memory_threads "$app_pid" 36 >"$out/six-movies-mpv.txt"
+  stop_app
+  local peak='$2 > m { m = $2 } END { printf "%.0f", m / 1024 }' most='$3 > m { m = $3 } END { print m }'
+  ours=$(awk "$peak" "$out/six-movies.txt") ref=$(awk "$peak" "$out/six-movies-mpv.txt")
+  row 10 "peak resident memory over six H.264 and MPEG-4 movies" "$ours" MiB "mpv --vo=x11" "$ref" \
+    "$(ratio "$ours" "$ref")" "<= mpv"
+  ours=$(awk "$most" "$out/six-movies.txt")
+  if [ $have_vlc = 1 ]; then
+    # VLC plays the list through too; its threads are sampled the same way.
+    local vlc_files=()
+    for f in "${list[@]}"; do vlc_files+=("$(vlc_media "$f")"); done
+    start_ref "${vlc_cmd[@]}" vlc --intf dummy --no-dbus --no-video-title-show --play-and-exit \
+      --aout=pulse --vout=xcb_x11 --fullscreen "${vlc_files[@]}"
+    sample_memory_threads "$app_pid" 36 >"$out/six-movies-vlc.txt"
+    stop_app
+    ref=$(awk "$most" "$out/six-movies-vlc.txt")
+    row 10 "most threads over the same movies" "$ours" threads "vlc --vout=xcb_x11" "$ref" \
+      "$(ratio "$ours" "$ref")" "<= vlc"
+  fi
+  kill "$wm_pid" "$xvfb_pid" 2>/dev/null || true
+  wait "$wm_pid" "$xvfb_pid" 2>/dev/null || true
+  wm_pid="" xvfb_pid=$old_xvfb DISPLAY=$old_display
 }
 
 for n in $only; do "section_$n"; done

@@ -55,6 +55,31 @@ make_media() {  # DIR
   touch "$m/done-4"
 }
 
+# H.264 movies with AAC sound, as phones and cameras make them: 20 s at 720p and 1080p for the
+# processor and wake-ups, 6 s ones for the memory list.
+make_h264_media() {  # DIR
+  local m=$1 size w h s
+  [ -f "$m/h264-done" ] && return
+  for s in 20 6; do
+    for size in 1280x720 1920x1080; do
+      w=${size%x*} h=${size#*x}
+      gst-launch-1.0 -q videotestsrc pattern=smpte horizontal-speed=4 num-buffers=$((s * 30)) \
+        ! "video/x-raw,format=I420,width=$w,height=$h,framerate=30/1" \
+        ! x264enc speed-preset=veryfast bitrate=$((w * h / 350)) ! video/x-h264,profile=high \
+        ! h264parse ! mp4mux name=m ! filesink location="$m/h264-${h}p-${s}s.mp4" \
+        audiotestsrc wave=sine freq=440 volume=0.5 samplesperbuffer=1024 \
+        num-buffers=$((s * 48000 / 1024 + 1)) ! audioconvert ! audio/x-raw,rate=48000,channels=2 \
+        ! avenc_aac bitrate=128000 ! aacparse ! m. >/dev/null
+    done
+  done
+  gst-launch-1.0 -q videotestsrc pattern=smpte horizontal-speed=4 num-buffers=150 \
+    ! video/x-raw,width=640,height=480,framerate=25/1 ! videoconvert ! avenc_mpeg4 bitrate=1500000 \
+    ! mp4mux name=m ! filesink location="$m/mpeg4-480p-6s.mp4" audiotestsrc wave=sine freq=440 \
+    volume=0.5 samplesperbuffer=1024 num-buffers=$((6 * 48000 / 1024 + 1)) ! audioconvert \
+    ! audio/x-raw,rate=48000,channels=2 ! avenc_aac bitrate=128000 ! aacparse ! m. >/dev/null
+  touch "$m/h264-done"
+}
+
 playlist() {  # ENTRY... > playlist file, CR LF lines
   printf '%s\r\n' "$@"
 }
@@ -143,6 +168,14 @@ open_picker() {
   local seen; seen=$(count_trace "paint framePickPlaylist")
   click_main_button play
   wait_trace "paint framePickPlaylist" $((seen + 1)) 20
+}
+# The same with the settings as shipped on a 1920 x 1080 screen: the main menu scaled to fit.
+enter_player_full_screen() {
+  local seen; seen=$(count_trace "paint framePickPlaylist")
+  xdotool mousemove 663 261 click 1
+  wait_trace "paint framePickPlaylist" $((seen + 1)) 20
+  xdotool key Return
+  wait_trace "paint PicBut" 1 20
 }
 enter_player() {  # the first playlist, "Bench", chosen with the select switch
   open_picker
