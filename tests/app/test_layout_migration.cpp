@@ -19,7 +19,7 @@ namespace {
 const QMap<QString, QByteArray> kShipped = {
     {"aobj_options.cfg", "shipped settings\r\n"},
     {"vellaro.conf", "[display]\nFullScreen=1\n"},
-    {"vellaro_big1.jpg", QByteArray("\xff\xd8\xff\xe0 shipped skin", 19)},
+    {"vellaro_big1.jpg", QByteArray("\xff\xd8\xff\xe0 shipped skin")},
     {"aobj_gong.wav", "RIFF shipped gong"},
     {"big_top.mp3", "ID3 shipped song"},
     {"aobj_user_guide.htm", "<html>guide</html>"},
@@ -80,7 +80,7 @@ void checkUsable(const Home& h, const QString& when) {
              QByteArray("carer's settings with their words\r\n"));
     QCOMPARE(fileBytes(h.folders.find("vellaro_big1.jpg")),
              QByteArray("carer's photo of the class"));
-    for (const QString& playlist : {"Mine.pln", "Childrens Music.pln"}) {
+    for (const char* playlist : {"Mine.pln", "Childrens Music.pln"}) {
         for (const QString& entry : parsePlaylist(fileBytes(h.data(playlist)))) {
             if (!entry.startsWith("/music/"))
                 QVERIFY2(QFile::exists(entry), qPrintable(when + ": " + entry));
