@@ -45,7 +45,7 @@ void planMove(QList<MigrationStep>& steps, const QString& from, const QString& t
         return;
     const QString to = toFolder + u'/' + QFileInfo(from).fileName();
     if (!QFileInfo::exists(to))
-        steps.append({MigrationStep::moveInTwips, from, to});
+        steps.append({MigrationStep::Move, from, to});
     else if (sameBytes(from, to))
         steps.append({MigrationStep::Remove, from});
 }
@@ -114,7 +114,7 @@ QList<MigrationStep> planMigration(const AppFolders& folders) {
 
 bool runMigrationStep(const MigrationStep& step) {
     switch (step.kind) {
-        case MigrationStep::moveInTwips: {
+        case MigrationStep::Move: {
             if (!QDir().mkpath(QFileInfo(step.target).path()))
                 return false;
             const QByteArray from = QFile::encodeName(step.path);

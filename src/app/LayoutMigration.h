@@ -14,7 +14,7 @@ namespace vellaro {
 // every start from what is on disk. So a start cut short after any step leaves a folder that
 // works, and the next start plans only what is left; a folder already moved plans nothing.
 struct MigrationStep {
-    enum Kind { moveInTwips, Write, Remove };
+    enum Kind { Move, Write, Remove };
     Kind kind;
     QString path;        // the file moved, written or removed
     QString target{};    // Move: where to
