@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/RegularFile.h"
 #include "platform/SafeSave.h"
 #include "playback/Resume.h"
 #include "playlists/PlaylistFile.h"
@@ -16,13 +17,6 @@
 namespace vellaro {
 
 namespace {
-
-QByteArray bytesOf(const QString& path, qint64 atMost) {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || file.size() > atMost || !file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
 
 bool sameBytes(const QString& a, const QString& b) {
     const QFileInfo infoA(a), infoB(b);
@@ -91,7 +85,8 @@ QList<MigrationStep> planMigration(const AppFolders& folders) {
     // Playlists that name a copy, or a shipped file's name in the data folder that is gone, name
     // the shipped file instead. They are rewritten before any copy is removed.
     for (const QFileInfo& f : data.entryInfoList({QStringLiteral("*.pln")}, QDir::Files)) {
-        QStringList entries = parsePlaylist(bytesOf(f.filePath(), kMaxPlaylistFileBytes));
+        QStringList entries = parsePlaylist(
+            readRegularFile(f.filePath(), kMaxPlaylistFileBytes).value_or(QByteArray()));
         bool changed = false;
         for (QString& entry : entries) {
             const QFileInfo named(entry);
